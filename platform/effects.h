@@ -1,0 +1,59 @@
+#pragma once
+#include <QColor>
+#include <QGraphicsEffect>
+
+namespace platform {
+
+// One effect that can tint and cast a drop shadow at once (Qt allows a single
+// effect per item). The tint is a flat recolour: every pixel takes the tint colour
+// and keeps its own opacity; tintStrength blends from the artwork (0) to the flat
+// colour (1), which is what a tint tween animates.
+class TintShadowEffect : public QGraphicsEffect {
+    Q_OBJECT
+    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor)
+    Q_PROPERTY(qreal tintStrength READ tintStrength WRITE setTintStrength)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(qreal shadowOpacity READ shadowOpacity WRITE setShadowOpacity)
+    Q_PROPERTY(qreal shadowBlur READ shadowBlur WRITE setShadowBlur)
+    Q_PROPERTY(qreal shadowDistance READ shadowDistance WRITE setShadowDistance)
+public:
+    explicit TintShadowEffect(QObject *parent = nullptr);
+
+    QColor tintColor() const { return tintColor_; }
+    qreal tintStrength() const { return tintStrength_; }
+    QColor shadowColor() const { return shadowColor_; }
+    qreal shadowOpacity() const { return shadowOpacity_; }
+    qreal shadowBlur() const { return shadowBlur_; }
+    qreal shadowDistance() const { return shadowDistance_; }
+
+    void setTintColor(const QColor &c);
+    void setTintStrength(qreal s);
+    void setShadowColor(const QColor &c);
+    void setShadowOpacity(qreal o);
+    void setShadowBlur(qreal b);
+    void setShadowDistance(qreal d);
+
+    bool isTinted() const { return tintStrength_ > 0; }
+    bool hasShadow() const { return shadowOpacity_ > 0; }
+
+    QRectF boundingRectFor(const QRectF &rect) const override;
+
+    // The effect of an item, created on first use and owned by the item.
+    static TintShadowEffect *of(QGraphicsItem *item);
+
+protected:
+    void draw(QPainter *painter) override;
+
+private:
+    QColor tintColor_ = Qt::white;
+    qreal tintStrength_ = 0;
+    QColor shadowColor_ = Qt::black;
+    qreal shadowOpacity_ = 0;
+    qreal shadowBlur_ = 0;
+    qreal shadowDistance_ = 0;
+};
+
+// Box blur of a premultiplied image, three passes (close to a Gaussian).
+void blurImage(QImage &image, int radius);
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
+namespace platform {
+
+bool loadEmbeddedFont()
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    bool ok = true;
+    QString family;
+    for (const char *file : {":/fonts/Carlito-Regular.ttf", ":/fonts/Carlito-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id < 0) {
+            ok = false;
+            continue;
+        }
+        family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    if (!ok || family.isEmpty())
+        return false;
+    QFont::insertSubstitution(QString::fromLatin1(kFontFamily), family);
+    loaded = true;
+    return true;
+}
+
+} // namespace platform

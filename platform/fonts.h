@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// Registers the embedded Carlito faces and makes "Calibri" resolve to them, so
+// every text of the program is drawn in the same metrics on every machine.
+// Returns false when the faces cannot be loaded.
+bool loadEmbeddedFont();
+
+inline constexpr const char *kFontFamily = "Calibri";
+
+} // namespace platform

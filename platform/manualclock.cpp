@@ -1,0 +1,29 @@
+#include "platform/manualclock.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+ManualClock::ManualClock(QObject *parent) : QAnimationDriver(parent)
+{
+    install();
+}
+
+ManualClock::~ManualClock()
+{
+    uninstall();
+}
+
+void ManualClock::advance(int ms, int frame)
+{
+    while (ms > 0) {
+        const int step = qMin(ms, frame);
+        now_ += step;
+        ms -= step;
+        advanceAnimation();
+        // Completion callbacks may post deferred deletions; run them frame by frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/symbol.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace platform {
+namespace {
+
+bool insideDefs(const QDomElement &e)
+{
+    for (QDomNode n = e.parentNode(); !n.isNull(); n = n.parentNode())
+        if (n.nodeName() == QLatin1String("defs"))
+            return true;
+    return false;
+}
+
+bool isPart(const QDomElement &e)
+{
+    return e.hasAttribute(QStringLiteral("id")) && e.tagName() != QLatin1String("defs")
+        && !insideDefs(e) && e.tagName() != QLatin1String("svg");
+}
+
+// The nearest parts below `e` (not below another part).
+void directParts(const QDomElement &e, QList<QDomElement> &out)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c))
+            out.append(c);
+        else if (!insideDefs(c) && c.tagName() != QLatin1String("defs"))
+            directParts(c, out);
+    }
+}
+
+// A copy of the document in which the element `keepId` (or the whole drawing, for
+// an empty id) keeps its own drawing while every nested part is cut out: those are
+// drawn by their own items.
+QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
+{
+    QDomDocument copy = doc.cloneNode(true).toDocument();
+    QDomElement root = copy.documentElement();
+    QDomElement start = root;
+    if (!keepId.isEmpty()) {
+        const QDomNodeList all = copy.elementsByTagName(QStringLiteral("*"));
+        for (int i = 0; i < all.size(); ++i) {
+            QDomElement e = all.at(i).toElement();
+            if (e.attribute(QStringLiteral("id")) == keepId && isPart(e)) {
+                start = e;
+                break;
+            }
+        }
+    }
+    QList<QDomElement> nested;
+    directParts(start, nested);
+    for (QDomElement &e : nested)
+        e.parentNode().removeChild(e);
+    // A part hidden in the artwork is still drawn by its item; visibility is the item's.
+    start.removeAttribute(QStringLiteral("display"));
+    return copy.toByteArray();
+}
+
+} // namespace
+
+SymbolPart::SymbolPart(const QString &id, Symbol *owner, QGraphicsItem *parent)
+    : QGraphicsObject(parent), id_(id), owner_(owner)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void SymbolPart::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!renderer_ || !renderer_->isValid())
+        return;
+    if (id_.isEmpty() || this == owner_)
+        renderer_->render(painter, owner_->frame_);
+    else if (!drawBounds_.isEmpty())
+        renderer_->render(painter, id_, drawBounds_);
+}
+
+SymbolPart *SymbolPart::part(const QString &id) const
+{
+    SymbolPart *found = owner_ ? owner_->byId_.value(id) : nullptr;
+    if (!found || found == this)
+        return nullptr;
+    for (const QGraphicsItem *p = found->parentItem(); p; p = p->parentItem())
+        if (p == this)
+            return found;
+    return nullptr;
+}
+
+SymbolPart *SymbolPart::part(const QString &prefix, int number) const
+{
+    return part(prefix + QString::number(number));
+}
+
+QString SymbolPart::stateBase() const
+{
+    return this == owner_ ? QStringLiteral("etat") : id_;
+}
+
+int SymbolPart::stateCount() const
+{
+    int k = 0;
+    while (part(stateBase() + QLatin1Char('_') + QString::number(k + 1)))
+        ++k;
+    return k;
+}
+
+void SymbolPart::setState(int k)
+{
+    const int n = stateCount();
+    for (int i = 1; i <= n; ++i)
+        part(stateBase() + QLatin1Char('_') + QString::number(i))->setVisible(i == k);
+    state_ = k;
+}
+
+QGraphicsTextItem *SymbolPart::textBox()
+{
+    if (!text_) {
+        text_ = new QGraphicsTextItem(this);
+        text_->setPos(bounds_.topLeft());
+        text_->setTextWidth(bounds_.width());
+        text_->setAcceptedMouseButtons(Qt::NoButton);
+    }
+    return text_;
+}
+
+void SymbolPart::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+void SymbolPart::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (boundingRect().contains(event->pos()))
+        emit clicked();
+}
+
+void SymbolPart::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&SymbolPart::clicked))
+        setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void SymbolPart::disconnectNotify(const QMetaMethod &signal)
+{
+    // Called for every disconnect, also a global one; ask again who still listens.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&SymbolPart::clicked))
+        if (!isSignalConnected(QMetaMethod::fromSignal(&SymbolPart::clicked)))
+            setAcceptedMouseButtons(Qt::NoButton);
+}
+
+Symbol::Symbol(const QString &name, QGraphicsItem *parent)
+    : SymbolPart(QString(), this, parent), name_(name)
+{
+    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
+        qWarning("Symbol %s: artwork missing or unreadable", qPrintable(name));
+        return;
+    }
+    build(doc);
+}
+
+Symbol::~Symbol() = default;
+
+void Symbol::build(const QDomDocument &doc)
+{
+    const QDomElement root = doc.documentElement();
+    const QStringList vb = root.attribute(QStringLiteral("viewBox"))
+                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (vb.size() == 4)
+        frame_ = QRectF(vb[0].toDouble(), vb[1].toDouble(), vb[2].toDouble(), vb[3].toDouble());
+    else
+        frame_ = QRectF(0, 0, root.attribute(QStringLiteral("width")).toDouble(),
+                        root.attribute(QStringLiteral("height")).toDouble());
+
+    renderer_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, QString()));
+    // The whole artwork, only to measure each part with its nested parts included,
+    // so a part takes clicks over everything it shows.
+    QSvgRenderer whole(doc.toByteArray());
+    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    bounds_ = frame_;
+
+    // Walk the artwork, giving every part its item under the item of its nearest
+    // enclosing part, in document order (so the stacking follows the artwork).
+    std::function<void(const QDomElement &, SymbolPart *)> walk = [&](const QDomElement &e, SymbolPart *parentPart) {
+        QList<QDomElement> children;
+        directParts(e, children);
+        for (const QDomElement &c : children) {
+            const QString id = c.attribute(QStringLiteral("id"));
+            auto *item = new SymbolPart(id, this, parentPart);
+            item->renderer_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, id));
+            item->drawBounds_ = item->renderer_->transformForElement(id).mapRect(item->renderer_->boundsOnElement(id));
+            item->bounds_ = whole.transformForElement(id).mapRect(whole.boundsOnElement(id));
+            if (c.attribute(QStringLiteral("display")) == QLatin1String("none"))
+                item->setVisible(false);
+            byId_.insert(id, item);
+            ordered_.append(item);
+            walk(c, item);
+        }
+    };
+    walk(root, this);
+    valid_ = true;
+}
+
+} // namespace platform

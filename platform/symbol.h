@@ -1,0 +1,95 @@
+#pragma once
+#include <QGraphicsObject>
+#include <QHash>
+#include <QPointer>
+#include <QSvgRenderer>
+
+#include <memory>
+
+class QDomDocument;
+class QGraphicsTextItem;
+
+namespace platform {
+
+class Symbol;
+
+// One named element of a drawn symbol. Every element of the artwork that carries
+// an id (outside <defs>) becomes a part: it is drawn by its own item, nested as
+// in the artwork, so it can be shown, hidden, tinted, faded or clicked alone.
+// Numbered states of a part P are its sub-parts "P_1", "P_2", ...; the symbol's
+// own states are "etat_1", "etat_2", ...
+class SymbolPart : public QGraphicsObject {
+    Q_OBJECT
+public:
+    QString id() const { return id_; }
+    QRectF boundingRect() const override { return bounds_; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    // The part with this id anywhere below this one, or nullptr.
+    SymbolPart *part(const QString &id) const;
+    SymbolPart *part(const QString &prefix, int number) const;
+
+    // Shows sub-part base_k and hides the other numbered ones; k counts from 1.
+    void setState(int k);
+    int state() const { return state_; }
+    int stateCount() const;
+
+    // A text box laid out in the rectangle of this part (the part's own drawing
+    // stays beneath it). Created on first use; owned by the part.
+    QGraphicsTextItem *textBox();
+
+    // Clicks are taken only while someone listens, so a part nobody wired lets
+    // clicks through to what lies beneath.
+signals:
+    void clicked();
+
+protected:
+    SymbolPart(const QString &id, Symbol *owner, QGraphicsItem *parent);
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    QString stateBase() const;
+
+    QString id_;
+    Symbol *owner_ = nullptr;
+    std::unique_ptr<QSvgRenderer> renderer_;
+    QRectF bounds_;      // the part with everything nested in it
+    QRectF drawBounds_;  // what this item draws itself
+    int state_ = 0;
+    QGraphicsTextItem *text_ = nullptr;
+
+    friend class Symbol;
+};
+
+// A drawn symbol: an SVG of the program's artwork. Its local coordinates are the
+// artwork's user units, so the artwork's (0, 0) is the symbol's origin and the
+// program places it by that point.
+class Symbol : public SymbolPart {
+    Q_OBJECT
+public:
+    // name is the artwork's file name under :/symbols/ without ".svg".
+    explicit Symbol(const QString &name, QGraphicsItem *parent = nullptr);
+    ~Symbol() override;
+
+    QString name() const { return name_; }
+    bool isValid() const { return valid_; }
+    // The artwork's viewBox: its size at scale 1.
+    QRectF frame() const { return frame_; }
+    QSizeF size() const { return frame_.size(); }
+    QRectF boundingRect() const override { return frame_; }
+
+    // Every part of the symbol, the root excluded, in document order.
+    const QList<SymbolPart *> &parts() const { return ordered_; }
+
+private:
+    void build(const QDomDocument &doc);
+    QString name_;
+    bool valid_ = false;
+    QRectF frame_;
+    QHash<QString, SymbolPart *> byId_;
+    QList<SymbolPart *> ordered_;
+    friend class SymbolPart;
+};
+
+} // namespace platform
