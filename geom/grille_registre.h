@@ -1,0 +1,89 @@
+#pragma once
+#include <QGraphicsItem>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace geom {
+
+// One figure registry of a grid: the figures of one kind in creation order, each
+// under its registry name, with a hash so that a lookup by name costs the same
+// with ten figures or a thousand. The registry does not own the figures.
+template <class T>
+class Registre {
+public:
+    void ajoute(const QString &nom, T *figure)
+    {
+        ordre_.append(figure);
+        noms_.insert(figure, nom);
+        index_[nom].append(figure);
+    }
+
+    bool contient(const QString &nom) const { return index_.contains(nom); }
+
+    // The figure of that name lowest in the grid's stack, or nullptr.
+    T *premier(const QString &nom) const
+    {
+        const auto it = index_.constFind(nom);
+        if (it == index_.cend())
+            return nullptr;
+        T *bas = nullptr;
+        for (T *f : *it)
+            if (!bas || f->zValue() < bas->zValue())
+                bas = f;
+        return bas;
+    }
+
+    // Takes every figure of that name out of the registry and hands them back.
+    QList<T *> retire(const QString &nom)
+    {
+        const QList<T *> pris = index_.take(nom);
+        for (T *f : pris) {
+            ordre_.removeOne(f);
+            noms_.remove(f);
+        }
+        return pris;
+    }
+
+    // Empties the registry and hands back every figure, in creation order.
+    QList<T *> vide()
+    {
+        QList<T *> tout;
+        tout.swap(ordre_);
+        noms_.clear();
+        index_.clear();
+        return tout;
+    }
+
+    void renomme(T *figure, const QString &nouveau)
+    {
+        const QString ancien = noms_.value(figure);
+        QList<T *> &l = index_[ancien];
+        l.removeOne(figure);
+        if (l.isEmpty())
+            index_.remove(ancien);
+        noms_.insert(figure, nouveau);
+        index_[nouveau].append(figure);
+    }
+
+    QString nomDe(const T *figure) const { return noms_.value(const_cast<T *>(figure)); }
+    const QList<T *> &objets() const { return ordre_; }
+    QStringList noms() const
+    {
+        QStringList l;
+        l.reserve(ordre_.size());
+        for (T *f : ordre_)
+            l.append(noms_.value(f));
+        return l;
+    }
+    qsizetype taille() const { return ordre_.size(); }
+    bool estVide() const { return ordre_.isEmpty(); }
+
+private:
+    QList<T *> ordre_;
+    QHash<T *, QString> noms_;
+    QHash<QString, QList<T *>> index_;
+};
+
+} // namespace geom

@@ -1,0 +1,46 @@
+#include "geom/polygone.h"
+
+#include "geom/calque.h"
+
+#include <QPainter>
+
+namespace geom {
+
+Polygone::Polygone(const QList<qreal> &xs, const QList<qreal> &ys, const PolygonDesign &design,
+                   QGraphicsItem *parent)
+    : QGraphicsItem(parent), _coordoX(xs), _coordoY(ys), _epaisseur(design.epaisseur),
+      _colorContour(design.couleurContour), _colorPoly(design.couleurRemplissage)
+{
+}
+
+QPolygonF Polygone::sommets() const
+{
+    QPolygonF p;
+    for (qsizetype i = 0; i < qMin(_coordoX.size(), _coordoY.size()); ++i)
+        p << QPointF(_coordoX.at(i), _coordoY.at(i));
+    return p;
+}
+
+QRectF Polygone::boundingRect() const
+{
+    const qreal m = _epaisseur / 2 + 1;
+    return sommets().boundingRect().adjusted(-m, -m, m, m);
+}
+
+void Polygone::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QPolygonF p = sommets();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal base = painter->opacity();
+    painter->setOpacity(base * kOpaciteRemplissage);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(couleurOpaque(_colorPoly));
+    painter->drawPolygon(p);
+    painter->setOpacity(base);
+    painter->setBrush(Qt::NoBrush);
+    // Closed outline: the side back to the first vertex is stroked too.
+    painter->setPen(QPen(couleurOpaque(_colorContour), _epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPolygon(p);
+}
+
+} // namespace geom
