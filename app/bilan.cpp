@@ -1,0 +1,109 @@
+#include "app/bilan.h"
+
+#include "app/donutchart.h"
+#include "app/palette.h"
+#include "app/qrcarte.h"
+#include "app/resultatsids.h"
+#include "app/resultatsvue.h"
+#include "platform/tween.h"
+
+#include <QGraphicsScene>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+// Where the chart sits in the panel, in the panel's own units, and its ring.
+const QPointF centreDonut(240, 40);
+constexpr double rayonDonut = 80;
+constexpr double epaisseurDonut = 70;
+
+const QColor ombre(couleur::noir);
+
+} // namespace
+
+Bilan::Bilan(QSizeF scene, Resultat resultat, QGraphicsItem *parent, QGraphicsObject *fondAssombri,
+             QString nom, QString prenom)
+    : platform::Symbol(idsResultats::bilan, parent), scene_(scene), resultat_(std::move(resultat)),
+      textes_(textesBilan(resultat_.nbRepJuste, resultat_.nbQuestions)), fondAssombri_(fondAssombri),
+      nom_(std::move(nom)), prenom_(std::move(prenom))
+{
+    const QColor encre(couleur::ardoise);
+    ecrireTexte(part(idsResultats::exoc), titreExercice(resultat_.exercice), encre);
+    ecrireTexte(part(idsResultats::rj), textes_.rj, encre);
+    ecrireTexte(part(idsResultats::rf), textes_.rf, encre);
+
+    const std::array<bool, 5> cases = casesCochees(resultat_.codes);
+    for (int k = 1; k <= 5; ++k)
+        if (platform::SymbolPart *c = part(idsResultats::caseCoche, k))
+            c->setState(cases[k - 1] ? 2 : 1);
+
+    donut_ = new DonutChart(rayonDonut, epaisseurDonut, couleur::corail,
+                            {ChartWedgeInfo(textes_.pourcentage / 100.0, couleur::vert)}, this);
+    donut_->setPos(centreDonut);
+    donut_->setOpacity(0);
+}
+
+Bilan::~Bilan()
+{
+    // The card lies beside the panel, not in it; it goes with it.
+    delete carte_.data();
+}
+
+void Bilan::setBilan()
+{
+    const QSizeF t = size();
+    if (!t.isEmpty())
+        setScale(std::min(scene_.height() / (1.5 * t.height()), scene_.width() / (1.5 * t.width())));
+    const double hauteur = scale() * t.height();
+    setPos(scene_.width() / 2, -hauteur);
+    mettreAuDessus(this);
+    show();
+    platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, 0.5, 12, 12).start();
+    platform::Tween(donut_, 0.7).opacity(1).shadow(ombre, 0.5, 12, 12).start();
+
+    if (auto *b = part(idsResultats::btRetourMenu))
+        liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::retourMenu);
+    if (auto *b = part(idsResultats::btGenererQR))
+        liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::ouvrirCarte);
+}
+
+void Bilan::ouvrirCarte()
+{
+    if (retour_ || carte_)
+        return;
+    // The card covers the whole screen, so it lies beside the panel, not in it.
+    carte_ = new CarteQR(scene_, resultat_, nom_, prenom_, parentItem());
+    if (!parentItem() && scene())
+        scene()->addItem(carte_);
+    mettreAuDessus(carte_);
+    connect(carte_, &CarteQR::nomsRetenus, this, [this](const QString &nom, const QString &prenom) {
+        nom_ = nom;
+        prenom_ = prenom;
+        emit nomsRetenus(nom, prenom);
+    });
+    connect(carte_, &CarteQR::fermee, this, &Bilan::fermerCarte);
+}
+
+void Bilan::fermerCarte()
+{
+    if (carte_)
+        carte_->deleteLater();
+    carte_ = nullptr;
+}
+
+void Bilan::retourMenu()
+{
+    if (retour_)
+        return;
+    retour_ = true;
+    for (const QMetaObject::Connection &l : std::as_const(liens_))
+        disconnect(l);
+    liens_.clear();
+    platform::Tween(this, 0.5).y(-scale() * size().height()).onDone([this] { emit retourAccueil(); }).start();
+    if (fondAssombri_)
+        platform::Tween(fondAssombri_, 0.5).opacity(0).start();
+}
+
+} // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+#include "app/qrcarte.h"
+#include "app/resultats.h"
+
+#include "platform/symbol.h"
+
+#include <QPointer>
+#include <QSizeF>
+
+namespace app {
+
+class DonutChart;
+
+// The results panel: slides down over the dimmed exercise screen, shows the
+// exercise's title, the right and wrong answers in words, the ticks of the
+// practised transformations and the donut chart; its buttons open the QR card or
+// lead back home. The panel's origin is its centre.
+class Bilan : public platform::Symbol {
+    Q_OBJECT
+public:
+    // `fondAssombri` is the dim layer beneath (may be null): it fades out with the
+    // panel on the way home. `nom` and `prenom` prefill the QR card.
+    Bilan(QSizeF scene, Resultat resultat, QGraphicsItem *parent = nullptr,
+          QGraphicsObject *fondAssombri = nullptr, QString nom = {}, QString prenom = {});
+    ~Bilan() override;
+
+    // Slides the panel in (0.3 s) and fades the chart in (0.7 s); the buttons are
+    // wired at once.
+    void setBilan();
+
+    const Resultat &resultat() const { return resultat_; }
+    const TextesBilan &textes() const { return textes_; }
+    DonutChart *donut() const { return donut_; }
+    CarteQR *carte() const { return carte_; }
+    QString nom() const { return nom_; }
+    QString prenom() const { return prenom_; }
+
+    // What the buttons do, also reachable without a click.
+    void ouvrirCarte();
+    void retourMenu();
+
+signals:
+    // The names of the last code made, to keep for the next opening of the card.
+    void nomsRetenus(const QString &nom, const QString &prenom);
+    // The slide out has ended: time to remove the exercise screen and enter the
+    // home screen. Remove the panel with deleteLater, not from inside this signal.
+    void retourAccueil();
+
+private:
+    void fermerCarte();
+
+    QSizeF scene_;
+    Resultat resultat_;
+    TextesBilan textes_;
+    QPointer<QGraphicsObject> fondAssombri_;
+    QString nom_, prenom_;
+    DonutChart *donut_ = nullptr;
+    QPointer<CarteQR> carte_;
+    bool retour_ = false;
+    QList<QMetaObject::Connection> liens_;
+};
+
+} // namespace app

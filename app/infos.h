@@ -1,0 +1,69 @@
+#pragma once
+#include <QGraphicsObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+
+namespace app {
+
+class CoucheClic;
+
+// The about panel of the home screen. It arms the title banner's info button; a
+// press slides a turquoise background and the `Infos` panel down below the banner,
+// then any click closes them again, and the mail button also writes to the
+// program's contact address. The item draws nothing itself; it lies at (0, 0).
+class Infos : public QGraphicsObject {
+    Q_OBJECT
+public:
+    using OuvreurLien = std::function<bool(const QUrl &)>;
+
+    // `btInfos` is the banner's info button (may be null: call showApropos instead);
+    // `hauteurTitre` the banner's height.
+    Infos(QSizeF scene, double hauteurTitre, platform::SymbolPart *btInfos, QGraphicsItem *parent = nullptr);
+    ~Infos() override;
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+    enum class Etat { Ferme, Ouverture, Ouvert, Fermeture };
+    Etat etat() const { return etat_; }
+
+    // Opens the panel; does nothing unless it is closed.
+    void showApropos();
+    void fermer();
+    void mail();
+
+    // The link the mail button opens: "mailto:" + address + "?subject=Velmora".
+    static QUrl lienMail();
+    // How links are opened; QDesktopServices::openUrl unless replaced.
+    void setOuvreurLien(OuvreurLien ouvreur) { ouvreur_ = std::move(ouvreur); }
+
+    CoucheClic *fond() const { return fond_; }
+    platform::Symbol *panneau() const { return panneau_; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    void armer(bool arme);
+    void retirer();
+
+    QSizeF scene_;
+    double hauteurTitre_;
+    QPointer<platform::SymbolPart> btInfos_;
+    OuvreurLien ouvreur_;
+    Etat etat_ = Etat::Ferme;
+    CoucheClic *fond_ = nullptr;
+    platform::Symbol *panneau_ = nullptr;
+    QMetaObject::Connection lienInfos_, lienMail_;
+    QPointer<QObject> filtre_; // the scene while a click anywhere closes the panel
+};
+
+} // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+#include "app/resultats.h"
+#include "app/resultatsids.h"
+
+#include <QGraphicsObject>
+#include <QPointer>
+#include <QSizeF>
+
+class QGraphicsProxyWidget;
+class QLineEdit;
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+
+namespace app {
+
+class CoucheClic;
+class ImageQR;
+
+// The QR result card over the results panel: a grey layer that takes the clicks,
+// and the card in its two states, name entry (1) and the code with the names (2).
+// The item draws nothing itself; it lies on top of the screen at (0, 0).
+class CarteQR : public QGraphicsObject {
+    Q_OBJECT
+public:
+    // `nom` and `prenom` are the names of an earlier card of the same results panel
+    // (empty the first time); `symbole` is the card's artwork.
+    CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom,
+            QGraphicsItem *parent = nullptr, const QString &symbole = idsResultats::qrcode);
+    ~CarteQR() override;
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+    int etat() const { return etat_; }
+    bool contientQR() const { return image_ != nullptr; }
+    ImageQR *image() const { return image_; }
+    // The text of the code now shown (empty in name entry).
+    QString payload() const { return payload_; }
+    QString nom() const { return nom_; }
+    QString prenom() const { return prenom_; }
+
+    platform::Symbol *carte() const { return carte_; }
+    QLineEdit *champNom() const { return champs_[0].saisie; }
+    QLineEdit *champPrenom() const { return champs_[1].saisie; }
+
+    // The card's three buttons and its close, also reachable without a click.
+    void validerCode();
+    void modifier();
+    void fermer();
+
+signals:
+    // A code was made: the names to remember for the next opening.
+    void nomsRetenus(const QString &nom, const QString &prenom);
+    // The card and its grey layer are off the screen; the item may be deleted.
+    void fermee();
+
+private:
+    struct Champ {
+        platform::SymbolPart *part = nullptr;
+        QGraphicsObject *porteur = nullptr; // the part, or a stand-in without artwork
+        QGraphicsProxyWidget *proxy = nullptr;
+        QLineEdit *saisie = nullptr;
+    };
+    Champ creerChamp(const QString &id);
+    void mettreEtat(int etat);
+    // The handlers of each state, attached on entry and detached on exit.
+    void attacherEtat1();
+    void attacherEtat2();
+    void detacher();
+    void preremplir(const QString &nom);
+    void focusNom();
+    void retirerImage();
+
+    QSizeF scene_;
+    Resultat resultat_;
+    QString nom_, prenom_, payload_;
+    int etat_ = 0;
+    bool fermee_ = false;
+    CoucheClic *couche_ = nullptr;
+    platform::Symbol *carte_ = nullptr;
+    Champ champs_[2];
+    ImageQR *image_ = nullptr;
+    QList<QMetaObject::Connection> liens_; // handlers of the current state
+};
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+#include "app/exercice.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What the results panel and the QR card decide without drawing anything: the
+// texts in words, the ticks, the name rules and the payload the teacher scans.
+namespace app {
+
+// The outcome of a finished exercise, as the results panel and the QR card show it.
+struct Resultat {
+    TypeExercice exercice = TypeExercice::Point;
+    QStringList codes;   // the chosen codes in slot order (tab_Transfo)
+    int nbQuestions = 0; // numQuestion after the last question
+    int nbRepJuste = 0;
+};
+
+// The two lines of the results panel and the share of right answers they show.
+struct TextesBilan {
+    QString rj;          // "7 sur 10, soit 70 %."
+    QString rf;          // "3 sur 10, soit 30 %."
+    int pourcentage = 0; // whole, halves upwards; the wrong share is 100 minus it
+    bool environ = false;
+};
+
+TextesBilan textesBilan(int nbRepJuste, int nbQuestions);
+
+// The panel's title ("Image d'un point par une transformation.") and the short
+// identifier carried by the payload ("Image d'un point").
+QString titreExercice(TypeExercice exercice);
+QString identifiantExercice(TypeExercice exercice);
+
+// Tick box k (case1 .. case5) is ticked when the code of slot k was practised.
+std::array<bool, 5> casesCochees(const QStringList &codes);
+
+// Names typed on the QR card. The payload has no escaping, so ";" would shift every
+// later field for the teacher's scanner: it never enters a field, nor do line
+// breaks and other control characters. A field keeps at most 40 characters so the
+// code stays small enough to scan on a phone.
+inline constexpr int longueurMinNom = 3;
+inline constexpr int longueurMaxNom = 40;
+
+// Characters are counted as code points, so "É" is one whatever its UTF-16 length.
+int longueurNom(const QString &texte);
+// The text with the refused characters taken out and cut to longueurMaxNom.
+QString nettoyerNom(const QString &texte);
+// 3 characters or more, spaces included.
+bool nomAccepte(const QString &texte);
+
+// "6;NOM;prenom;identifier;codes;N;R". The names go through nettoyerNom again, so
+// nothing that reaches the payload can shift a field.
+QString payloadQR(const QString &nom, const QString &prenom, const Resultat &resultat);
+
+} // namespace app
