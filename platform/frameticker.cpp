@@ -7,10 +7,10 @@ FrameTicker::FrameTicker(Callback callback, QObject *parent)
 {
 }
 
-FrameTicker *FrameTicker::start(QObject *owner, Callback callback)
+FrameTicker *FrameTicker::run(QObject *owner, Callback callback)
 {
     auto *ticker = new FrameTicker(std::move(callback), owner);
-    ticker->start(QAbstractAnimation::DeleteWhenStopped);
+    ticker->QAbstractAnimation::start(QAbstractAnimation::DeleteWhenStopped);
     return ticker;
 }
 

@@ -16,7 +16,7 @@ public:
     int duration() const override { return -1; }
 
     // Starts a ticker owned by `owner`; it deletes itself once it stops.
-    static FrameTicker *start(QObject *owner, Callback callback);
+    static FrameTicker *run(QObject *owner, Callback callback);
 
 protected:
     void updateCurrentTime(int currentTime) override;

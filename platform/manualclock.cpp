@@ -17,11 +17,15 @@ ManualClock::~ManualClock()
 void ManualClock::advance(int ms, int frame)
 {
     while (ms > 0) {
+        // Qt starts newly created animations through a queued call: let it run
+        // first, so an animation started before this frame moves in it.
+        QCoreApplication::sendPostedEvents();
         const int step = qMin(ms, frame);
         now_ += step;
         ms -= step;
         advanceAnimation();
         // Completion callbacks may post deferred deletions; run them frame by frame.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -38,6 +38,18 @@ void directParts(const QDomElement &e, QList<QDomElement> &out)
     }
 }
 
+QDomElement findPart(const QDomElement &e, const QString &id)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c) && c.attribute(QStringLiteral("id")) == id)
+            return c;
+        const QDomElement inner = findPart(c, id);
+        if (!inner.isNull())
+            return inner;
+    }
+    return {};
+}
+
 // A copy of the document in which the element `keepId` (or the whole drawing, for
 // an empty id) keeps its own drawing while every nested part is cut out: those are
 // drawn by their own items.
@@ -47,14 +59,9 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
     QDomElement root = copy.documentElement();
     QDomElement start = root;
     if (!keepId.isEmpty()) {
-        const QDomNodeList all = copy.elementsByTagName(QStringLiteral("*"));
-        for (int i = 0; i < all.size(); ++i) {
-            QDomElement e = all.at(i).toElement();
-            if (e.attribute(QStringLiteral("id")) == keepId && isPart(e)) {
-                start = e;
-                break;
-            }
-        }
+        const QDomElement found = findPart(root, keepId);
+        if (!found.isNull())
+            start = found;
     }
     QList<QDomElement> nested;
     directParts(start, nested);
@@ -144,16 +151,22 @@ void SymbolPart::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void SymbolPart::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&SymbolPart::clicked))
+    if (signal == QMetaMethod::fromSignal(&SymbolPart::clicked)) {
+        ++listeners_;
         setAcceptedMouseButtons(Qt::LeftButton);
+    }
 }
 
 void SymbolPart::disconnectNotify(const QMetaMethod &signal)
 {
-    // Called for every disconnect, also a global one; ask again who still listens.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&SymbolPart::clicked))
-        if (!isSignalConnected(QMetaMethod::fromSignal(&SymbolPart::clicked)))
-            setAcceptedMouseButtons(Qt::NoButton);
+    // An invalid signal is a disconnect of everything. (Asking Qt who still listens
+    // is not allowed here: the connection lock is held.)
+    if (!signal.isValid())
+        listeners_ = 0;
+    else if (signal == QMetaMethod::fromSignal(&SymbolPart::clicked))
+        listeners_ = qMax(0, listeners_ - 1);
+    if (listeners_ == 0)
+        setAcceptedMouseButtons(Qt::NoButton);
 }
 
 Symbol::Symbol(const QString &name, QGraphicsItem *parent)

@@ -57,6 +57,7 @@ protected:
     QRectF bounds_;      // the part with everything nested in it
     QRectF drawBounds_;  // what this item draws itself
     int state_ = 0;
+    int listeners_ = 0;
     QGraphicsTextItem *text_ = nullptr;
 
     friend class Symbol;

@@ -1,0 +1,47 @@
+#include "geom/cercleg.h"
+
+#include <QBrush>
+#include <QGraphicsEllipseItem>
+#include <QPen>
+
+#include <cmath>
+
+namespace geom {
+
+qreal CercleGeometrie::rayon() const
+{
+    return std::hypot(passage.x() - centre.x(), passage.y() - centre.y());
+}
+
+CercleG::CercleG(const CercleGeometrie &geometrie, QRgb couleur, QGraphicsItem *parent)
+    : QGraphicsItem(parent), _colorCercle(couleur)
+{
+    setFlag(ItemHasNoContents);
+    _background = new QGraphicsEllipseItem(this);
+    _background->setPen(QPen(QColor(couleur), kEpaisseur));
+    _background->setBrush(Qt::NoBrush);
+    setGeometrie(geometrie);
+}
+
+void CercleG::setGeometrie(const CercleGeometrie &geometrie)
+{
+    prepareGeometryChange();
+    _x1 = geometrie.centre.x();
+    _y1 = geometrie.centre.y();
+    _x2 = geometrie.passage.x();
+    _y2 = geometrie.passage.y();
+    _rayon = geometrie.rayon();
+    _background->setRect(_x1 - _rayon, _y1 - _rayon, 2 * _rayon, 2 * _rayon);
+}
+
+QRectF CercleG::boundingRect() const
+{
+    return childrenBoundingRect();
+}
+
+void CercleG::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    // Drawn by its circle layer.
+}
+
+} // namespace geom
