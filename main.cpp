@@ -6,7 +6,7 @@ int main(int argc, char **argv)
 {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    app::Programme programme(platform::PlatformInfo::current());
-    programme.show();
+    app::Application application(platform::PlatformInfo::current());
+    application.show();
     return QApplication::exec();
 }

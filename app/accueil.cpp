@@ -1,0 +1,180 @@
+#include "app/accueil.h"
+
+#include "app/application.h"
+#include "app/ids.h"
+#include "app/miseenpage.h"
+#include "app/palette.h"
+#include "platform/symbol.h"
+#include "platform/tween.h"
+
+#include <QGraphicsRectItem>
+#include <QPen>
+
+namespace app {
+
+using platform::Easing;
+using platform::Symbol;
+using platform::SymbolPart;
+using platform::Tween;
+
+namespace {
+constexpr int kNombres[] = {5, 10, 15, 20};
+}
+
+Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), app_(app), racine_(racine)
+{
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+
+    // Title banner, fading in; the rest of the screen follows its fade.
+    titre_ = new Symbol(ids::titre, racine_);
+    const double sT = W / titre_->size().width();
+    titre_->setScale(sT);
+    hT_ = titre_->size().height() * sT;
+    titre_->setPos(-titre_->frame().topLeft() * sT);
+    titre_->setOpacity(0);
+    titre_->setZValue(2);
+    Tween(titre_, 0.5).opacity(1).onDone([this] { affichageBoutons(); }).start();
+
+    // Home background: pale blue, its bottom quarter red-orange.
+    const double hF = H - hT_;
+    fond_ = new QGraphicsRectItem(0, 0, W, hF, racine_);
+    fond_->setPos(0, hT_);
+    fond_->setPen(Qt::NoPen);
+    fond_->setBrush(QColor(couleur::bleuPale));
+    auto *bande = new QGraphicsRectItem(0, 0.75 * hF, W, hF - 0.75 * hF, fond_);
+    bande->setPen(Qt::NoPen);
+    bande->setBrush(QColor(couleur::rougeOrange));
+
+    for (int k = 1; k <= 3; ++k) {
+        auto *b = new Symbol(ids::boutonExercice + QString::number(k), racine_);
+        b->setVisible(false);
+        b->setZValue(3);
+        bt_[std::size_t(k - 1)] = b;
+    }
+    decorerBoutons();
+
+    menu01_ = new Symbol(ids::menu01, racine_);
+    menu01_->setVisible(false);
+    menu01_->setZValue(4);
+}
+
+SymbolPart *Accueil::boutonNombre(int n) const
+{
+    return menu01_->part(ids::btq, n);
+}
+
+SymbolPart *Accueil::caseACocher(int k) const
+{
+    return menu01_->part(ids::bt, k);
+}
+
+SymbolPart *Accueil::ligne(int k) const
+{
+    return menu01_->part(ids::fond, k);
+}
+
+void Accueil::decorerBoutons()
+{
+    // The decorative grids of the exercise buttons come with the geometry room.
+}
+
+void Accueil::affichageBoutons()
+{
+    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
+    const Symbol *b1 = bt_[0];
+    // Button 1 measured at scale 1 with its decorative grid.
+    const QRectF mesure = b1->frame().united(b1->childrenBoundingRect());
+    const MiseEnPageAccueil m = miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
+
+    const double durees[] = {0.5, 1.0, 1.5};
+    for (int k = 0; k < 3; ++k) {
+        Symbol *b = bt_[std::size_t(k)];
+        b->setPos(m.x[k], m.y);
+        b->setScale(0.2);
+        b->setOpacity(0);
+        b->setVisible(true);
+        Tween(b, durees[k]).scale(m.s).opacity(1).easing(Easing::BackOut).start();
+    }
+
+    menu01_->setOpacity(0);
+    menu01_->setScale(m.sm);
+    menu01_->setPos(m.menu - menu01_->frame().topLeft() * m.sm);
+    menu01_->setVisible(true);
+    Tween(menu01_, 0.3).opacity(1).onDone([this] { initMenu(); }).start();
+
+    // The panel's start look.
+    if (SymbolPart *p = boutonNombre(10))
+        Tween(p, 0.5).tint(QColor(couleur::sarcelleFonce)).easing(Easing::BackOut).start();
+    for (int k : {5, 6})
+        if (SymbolPart *r = ligne(k))
+            Tween(r, 0.5).tint(QColor(couleur::sarcelleClair)).start();
+    for (int k = 1; k <= 6; ++k) {
+        SymbolPart *box = caseACocher(k);
+        if (!box)
+            continue;
+        const bool coche = k <= 4;
+        if (SymbolPart *c = box->part(ids::coche))
+            c->setVisible(k != 6 && coche), c->setOpacity(1);
+        if (SymbolPart *n = box->part(ids::nonCoche))
+            n->setVisible(k != 6 && !coche), n->setOpacity(1);
+    }
+}
+
+void Accueil::initMenu()
+{
+    for (int n : kNombres)
+        if (SymbolPart *p = boutonNombre(n))
+            connect(p, &SymbolPart::clicked, this, [this, n] { choixNbQuestions(n); });
+    for (int k = 1; k <= 5; ++k)
+        if (SymbolPart *box = caseACocher(k))
+            connect(box, &SymbolPart::clicked, this, [this, k] { appliquer(app_.reglages.choixTransfo(k)); });
+    if (SymbolPart *box = caseACocher(6))
+        connect(box, &SymbolPart::clicked, this, [this] { appliquer(app_.reglages.choixTransfo6()); });
+    const TypeExercice types[] = {TypeExercice::Point, TypeExercice::Figure, TypeExercice::Pavage};
+    for (int k = 0; k < 3; ++k) {
+        const TypeExercice t = types[k];
+        // Safe from inside the click: the home screen is taken off at once and
+        // deleted only after the handler has returned.
+        connect(bt_[std::size_t(k)], &SymbolPart::clicked, this, [this, t] { app_.ouvrirExercice(t); });
+    }
+    if (SymbolPart *info = titre_->part(ids::btInfos))
+        connect(info, &SymbolPart::clicked, this, [this] {
+            if (showApropos)
+                showApropos();
+        });
+    cable_ = true;
+}
+
+void Accueil::choixNbQuestions(int n)
+{
+    for (int m : kNombres)
+        if (SymbolPart *p = boutonNombre(m))
+            Tween(p, 0.5).tint(QColor(couleur::sarcelleClair)).start();
+    if (SymbolPart *p = boutonNombre(n))
+        Tween(p, 0.5).tint(QColor(couleur::sarcelleFonce)).easing(Easing::BackOut).start();
+    app_.reglages.nbQuestions = n;
+}
+
+void Accueil::appliquer(const ChangementReglage &c)
+{
+    for (const auto &[k, teinte] : c.lignes)
+        if (SymbolPart *r = ligne(k))
+            Tween(r, 0.5).tint(QColor(teinte)).start();
+    for (const auto &[k, coche] : c.coches) {
+        SymbolPart *box = caseACocher(k);
+        if (!box)
+            continue;
+        SymbolPart *tick = box->part(ids::coche);
+        SymbolPart *vide = box->part(ids::nonCoche);
+        if (tick) {
+            tick->setVisible(true);
+            Tween(tick, 0.5).opacity(coche ? 1 : 0).start();
+        }
+        if (vide) {
+            vide->setVisible(true);
+            Tween(vide, 0.5).opacity(coche ? 0 : 1).start();
+        }
+    }
+}
+
+} // namespace app

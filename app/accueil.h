@@ -1,0 +1,64 @@
+#pragma once
+#include "app/reglages.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QGraphicsObject;
+class QGraphicsRectItem;
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+namespace geom {
+class Grille;
+}
+
+namespace app {
+
+class Application;
+
+// The home screen: title banner, home background, the three exercise buttons
+// with their decorative grids, and the settings panel. Built afresh at each
+// start-up; clicks are wired only once the panel has faded in.
+class Accueil : public QObject {
+    Q_OBJECT
+public:
+    Accueil(Application &app, QGraphicsObject *racine);
+
+    platform::Symbol *titre() const { return titre_; }
+    platform::Symbol *menu01() const { return menu01_; }
+    platform::Symbol *bouton(int k) const { return bt_[std::size_t(k - 1)]; }
+    geom::Grille *deco(int k) const { return deco_[std::size_t(k - 1)]; }
+    bool estCable() const { return cable_; }
+
+    // Count button n (5, 10, 15, 20), check box k (1..6), setting row k (1..6).
+    platform::SymbolPart *boutonNombre(int n) const;
+    platform::SymbolPart *caseACocher(int k) const;
+    platform::SymbolPart *ligne(int k) const;
+
+    // The about panel hooks in here when it comes; until then btInfos does nothing.
+    std::function<void()> showApropos;
+
+private:
+    void affichageBoutons();
+    void initMenu();
+    void choixNbQuestions(int n);
+    void appliquer(const ChangementReglage &c);
+    void decorerBoutons();
+
+    Application &app_;
+    QGraphicsObject *racine_;
+    platform::Symbol *titre_ = nullptr;
+    QGraphicsRectItem *fond_ = nullptr;
+    std::array<platform::Symbol *, 3> bt_{};
+    std::array<geom::Grille *, 3> deco_{};
+    platform::Symbol *menu01_ = nullptr;
+    double hT_ = 0;
+    bool cable_ = false;
+};
+
+} // namespace app

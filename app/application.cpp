@@ -1,0 +1,137 @@
+#include "app/application.h"
+
+#include "app/accueil.h"
+#include "app/cadreexercice.h"
+#include "app/couche.h"
+#include "app/palette.h"
+#include "platform/fonts.h"
+#include "platform/log.h"
+
+#include <QGraphicsScene>
+#include <QWindow>
+
+#include <chrono>
+
+namespace app {
+
+Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t graine)
+    : plateforme_(plateforme), hasard_(graine)
+{
+    if (!platform::loadEmbeddedFont())
+        qCWarning(lcApp, "La police Calibri embarquée est introuvable.");
+    scene_ = new QGraphicsScene(this);
+    scene_->setItemIndexMethod(QGraphicsScene::NoIndex); // items move and change a lot
+    vue_ = std::make_unique<QGraphicsView>(scene_);
+    vue_->setWindowTitle(QStringLiteral("Velmora"));
+    vue_->setFrameShape(QFrame::NoFrame);
+    vue_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vue_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    vue_->setBackgroundBrush(QColor(couleur::bleuPale));
+    vue_->setMinimumSize(platform::kMinimumWindow);
+    demarrage();
+}
+
+Application::Application(const platform::PlatformInfo &plateforme)
+    : Application(plateforme, std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()))
+{
+}
+
+Application::~Application()
+{
+    // The screens' controllers first, then their items with the scene.
+    delete cadre_;
+    delete accueil_;
+}
+
+const QStringList &Application::lettres()
+{
+    static const QStringList l{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                               QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("M"),
+                               QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("T"),
+                               QStringLiteral("V")};
+    return l;
+}
+
+const QList<double> &Application::anglePossible()
+{
+    static const QList<double> a{-270, -90, 90, 180, 270};
+    return a;
+}
+
+void Application::show()
+{
+    if (plateforme_.isWindows()) {
+        vue_->showFullScreen();
+    } else {
+        // Elsewhere the window keeps the size the layout was computed for.
+        vue_->setFixedSize(plateforme_.screenSize);
+        vue_->show();
+    }
+}
+
+void Application::libererEcran()
+{
+    // Called from click and animation handlers of the screen being left: its
+    // items are taken off at once and deleted once the handler has returned.
+    if (cadre_)
+        cadre_->deleteLater();
+    if (accueil_)
+        accueil_->deleteLater();
+    cadre_ = nullptr;
+    accueil_ = nullptr;
+    if (racine_) {
+        racine_->setVisible(false);
+        racine_->setEnabled(false);
+        racine_->deleteLater();
+        racine_ = nullptr;
+    }
+}
+
+void Application::demarrage()
+{
+    libererEcran();
+    // Defaults: nothing survives a visit to an exercise.
+    reglages = Reglages();
+    tab_Transfo.clear();
+    nom.clear();
+    prenom.clear();
+    contientQR = false;
+    progres = Progres();
+    isRotationFleche = false;
+    numEleve = 0;
+    vertical = false;
+
+    largeurScene = plateforme_.screenSize.width();
+    hauteurScene = plateforme_.screenSize.height();
+    scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
+
+    racine_ = new Calque;
+    scene_->addItem(racine_);
+    accueil_ = new Accueil(*this, racine_);
+    emit ecranChange();
+}
+
+void Application::setFabrique(TypeExercice type, FabriqueExercice fabrique)
+{
+    fabriques_.insert(int(type), std::move(fabrique));
+}
+
+void Application::ouvrirExercice(TypeExercice type)
+{
+    tab_Transfo = reglages.recapTransfo();
+    if (tab_Transfo.isEmpty())
+        return;
+    libererEcran();
+    progres = Progres();
+    racine_ = new Calque;
+    scene_->addItem(racine_);
+    cadre_ = new CadreExercice(*this, type, racine_);
+    emit ecranChange();
+    if (const FabriqueExercice fabrique = fabriques_.value(int(type)))
+        cadre_->lancer(fabrique(*cadre_));
+}
+
+} // namespace app

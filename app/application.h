@@ -1,0 +1,92 @@
+#pragma once
+#include "app/exercice.h"
+#include "app/reglages.h"
+#include "platform/platforminfo.h"
+#include "platform/randomsource.h"
+
+#include <QGraphicsView>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class QGraphicsScene;
+class QGraphicsObject;
+
+namespace app {
+
+class Accueil;
+class CadreExercice;
+
+// The progress of the exercise under way.
+struct Progres {
+    int numQuestion = 1;
+    double nbRepJuste = 0;
+    double reussite = 0;
+    bool exoEnCours = false;
+    std::map<QString, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
+};
+
+// The application object: the root of everything shown and the holder of every
+// setting and of the progress. It moves between the home screen and the three
+// exercise screens; each entry of the home screen runs start-up again.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    explicit Application(const platform::PlatformInfo &plateforme, std::uint64_t graine);
+    explicit Application(const platform::PlatformInfo &plateforme);
+    ~Application() override;
+
+    QGraphicsScene *scene() const { return scene_; }
+    QGraphicsView *vue() const { return vue_.get(); }
+    // Opens the window: full screen on Windows, at the measured size elsewhere.
+    void show();
+
+    // Start-up: defaults back, home screen built afresh.
+    void demarrage();
+    // Leaves the home screen for an exercise, if at least one code is chosen.
+    void ouvrirExercice(TypeExercice type);
+    void setFabrique(TypeExercice type, FabriqueExercice fabrique);
+
+    const platform::PlatformInfo &plateforme() const { return plateforme_; }
+    platform::RandomSource &hasard() { return hasard_; }
+    Accueil *accueil() const { return accueil_; }
+    CadreExercice *cadre() const { return cadre_; }
+
+    // Settings and pupil.
+    Reglages reglages;
+    QStringList tab_Transfo;
+    QString nom, prenom;
+    bool contientQR = false;
+    Progres progres;
+    bool isRotationFleche = false;
+    int numEleve = 0;
+    bool vertical = false;
+
+    // Measured at start-up.
+    double largeurScene = 0, hauteurScene = 0;
+
+    static const QStringList &lettres();
+    static const QList<double> &anglePossible();
+
+signals:
+    // A new screen is in place (home or exercise).
+    void ecranChange();
+
+private:
+    void libererEcran();
+
+    platform::PlatformInfo plateforme_;
+    platform::RandomSource hasard_;
+    QGraphicsScene *scene_ = nullptr;
+    std::unique_ptr<QGraphicsView> vue_;
+    QGraphicsObject *racine_ = nullptr; // the current screen's items
+    Accueil *accueil_ = nullptr;
+    CadreExercice *cadre_ = nullptr;
+    QHash<int, FabriqueExercice> fabriques_;
+};
+
+} // namespace app

@@ -1,0 +1,370 @@
+#include "app/cadreexercice.h"
+
+#include "app/application.h"
+#include "app/couche.h"
+#include "app/ids.h"
+#include "app/palette.h"
+#include "geom/grille.h"
+#include "platform/fonts.h"
+#include "platform/symbol.h"
+#include "platform/tween.h"
+
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QPen>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace app {
+
+using platform::Easing;
+using platform::Symbol;
+using platform::SymbolPart;
+using platform::Tween;
+
+namespace {
+
+QFont police(double pixels, bool gras)
+{
+    QFont f(QString::fromLatin1(platform::kFontFamily));
+    f.setPixelSize(std::max(1, int(std::lround(pixels))));
+    f.setBold(gras);
+    return f;
+}
+
+int numero(TypeExercice t)
+{
+    return int(t);
+}
+
+} // namespace
+
+CadreExercice::CadreExercice(Application &app, TypeExercice type, QGraphicsObject *racine)
+    : QObject(racine), app_(app), type_(type), racine_(racine)
+{
+    const double W = app_.largeurScene;
+
+    // Banner across the top, with its quit button.
+    bandeau_ = new Symbol(ids::bandeau + QString::number(numero(type)), racine_);
+    const double sB = W / bandeau_->size().width();
+    bandeau_->setScale(sB);
+    bandeau_->setPos(-bandeau_->frame().topLeft() * sB);
+    hB_ = bandeau_->size().height() * sB;
+    if (SymbolPart *quit = bandeau_->part(ids::btQuit))
+        connect(quit, &SymbolPart::clicked, this, &CadreExercice::quitteExo);
+
+    if (type_ == TypeExercice::Pavage)
+        construirePavage();
+    else
+        construireGrille();
+    construireScore();
+
+    app_.progres = Progres();
+    majCompteur();
+    setConsigne(QString());
+}
+
+CadreExercice::~CadreExercice() = default;
+
+void CadreExercice::lancer(std::unique_ptr<Exercice> exercice)
+{
+    exercice_ = std::move(exercice);
+    if (exercice_)
+        exercice_->demarrer();
+}
+
+void CadreExercice::construireGrille()
+{
+    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
+    const GrilleExercice g = grilleExercice(ecran, hB_);
+
+    // The mask clips everything drawn on the grid to its frame; the grid lives inside it.
+    masque_ = new QGraphicsRectItem(racine_);
+    masque_->setPen(Qt::NoPen);
+    masque_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    grille_ = new geom::Grille(g.largeur, g.hauteur, kCarresExercice, couleur::blancCasse, true, couleur::bleuPale,
+                               masque_);
+    const QSizeF affichee = grille_->boundingRect().size();
+
+    consigne_ = new Symbol(ids::consigne + QString::number(numero(type_)), racine_);
+    btValider_ = new Symbol(ids::symboleValider, racine_);
+    valider_ = btValider_;
+    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB_, affichee, consigne_->size(), btValider_->size().width());
+
+    grille_->setPos(m.grille - grille_->boundingRect().topLeft());
+    masque_->setRect(m.masque);
+
+    consigne_->setScale(m.sp);
+    consigne_->setPos(m.consigne - consigne_->frame().topLeft() * m.sp);
+    consigne_->setState(1);
+
+    coeffValider_ = m.coeffValider;
+    btValider_->setPos(m.valider);
+    btValider_->setOpacity(0);
+    btValider_->setScale(coeffValider_);
+
+    xmax_ = kCarresExercice / 2;
+    ymax_ = grille_->getNbCarresV() / 2;
+    espaceH_ = affichee.width() / (2 * xmax_);
+}
+
+void CadreExercice::construirePavage()
+{
+    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
+    consigne_ = new Symbol(ids::consigne + QString::number(numero(type_)), racine_);
+    const MiseEnPagePavage m = miseEnPagePavage(ecran, hB_, consigne_->size());
+    st_ = m.st;
+
+    // The tiling container's place, at the nominal 500 x 680; the tiling
+    // exercise puts its container in it.
+    zonePavage_ = new Calque(racine_);
+    zonePavage_->setScale(st_);
+    zonePavage_->setPos(m.pavage);
+
+    consigne_->setScale(st_);
+    consigne_->setPos(m.consigne - consigne_->frame().topLeft() * st_);
+    consigne_->setState(1);
+    valider_ = consigne_->part(ids::btValider);
+    if (valider_) {
+        valider_->setTransformOriginPoint(valider_->boundingRect().center());
+        valider_->setOpacity(0);
+    }
+}
+
+void CadreExercice::construireScore()
+{
+    SymbolPart *clip = consigne_->part(ids::clipReussite);
+    const QRectF cadre = clip ? clip->boundingRect() : QRectF();
+    rectangle_ = new QGraphicsRectItem(consigne_);
+    rectangle_->setPen(Qt::NoPen);
+    rectangle_->setPos(cadre.topLeft());
+    affichageScore_ = new QGraphicsTextItem(consigne_);
+    affichageScore_->setAcceptedMouseButtons(Qt::NoButton);
+    affichageScore_->setDefaultTextColor(QColor(couleur::blanc));
+    affichageScore_->setFont(police(std::max(15.0, cadre.height() * 0.6), true));
+    affichageScore_->document()->setDocumentMargin(0);
+    affichageScore_->setPos(cadre.x(), cadre.y() - 2);
+    grad_ = new Symbol(ids::graduations, consigne_);
+    if (!cadre.isEmpty() && grad_->size().width() > 0) {
+        const double s = cadre.width() / grad_->size().width();
+        grad_->setScale(s);
+        grad_->setPos(cadre.topLeft() - grad_->frame().topLeft() * s);
+    }
+}
+
+void CadreExercice::setConsigne(const QString &texte)
+{
+    SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    if (!zone)
+        return;
+    QGraphicsTextItem *t = zone->textBox();
+    t->setFont(police(std::max(18.0, zone->boundingRect().height() / 7), false));
+    t->setDefaultTextColor(QColor(couleur::ardoise));
+    t->setPlainText(texte);
+}
+
+QString CadreExercice::texteConsigne() const
+{
+    SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    return zone ? zone->textBox()->toPlainText() : QString();
+}
+
+void CadreExercice::majCompteur()
+{
+    SymbolPart *zone = consigne_->part(ids::question);
+    if (!zone)
+        return;
+    QGraphicsTextItem *t = zone->textBox();
+    t->setFont(police(zone->boundingRect().height() * 0.7, true));
+    t->setDefaultTextColor(QColor(couleur::blanc));
+    t->document()->setDocumentMargin(0);
+    t->setPlainText(QStringLiteral("%1 sur %2").arg(app_.progres.numQuestion).arg(app_.reglages.nbQuestions));
+}
+
+QString CadreExercice::texteCompteur() const
+{
+    SymbolPart *zone = consigne_->part(ids::question);
+    return zone ? zone->textBox()->toPlainText() : QString();
+}
+
+void CadreExercice::setEtatConsigne(int etat)
+{
+    consigne_->setState(etat);
+}
+
+void CadreExercice::setSens(int etat)
+{
+    SymbolPart *sens = consigne_->part(ids::sensRotation);
+    if (!sens)
+        return;
+    sens->setVisible(etat > 0);
+    if (etat > 0)
+        sens->setState(etat);
+}
+
+void CadreExercice::attacherValider(std::function<void()> correction)
+{
+    detacherValider();
+    if (valider_)
+        correction_ = connect(valider_, &SymbolPart::clicked, this, std::move(correction));
+}
+
+void CadreExercice::detacherValider()
+{
+    if (correction_)
+        disconnect(correction_);
+    correction_ = {};
+}
+
+void CadreExercice::addValider()
+{
+    if (!valider_)
+        return;
+    platform::stopTweens(valider_);
+    valider_->setOpacity(0);
+    valider_->setScale(0.5);
+    const double fin = type_ == TypeExercice::Pavage ? 1.0 : coeffValider_;
+    Tween(valider_, 0.5).opacity(1).scale(fin).start();
+}
+
+void CadreExercice::removeValider(std::function<void()> ensuite)
+{
+    if (!valider_)
+        return;
+    Tween(valider_, 0.2).opacity(0).scale(0.5).onDone(std::move(ensuite)).start();
+}
+
+void CadreExercice::updateScore()
+{
+    Progres &p = app_.progres;
+    p.reussite = std::floor(100 * p.nbRepJuste / p.numQuestion + 0.5);
+    SymbolPart *clip = consigne_->part(ids::clipReussite);
+    const QRectF cadre = clip ? clip->boundingRect() : QRectF();
+    QRgb teinte = couleur::rougeOrange;
+    if (p.reussite >= 75)
+        teinte = couleur::vert;
+    else if (p.reussite >= 50)
+        teinte = couleur::turquoise;
+    else if (p.reussite >= 25)
+        teinte = couleur::corail;
+    rectangle_->setBrush(QColor(teinte));
+    rectangle_->setRect(0, 0, cadre.width() * p.reussite / 100, cadre.height());
+
+    affichageScore_->setPlainText(QString::number(p.reussite) + QStringLiteral(" %"));
+    const double largeur = affichageScore_->boundingRect().width();
+    const double x = p.reussite >= 25 ? cadre.x() + rectangle_->rect().width() - largeur : cadre.x();
+    affichageScore_->setPos(x, cadre.y() - 2);
+    // Fill, then text, then scale on top.
+    rectangle_->setZValue(1);
+    affichageScore_->setZValue(2);
+    grad_->setZValue(3);
+}
+
+void CadreExercice::ajoutBtInv(std::function<void()> clic)
+{
+    removeBtInv();
+    btInv_ = new CoucheClic(QRectF(0, 0, app_.largeurScene, app_.hauteurScene), QColor(255, 255, 255, 0), racine_);
+    btInv_->setPos(0, hB_);
+    // Beneath the dim layer and the quit confirmation, whatever their order of coming.
+    btInv_->setZValue(zContinuer);
+    connect(btInv_, &CoucheClic::clicked, this, [this, clic = std::move(clic)] {
+        removeBtInv();
+        clic();
+    });
+}
+
+void CadreExercice::removeBtInv()
+{
+    if (!btInv_)
+        return;
+    btInv_->disconnect(this);
+    btInv_->setVisible(false);
+    btInv_->deleteLater(); // may be inside its own click
+    btInv_ = nullptr;
+}
+
+void CadreExercice::figer(bool fige)
+{
+    for (QGraphicsItem *c : bandeau_->childItems())
+        c->setEnabled(!fige);
+    if (grille_)
+        for (QGraphicsItem *c : grille_->childItems())
+            c->setEnabled(!fige);
+    if (zonePavage_)
+        for (QGraphicsItem *c : zonePavage_->childItems())
+            c->setEnabled(!fige);
+    if (valider_)
+        valider_->setEnabled(!fige);
+}
+
+void CadreExercice::setBackground()
+{
+    QColor c(couleur::bleuGris);
+    c.setAlphaF(0.5);
+    backgroundQuit_ = new CoucheClic(QRectF(0, 0, app_.largeurScene, app_.hauteurScene), c, racine_);
+    backgroundQuit_->setZValue(zFond);
+    backgroundQuit_->setOpacity(0);
+    Tween(backgroundQuit_, 0.3).opacity(1).start();
+    figer(true);
+}
+
+void CadreExercice::quitteExo()
+{
+    if (popup_)
+        return; // the quit button is frozen while the confirmation is open
+    setBackground();
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    popup_ = new Symbol(ids::popup, racine_);
+    const double s = (H / 3) / popup_->size().height();
+    popup_->setScale(s);
+    const double h = popup_->size().height() * s;
+    popup_->setPos(W / 2, -h);
+    popup_->setZValue(zPopup);
+    if (SymbolPart *annuler = popup_->part(ids::btAnnuler))
+        connect(annuler, &SymbolPart::clicked, this, &CadreExercice::closePopup, Qt::UniqueConnection);
+    if (SymbolPart *valider = popup_->part(ids::btValider))
+        connect(valider, &SymbolPart::clicked, this, &CadreExercice::closeExo, Qt::UniqueConnection);
+    Tween(popup_, 0.3).y(H / 2).shadow(QColor(couleur::noir), 0.5, 12, 12).start();
+}
+
+void CadreExercice::fermerPopup(std::function<void()> ensuite)
+{
+    if (!popup_)
+        return;
+    Symbol *popup = popup_;
+    CoucheClic *fond = backgroundQuit_;
+    // One answer per opening: the buttons are disarmed as soon as one is pressed.
+    for (SymbolPart *p : popup->parts())
+        p->disconnect(this);
+    const double h = popup->size().height() * popup->scale();
+    Tween(fond, 0.3).opacity(0).start();
+    Tween(popup, 0.3).y(-h).onDone([this, popup, fond, ensuite = std::move(ensuite)] {
+        popup->setVisible(false);
+        popup->deleteLater();
+        fond->setVisible(false);
+        fond->deleteLater();
+        if (popup_ == popup)
+            popup_ = nullptr;
+        if (backgroundQuit_ == fond)
+            backgroundQuit_ = nullptr;
+        ensuite();
+    }).start();
+}
+
+void CadreExercice::closePopup()
+{
+    fermerPopup([this] { figer(false); });
+}
+
+void CadreExercice::closeExo()
+{
+    fermerPopup([this] {
+        if (exercice_)
+            exercice_->abandonner();
+        app_.demarrage();
+    });
+}
+
+} // namespace app

@@ -1,0 +1,126 @@
+#pragma once
+#include "app/exercice.h"
+#include "app/miseenpage.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QGraphicsObject;
+class QGraphicsRectItem;
+class QGraphicsTextItem;
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+namespace geom {
+class Grille;
+}
+
+namespace app {
+
+class Application;
+class CoucheClic;
+
+// The frame shared by the three exercise screens: banner with its quit button,
+// work area (exercise grid, or the tiling container's place), instruction panel
+// with question counter, instruction text and score bar, validate button,
+// continue layer, dim layer and quit confirmation. The exercise plugged into it
+// builds the questions; the frame runs everything around them.
+class CadreExercice : public QObject {
+    Q_OBJECT
+public:
+    CadreExercice(Application &app, TypeExercice type, QGraphicsObject *racine);
+    ~CadreExercice() override;
+
+    // Takes the exercise and asks its first question.
+    void lancer(std::unique_ptr<Exercice> exercice);
+
+    Application &app() const { return app_; }
+    TypeExercice type() const { return type_; }
+    QGraphicsObject *racine() const { return racine_; }
+    platform::Symbol *bandeau() const { return bandeau_; }
+    geom::Grille *grille() const { return grille_; }           // null on the tiling screen
+    QGraphicsObject *zonePavage() const { return zonePavage_; } // null on grid screens
+    platform::Symbol *consigne() const { return consigne_; }
+    platform::SymbolPart *valider() const { return valider_; }
+    double st() const { return st_; }
+
+    // Layout values of the grid screens: half-extents in squares, one square in pixels.
+    int xmax() const { return xmax_; }
+    int ymax() const { return ymax_; }
+    double espaceH() const { return espaceH_; }
+
+    // Instruction panel.
+    void setConsigne(const QString &texte);
+    QString texteConsigne() const;
+    void majCompteur(); // "k sur N"
+    QString texteCompteur() const;
+    void setEtatConsigne(int etat);
+    void setSens(int etat); // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise
+
+    // Validate button: one handler at a time; a correction detaches it first thing.
+    void attacherValider(std::function<void()> correction);
+    void detacherValider();
+    void addValider();
+    // Pops the button out; `ensuite` is called when the pop-out has ended.
+    void removeValider(std::function<void()> ensuite);
+
+    // The score bar, from nbRepJuste and numQuestion.
+    void updateScore();
+    QGraphicsRectItem *remplissageScore() const { return rectangle_; }
+    QGraphicsTextItem *texteScore() const { return affichageScore_; }
+
+    // Continue layer: one click anywhere below the banner calls `clic` once.
+    void ajoutBtInv(std::function<void()> clic);
+    void removeBtInv();
+    CoucheClic *btInv() const { return btInv_; }
+
+    // Quit confirmation.
+    void quitteExo();
+    void closePopup();
+    void closeExo();
+    platform::Symbol *popup() const { return popup_; }
+    CoucheClic *backgroundQuit() const { return backgroundQuit_; }
+
+    // Dims the screen and freezes the exercise (also used by the results panel).
+    void setBackground();
+    void figer(bool fige);
+
+    // Z order of what comes on top of the frame as the exercise goes.
+    static constexpr double zFleche = 10, zContinuer = 20, zFond = 30, zBilan = 40, zPopup = 50;
+
+private:
+    void construireGrille();
+    void construirePavage();
+    void construireScore();
+    void fermerPopup(std::function<void()> ensuite);
+
+    Application &app_;
+    TypeExercice type_;
+    QGraphicsObject *racine_;
+    std::unique_ptr<Exercice> exercice_;
+
+    platform::Symbol *bandeau_ = nullptr;
+    QGraphicsRectItem *masque_ = nullptr;
+    geom::Grille *grille_ = nullptr;
+    QGraphicsObject *zonePavage_ = nullptr;
+    platform::Symbol *consigne_ = nullptr;
+    platform::Symbol *btValider_ = nullptr;   // separate button of the grid screens
+    platform::SymbolPart *valider_ = nullptr; // what is pressed (the button, or the panel's own)
+    QGraphicsRectItem *rectangle_ = nullptr;
+    QGraphicsTextItem *affichageScore_ = nullptr;
+    platform::Symbol *grad_ = nullptr;
+    CoucheClic *btInv_ = nullptr;
+    CoucheClic *backgroundQuit_ = nullptr;
+    platform::Symbol *popup_ = nullptr;
+    QMetaObject::Connection correction_;
+    double hB_ = 0, st_ = 1, coeffValider_ = 1;
+    int xmax_ = 0, ymax_ = 0;
+    double espaceH_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,183 @@
+// velmora-shot: builds one screen of the program offscreen, runs every animation
+// to its end and writes what it shows, as a PNG and as data.
+//
+//   velmora-shot --list
+//   velmora-shot SCREEN [--size WxH] [--seed N] [--set KEY=VALUE]... [--png FILE] [--json FILE]
+
+#include "app/accueil.h"
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "platform/manualclock.h"
+#include "platform/symbol.h"
+#include "tools/inspection.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Options {
+    QString ecran;
+    QSize taille{1920, 1080};
+    quint64 graine = 1;
+    std::map<QString, QString> cles;
+    QString png, json;
+};
+
+using Preparation = std::function<void(app::Application &, platform::ManualClock &, const Options &)>;
+
+// Plays the settings a pupil would click before opening an exercise.
+void reglerAccueil(app::Application &a, const Options &o)
+{
+    app::Accueil *accueil = a.accueil();
+    if (!accueil)
+        return;
+    if (auto it = o.cles.find(QStringLiteral("questions")); it != o.cles.end())
+        if (platform::SymbolPart *b = accueil->boutonNombre(it->second.toInt()))
+            emit b->clicked();
+    if (auto it = o.cles.find(QStringLiteral("transfos")); it != o.cles.end()) {
+        const QStringList voulus = it->second.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int k = 1; k <= 5; ++k) {
+            const bool veut = voulus.contains(app::Reglages::codes()[k - 1]);
+            if (veut != (a.reglages.tabTransfo[std::size_t(k)] == 1))
+                if (platform::SymbolPart *b = accueil->caseACocher(k))
+                    emit b->clicked();
+        }
+    }
+}
+
+void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
+{
+    reglerAccueil(a, o);
+    horloge.advance(1000);
+    a.ouvrirExercice(t);
+}
+
+const std::map<QString, Preparation> &ecrans()
+{
+    static const std::map<QString, Preparation> e{
+        {QStringLiteral("home"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
+             reglerAccueil(a, o);
+             h.advance(1000);
+         }},
+        {QStringLiteral("exercise-point"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
+             ouvrir(a, h, o, app::TypeExercice::Point);
+         }},
+        {QStringLiteral("exercise-figure"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
+             ouvrir(a, h, o, app::TypeExercice::Figure);
+         }},
+        {QStringLiteral("exercise-tiling"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
+             ouvrir(a, h, o, app::TypeExercice::Pavage);
+         }},
+        {QStringLiteral("quit"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
+             ouvrir(a, h, o, app::TypeExercice::Point);
+             h.advance(1000);
+             if (a.cadre())
+                 a.cadre()->quitteExo();
+         }},
+    };
+    return e;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: velmora-shot --list\n"
+                         "       velmora-shot SCREEN [--size WxH] [--seed N] [--set KEY=VALUE]... "
+                         "[--png FILE] [--json FILE]\n");
+    return 2;
+}
+
+bool lire(const QStringList &args, Options &o)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool suite = i + 1 < args.size();
+        if (a == QLatin1String("--size") && suite) {
+            const QStringList wh = args[++i].split(QLatin1Char('x'));
+            if (wh.size() != 2)
+                return false;
+            o.taille = QSize(wh[0].toInt(), wh[1].toInt());
+            if (o.taille.width() < 320 || o.taille.height() < 200 || o.taille.width() > 8000 || o.taille.height() > 8000)
+                return false;
+        } else if (a == QLatin1String("--seed") && suite) {
+            o.graine = args[++i].toULongLong();
+        } else if (a == QLatin1String("--set") && suite) {
+            const QString kv = args[++i];
+            const qsizetype eq = kv.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return false;
+            o.cles[kv.left(eq)] = kv.mid(eq + 1);
+        } else if (a == QLatin1String("--png") && suite) {
+            o.png = args[++i];
+        } else if (a == QLatin1String("--json") && suite) {
+            o.json = args[++i];
+        } else if (!a.startsWith(QLatin1String("--")) && o.ecran.isEmpty()) {
+            o.ecran = a;
+        } else {
+            return false;
+        }
+    }
+    return !o.ecran.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && args[1] == QLatin1String("--list")) {
+        for (const auto &[nom, _] : ecrans())
+            std::printf("%s\n", qPrintable(nom));
+        return 0;
+    }
+    Options o;
+    if (!lire(args, o))
+        return usage();
+    const auto it = ecrans().find(o.ecran);
+    if (it == ecrans().end()) {
+        std::fprintf(stderr, "velmora-shot: unknown screen %s (see --list)\n", qPrintable(o.ecran));
+        return 2;
+    }
+
+    platform::ManualClock horloge;
+    platform::PlatformInfo plateforme{QStringLiteral("Linux"), o.taille};
+    app::Application application(plateforme, o.graine);
+    it->second(application, horloge, o);
+    horloge.advance(3000);
+
+    if (!o.png.isEmpty()) {
+        QImage image(o.taille, QImage::Format_ARGB32_Premultiplied);
+        image.fill(application.vue()->backgroundBrush().color());
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        application.scene()->render(&p, QRectF(QPointF(0, 0), o.taille), QRectF(QPointF(0, 0), o.taille));
+        p.end();
+        if (!image.save(o.png)) {
+            std::fprintf(stderr, "velmora-shot: cannot write %s\n", qPrintable(o.png));
+            return 1;
+        }
+    }
+    if (!o.json.isEmpty()) {
+        QJsonObject data = outils::inspecter(application);
+        data[QStringLiteral("screen")] = o.ecran;
+        data[QStringLiteral("size")] = QJsonArray{o.taille.width(), o.taille.height()};
+        QFile f(o.json);
+        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(data).toJson()) < 0) {
+            std::fprintf(stderr, "velmora-shot: cannot write %s\n", qPrintable(o.json));
+            return 1;
+        }
+    }
+    return 0;
+}
