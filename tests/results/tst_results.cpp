@@ -1,10 +1,13 @@
 #include "app/bilan.h"
+#include "app/couche.h"
 #include "app/donutchart.h"
+#include "app/infos.h"
 #include "app/palette.h"
 #include "app/resultats.h"
 #include "platform/manualclock.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +43,7 @@ private slots:
     void anneauPerceAuCentre();
     void donutSuitLesPartsDansLeSensHoraire();
     void bilanRetourUneSeuleFois();
+    void aProposSeFermeAuPremierClic();
 };
 
 void TestResults::textesEnMots_data()
@@ -291,7 +295,9 @@ void TestResults::bilanRetourUneSeuleFois()
 {
     platform::ManualClock clock;
     QGraphicsScene scene;
-    auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {"SA"}, 10, 7});
+    auto *sombre = new CoucheClic(QRectF(0, 0, 1920, 1080), QColor(couleur::bleuGris), nullptr);
+    scene.addItem(sombre);
+    auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {"SA"}, 10, 7}, nullptr, sombre);
     scene.addItem(bilan);
     bilan->setBilan();
     clock.advance(400);
@@ -305,7 +311,57 @@ void TestResults::bilanRetourUneSeuleFois()
     clock.advance(300);
     QCOMPARE(retour.count(), 1);
     QCOMPARE(bilan->y(), -bilan->scale() * bilan->size().height()); // just above the screen
+    QCOMPARE(sombre->opacity(), 0.0);
     delete bilan;
+}
+
+void TestResults::aProposSeFermeAuPremierClic()
+{
+    platform::ManualClock clock;
+    QGraphicsScene scene;
+    auto clic = [&scene] {
+        QGraphicsSceneMouseEvent appui(QEvent::GraphicsSceneMousePress);
+        appui.setButton(Qt::LeftButton);
+        QApplication::sendEvent(&scene, &appui);
+        QGraphicsSceneMouseEvent relache(QEvent::GraphicsSceneMouseRelease);
+        relache.setButton(Qt::LeftButton);
+        QApplication::sendEvent(&scene, &relache);
+    };
+    platform::Symbol btInfos(QStringLiteral("Titre"));
+    auto *infos = new Infos({1366, 768}, 100, &btInfos);
+    scene.addItem(infos);
+    QList<QUrl> ouverts;
+    infos->setOuvreurLien([&ouverts](const QUrl &lien) {
+        ouverts << lien;
+        return true;
+    });
+
+    emit btInfos.clicked();
+    QCOMPARE(infos->etat(), Infos::Etat::Ouverture);
+    auto *panneau = infos->panneau();
+    emit btInfos.clicked(); // disarmed while it slides in
+    clic();                 // and clicks do not close it yet
+    QCOMPARE(infos->panneau(), panneau);
+    clock.advance(520);
+    QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
+    QCOMPARE(infos->fond()->y(), 100.0);
+    QCOMPARE(panneau->y(), 100 + 668 / 2.0);
+
+    infos->mail();
+    QCOMPARE(ouverts, QList<QUrl>{QUrl(QStringLiteral("mailto:" VELMORA_CONTACT "?subject=Velmora"))});
+    QCOMPARE(Infos::lienMail().toString(), QStringLiteral("mailto:" VELMORA_CONTACT "?subject=Velmora"));
+
+    clic();
+    QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
+    emit btInfos.clicked(); // still disarmed while it slides out
+    clock.advance(520);
+    QCOMPARE(infos->etat(), Infos::Etat::Ferme);
+    QCOMPARE(scene.items().size(), 1); // background and panel gone
+    clic();                            // clicks belong to the home screen again
+    QCOMPARE(infos->etat(), Infos::Etat::Ferme);
+    emit btInfos.clicked(); // and the info button is armed again
+    QCOMPARE(infos->etat(), Infos::Etat::Ouverture);
+    delete infos;
 }
 
 QTEST_MAIN(TestResults)
