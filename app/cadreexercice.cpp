@@ -1,6 +1,7 @@
 #include "app/cadreexercice.h"
 
 #include "app/application.h"
+#include "app/bilan.h"
 #include "app/couche.h"
 #include "app/ids.h"
 #include "app/palette.h"
@@ -308,6 +309,29 @@ void CadreExercice::setBackground()
     backgroundQuit_->setOpacity(0);
     Tween(backgroundQuit_, 0.3).opacity(1).start();
     figer(true);
+}
+
+void CadreExercice::finExercice()
+{
+    Progres &p = app_.progres;
+    p.exoEnCours = false;
+    setBackground();
+    if (SymbolPart *quit = bandeau_->part(ids::btQuit))
+        quit->setEnabled(false);
+    const Resultat resultat{type_, app_.tab_Transfo, p.numQuestion, int(p.nbRepJuste)};
+    bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_, app_.nom,
+                       app_.prenom);
+    bilan_->setZValue(zBilan);
+    connect(bilan_, &Bilan::nomsRetenus, this, [this](const QString &nom, const QString &prenom) {
+        app_.nom = nom;
+        app_.prenom = prenom;
+    });
+    connect(bilan_, &Bilan::retourAccueil, this, [this] {
+        if (exercice_)
+            exercice_->abandonner();
+        app_.demarrage();
+    });
+    bilan_->setBilan();
 }
 
 void CadreExercice::quitteExo()

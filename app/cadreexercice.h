@@ -23,6 +23,7 @@ class Grille;
 namespace app {
 
 class Application;
+class Bilan;
 class CoucheClic;
 
 // The frame shared by the three exercise screens: banner with its quit button,
@@ -86,6 +87,10 @@ public:
     platform::Symbol *popup() const { return popup_; }
     CoucheClic *backgroundQuit() const { return backgroundQuit_; }
 
+    // After the last question: the results panel over the dimmed, frozen screen.
+    void finExercice();
+    Bilan *bilan() const { return bilan_; }
+
     // Dims the screen and freezes the exercise (also used by the results panel).
     void setBackground();
     void figer(bool fige);
@@ -117,6 +122,7 @@ private:
     CoucheClic *btInv_ = nullptr;
     CoucheClic *backgroundQuit_ = nullptr;
     platform::Symbol *popup_ = nullptr;
+    Bilan *bilan_ = nullptr;
     QMetaObject::Connection correction_;
     double hB_ = 0, st_ = 1, coeffValider_ = 1;
     int xmax_ = 0, ymax_ = 0;

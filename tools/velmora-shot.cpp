@@ -7,6 +7,7 @@
 #include "app/accueil.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "exercises/installation.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 #include "tools/inspection.h"
@@ -154,6 +155,7 @@ int main(int argc, char **argv)
     platform::ManualClock horloge;
     platform::PlatformInfo plateforme{QStringLiteral("Linux"), o.taille};
     app::Application application(plateforme, o.graine);
+    exercices::installer(application);
     it->second(application, horloge, o);
     horloge.advance(3000);
 

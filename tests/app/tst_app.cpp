@@ -1,0 +1,454 @@
+#include "app/accueil.h"
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "app/couche.h"
+#include "app/hasard.h"
+#include "app/miseenpage.h"
+#include "app/palette.h"
+#include "app/reglages.h"
+#include "geom/grille.h"
+#include "platform/effects.h"
+#include "platform/manualclock.h"
+#include "platform/symbol.h"
+
+#include <QGraphicsView>
+#include <QtTest>
+
+#include <map>
+
+using app::Application;
+using app::Reglages;
+using platform::SymbolPart;
+
+namespace {
+
+platform::PlatformInfo linux(QSize s) { return {QStringLiteral("Debian GNU/Linux 12"), s}; }
+
+QColor teinte(const QGraphicsItem *item)
+{
+    auto *e = qobject_cast<platform::TintShadowEffect *>(item->graphicsEffect());
+    return e && e->isTinted() ? e->tintColor() : QColor();
+}
+
+// Clicks an item of the scene through the real view, as a pupil would.
+void cliquer(Application &a, const QGraphicsItem *item)
+{
+    const QPoint p = a.vue()->mapFromScene(item->sceneBoundingRect().center());
+    QTest::mouseClick(a.vue()->viewport(), Qt::LeftButton, {}, p);
+}
+
+void cliquerEn(Application &a, QPointF scene)
+{
+    QTest::mouseClick(a.vue()->viewport(), Qt::LeftButton, {}, a.vue()->mapFromScene(scene));
+}
+
+// The program as a pupil meets it: shown at a fixed size, the clock in the test's hands.
+struct Programme {
+    platform::ManualClock horloge;
+    Application app;
+    explicit Programme(QSize s = {1366, 768}) : app(linux(s), 42)
+    {
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
+    }
+    void attendre(int ms) { horloge.advance(ms); }
+};
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void reglages_data();
+    void reglages();
+    void aleaSuitSaLoi();
+    void indiceAuHasardDonneMoitieAuxBouts();
+    void miseEnPage_data();
+    void miseEnPage();
+    void grilleGardeHuitRangees_data();
+    void grilleGardeHuitRangees();
+
+    void accueilAuDemarrage();
+    void clicsIgnoresAvantCablage();
+    void clicsDesReglages();
+    void choixVideNOuvreRien();
+    void retourAccueilRemetLesDefauts();
+    void pleinEcranSeulementSousWindows();
+
+    void quitterPuisAnnulerPendantLaCoucheContinuer();
+    void annulerDeuxFoisPuisRouvrir();
+    void quitterPendantLeRetraitDuBoutonValider();
+    void scoreAffiche_data();
+    void scoreAffiche();
+};
+
+// Each row: clicks on the settings (k = 1..5 check box k, 6 the all toggle), then
+// the expected slots and chosen codes.
+void TestApp::reglages_data()
+{
+    QTest::addColumn<QList<int>>("clics");
+    QTest::addColumn<QList<int>>("attendus");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("start") << QList<int>{} << QList<int>{0, 1, 1, 1, 1, 0, 0} << QStringList{"SA", "SC", "T", "R"};
+    QTest::newRow("tick H with the four on") << QList<int>{5} << QList<int>{0, 1, 1, 1, 1, 1, 1}
+                                             << QStringList{"SA", "SC", "T", "R", "H"};
+    QTest::newRow("untick one of five") << QList<int>{5, 2} << QList<int>{0, 1, 0, 1, 1, 1, 0}
+                                        << QStringList{"SA", "T", "R", "H"};
+    QTest::newRow("tick it again") << QList<int>{5, 2, 2} << QList<int>{0, 1, 1, 1, 1, 1, 1}
+                                   << QStringList{"SA", "SC", "T", "R", "H"};
+    QTest::newRow("all on") << QList<int>{6} << QList<int>{0, 1, 1, 1, 1, 1, 1} << QStringList{"SA", "SC", "T", "R", "H"};
+    QTest::newRow("all on then off keeps the five") << QList<int>{6, 6} << QList<int>{0, 1, 1, 1, 1, 1, 0}
+                                                    << QStringList{"SA", "SC", "T", "R", "H"};
+    QTest::newRow("all off from start changes nothing")
+        << QList<int>{1, 1} << QList<int>{0, 1, 1, 1, 1, 0, 0} << QStringList{"SA", "SC", "T", "R"};
+    QTest::newRow("untick all four") << QList<int>{1, 2, 3, 4} << QList<int>{0, 0, 0, 0, 0, 0, 0} << QStringList{};
+    QTest::newRow("H alone") << QList<int>{1, 2, 3, 4, 5} << QList<int>{0, 0, 0, 0, 0, 1, 0} << QStringList{"H"};
+}
+
+void TestApp::reglages()
+{
+    QFETCH(QList<int>, clics);
+    QFETCH(QList<int>, attendus);
+    QFETCH(QStringList, codes);
+    Reglages r;
+    for (int k : clics)
+        k == 6 ? r.choixTransfo6() : r.choixTransfo(k);
+    QCOMPARE(QList<int>(r.tabTransfo.begin(), r.tabTransfo.end()), attendus);
+    QCOMPARE(r.recapTransfo(), codes);
+}
+
+void TestApp::aleaSuitSaLoi()
+{
+    platform::RandomSource hasard(7);
+    std::map<double, int> compte;
+    const int n = 200000;
+    for (int i = 0; i < n; ++i)
+        ++compte[app::alea(hasard, -5, 5, 1, 0.7)];
+    QCOMPARE(int(compte.size()), 11);
+    for (const auto &[v, c] : compte) {
+        const double attendu = (v == -5 || v == 5) ? 0.05 : 0.1;
+        QVERIFY2(qAbs(double(c) / n - attendu) < 0.004, qPrintable(QStringLiteral("%1: %2").arg(v).arg(c)));
+    }
+    for (int i = 0; i < 20000; ++i)
+        QVERIFY(app::alea(hasard, -5, 5, 1, 2) != 2);
+    // Bounds in either order, steps below one.
+    for (int i = 0; i < 2000; ++i) {
+        const double v = app::alea(hasard, 2, -2, 0.5, 0.7);
+        QVERIFY(v >= -2 && v <= 2);
+        QCOMPARE(v * 2, std::round(v * 2));
+    }
+}
+
+void TestApp::indiceAuHasardDonneMoitieAuxBouts()
+{
+    platform::RandomSource hasard(3);
+    std::vector<int> compte(5, 0);
+    const int n = 100000;
+    for (int i = 0; i < n; ++i)
+        ++compte[app::indiceAuHasard(hasard, 5)];
+    QVERIFY(qAbs(compte[0] / double(n) - 0.125) < 0.006);
+    QVERIFY(qAbs(compte[4] / double(n) - 0.125) < 0.006);
+    QVERIFY(qAbs(compte[2] / double(n) - 0.25) < 0.006);
+}
+
+void TestApp::miseEnPage_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<double>("hG");
+    QTest::addColumn<QPointF>("coin");
+    QTest::addColumn<int>("ymax");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 866.0 << QPointF(57, 157) << 4;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 68.3 * 9 + 2 << QPointF(0, 0) << 4;
+}
+
+void TestApp::miseEnPage()
+{
+    // The exercise frame built for real: grid size, place, and half-extents.
+    QFETCH(QSize, ecran);
+    QFETCH(double, hG);
+    QFETCH(QPointF, coin);
+    QFETCH(int, ymax);
+    Programme p(ecran);
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    app::CadreExercice *c = p.app.cadre();
+    QVERIFY(c);
+    const QRectF g = c->grille()->sceneBoundingRect();
+    QCOMPARE(g.height(), hG);
+    QCOMPARE(g.width(), 0.6 * ecran.width() + 2);
+    QCOMPARE(c->xmax(), 6);
+    QCOMPARE(c->ymax(), ymax);
+    QCOMPARE(c->espaceH(), g.width() / 12);
+    const double hB = ecran.width() / 19.2;
+    const double y = (ecran.height() - g.height() + hB) / 2;
+    QCOMPARE(g.topLeft(), coin.isNull() ? QPointF(y - hB, y) : coin);
+    // The instruction panel keeps a margin of at least x on each side.
+    const QRectF panneau = c->consigne()->sceneBoundingRect();
+    QVERIFY(panneau.left() >= g.right() + (y - hB) - 1);
+    QVERIFY(panneau.right() <= ecran.width() - (y - hB) + 1);
+    QVERIFY(panneau.bottom() <= g.bottom() + 1);
+}
+
+void TestApp::grilleGardeHuitRangees_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("rangees");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 9;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 9;
+    QTest::newRow("2560x1080 very wide") << QSize(2560, 1080) << 8;
+    QTest::newRow("3840x1080") << QSize(3840, 1080) << 8;
+    QTest::newRow("1080x1920 portrait") << QSize(1080, 1920) << 29;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 9;
+}
+
+void TestApp::grilleGardeHuitRangees()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, rangees);
+    const double hB = ecran.width() / 19.2;
+    const app::GrilleExercice g = app::grilleExercice(ecran, hB);
+    geom::Grille grille(g.largeur, g.hauteur, 12, 0xFFFFFD, true, 0xADECF6);
+    QCOMPARE(grille.getNbCarresV(), rangees);
+    QVERIFY(grille.getNbCarresV() / 2 >= 4);
+    QVERIFY(g.largeur <= 0.6 * ecran.width() + 1e-9);
+}
+
+void TestApp::accueilAuDemarrage()
+{
+    Programme p;
+    app::Accueil *a = p.app.accueil();
+    QVERIFY(a);
+    QCOMPARE(a->titre()->opacity(), 0.0);
+    p.attendre(2000);
+    QCOMPARE(a->titre()->opacity(), 1.0);
+    QCOMPARE(teinte(a->boutonNombre(10)), QColor(app::couleur::sarcelleFonce));
+    QCOMPARE(teinte(a->ligne(5)), QColor(app::couleur::sarcelleClair));
+    QCOMPARE(teinte(a->ligne(6)), QColor(app::couleur::sarcelleClair));
+    QVERIFY(!teinte(a->ligne(1)).isValid());
+    for (int k = 1; k <= 6; ++k) {
+        SymbolPart *tick = a->caseACocher(k)->part(QStringLiteral("coche"));
+        SymbolPart *vide = a->caseACocher(k)->part(QStringLiteral("nonCoche"));
+        QCOMPARE(tick->isVisible() && tick->opacity() > 0, k <= 4);
+        QCOMPARE(vide->isVisible() && vide->opacity() > 0, k == 5);
+    }
+    // The three buttons stand in the red-orange band, side by side, inside the screen.
+    for (int k = 1; k <= 3; ++k) {
+        const QRectF b = a->bouton(k)->sceneBoundingRect();
+        QVERIFY(b.left() >= 0 && b.right() <= 1366);
+        QVERIFY(b.bottom() <= 768 + 1);
+    }
+}
+
+void TestApp::clicsIgnoresAvantCablage()
+{
+    Programme p;
+    app::Accueil *a = p.app.accueil();
+    p.attendre(600); // the title has faded in, the panel not yet
+    QVERIFY(!a->estCable());
+    cliquer(p.app, a->caseACocher(1));
+    cliquer(p.app, a->boutonNombre(20));
+    cliquer(p.app, a->bouton(1));
+    QCOMPARE(p.app.reglages.tabTransfo[1], 1);
+    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.accueil(), a);
+    p.attendre(300);
+    QVERIFY(a->estCable());
+}
+
+void TestApp::clicsDesReglages()
+{
+    Programme p;
+    app::Accueil *a = p.app.accueil();
+    p.attendre(1000);
+    cliquer(p.app, a->boutonNombre(20));
+    p.attendre(600);
+    QCOMPARE(p.app.reglages.nbQuestions, 20.0);
+    QCOMPARE(teinte(a->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));
+    QCOMPARE(teinte(a->boutonNombre(10)), QColor(app::couleur::sarcelleClair));
+
+    cliquer(p.app, a->caseACocher(5)); // H with the other four on: all six green
+    p.attendre(600);
+    for (int k = 1; k <= 6; ++k)
+        if (k == 5 || k == 6)
+            QCOMPARE(teinte(a->ligne(k)), QColor(app::couleur::vert));
+    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("coche"))->opacity(), 1.0);
+    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("nonCoche"))->opacity(), 0.0);
+
+    cliquer(p.app, a->caseACocher(6)); // all toggle off: only its row changes
+    p.attendre(600);
+    QCOMPARE(teinte(a->ligne(6)), QColor(app::couleur::sarcelleClair));
+    QCOMPARE(teinte(a->ligne(5)), QColor(app::couleur::vert));
+    QCOMPARE(p.app.reglages.recapTransfo().size(), 5);
+}
+
+void TestApp::choixVideNOuvreRien()
+{
+    Programme p;
+    app::Accueil *a = p.app.accueil();
+    p.attendre(1000);
+    for (int k = 1; k <= 4; ++k)
+        cliquer(p.app, a->caseACocher(k));
+    p.attendre(600);
+    cliquer(p.app, a->bouton(2));
+    p.attendre(100);
+    QCOMPARE(p.app.accueil(), a);
+    QVERIFY(!p.app.cadre());
+}
+
+void TestApp::retourAccueilRemetLesDefauts()
+{
+    Programme p;
+    app::Accueil *a = p.app.accueil();
+    p.attendre(1000);
+    cliquer(p.app, a->boutonNombre(20));
+    for (int k = 1; k <= 5; ++k)
+        cliquer(p.app, a->caseACocher(k)); // H alone
+    p.attendre(600);
+    cliquer(p.app, a->bouton(1));
+    p.attendre(100);
+    QVERIFY(p.app.cadre());
+    QCOMPARE(p.app.tab_Transfo, QStringList{"H"});
+    QCOMPARE(p.app.cadre()->texteCompteur(), QStringLiteral("1 sur 20"));
+    p.attendre(1000);
+    cliquer(p.app, p.app.cadre()->bandeau()->part(QStringLiteral("btQuit")));
+    p.attendre(400);
+    cliquer(p.app, p.app.cadre()->popup()->part(QStringLiteral("btValider")));
+    p.attendre(400);
+    QVERIFY(p.app.accueil());
+    QVERIFY(!p.app.cadre());
+    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.reglages.recapTransfo(), (QStringList{"SA", "SC", "T", "R"}));
+    p.attendre(1000);
+    QCOMPARE(teinte(p.app.accueil()->boutonNombre(10)), QColor(app::couleur::sarcelleFonce));
+}
+
+void TestApp::pleinEcranSeulementSousWindows()
+{
+    platform::ManualClock horloge;
+    Application surLinux(linux({1024, 640}), 1);
+    surLinux.show();
+    QVERIFY(!surLinux.vue()->isFullScreen());
+    QCOMPARE(surLinux.vue()->size(), QSize(1024, 640));
+    QCOMPARE(surLinux.largeurScene, 1024.0);
+    Application surWindows({QStringLiteral("Windows 11"), {1280, 720}}, 1);
+    surWindows.show();
+    QVERIFY(surWindows.vue()->windowState() & Qt::WindowFullScreen);
+}
+
+void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
+{
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    app::CadreExercice *c = p.app.cadre();
+    int suites = 0;
+    c->ajoutBtInv([&] { ++suites; });
+    cliquer(p.app, c->bandeau()->part(QStringLiteral("btQuit")));
+    p.attendre(400);
+    QVERIFY(c->popup());
+    cliquerEn(p.app, {10, 700}); // on the dim layer: nothing happens
+    QCOMPARE(suites, 0);
+    cliquer(p.app, c->popup()->part(QStringLiteral("btAnnuler")));
+    p.attendre(400);
+    QVERIFY(!c->popup());
+    QVERIFY(!c->backgroundQuit());
+    cliquerEn(p.app, {10, 700});
+    QCOMPARE(suites, 1);
+}
+
+void TestApp::annulerDeuxFoisPuisRouvrir()
+{
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    app::CadreExercice *c = p.app.cadre();
+    SymbolPart *quit = c->bandeau()->part(QStringLiteral("btQuit"));
+    for (int i = 0; i < 2; ++i) {
+        cliquer(p.app, quit);
+        p.attendre(400);
+        SymbolPart *annuler = c->popup()->part(QStringLiteral("btAnnuler"));
+        cliquer(p.app, annuler);
+        cliquer(p.app, annuler); // a second click on the leaving panel does nothing more
+        p.attendre(400);
+    }
+    cliquer(p.app, quit);
+    cliquer(p.app, quit); // frozen under the dim layer
+    p.attendre(400);
+    int popups = 0;
+    for (QGraphicsItem *i : p.app.scene()->items())
+        if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == QLatin1String("Popup") && s->isVisible())
+            ++popups;
+    QCOMPARE(popups, 1);
+    cliquer(p.app, c->popup()->part(QStringLiteral("btValider")));
+    p.attendre(400);
+    QVERIFY(p.app.accueil());
+}
+
+void TestApp::quitterPendantLeRetraitDuBoutonValider()
+{
+    // The quit confirmation opened during the validate button's 0.2 s pop-out: the
+    // continue layer coming afterwards stays beneath it.
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    app::CadreExercice *c = p.app.cadre();
+    int suites = 0;
+    c->addValider();
+    p.attendre(600);
+    c->removeValider([&] { c->ajoutBtInv([&] { ++suites; }); });
+    p.attendre(50);
+    cliquer(p.app, c->bandeau()->part(QStringLiteral("btQuit")));
+    p.attendre(400);
+    QVERIFY(c->btInv());
+    QVERIFY(c->btInv()->zValue() < c->backgroundQuit()->zValue());
+    cliquer(p.app, c->popup()->part(QStringLiteral("btAnnuler")));
+    QCOMPARE(suites, 0);
+    p.attendre(400);
+    QVERIFY(!c->popup());
+    cliquerEn(p.app, {10, 700});
+    QCOMPARE(suites, 1);
+}
+
+void TestApp::scoreAffiche_data()
+{
+    QTest::addColumn<int>("justes");
+    QTest::addColumn<int>("sur");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QRgb>("couleur");
+    QTest::newRow("2/3") << 2 << 3 << "67 %" << app::couleur::turquoise;
+    QTest::newRow("3/4") << 3 << 4 << "75 %" << app::couleur::vert;
+    QTest::newRow("1/5") << 1 << 5 << "20 %" << app::couleur::rougeOrange;
+    QTest::newRow("1/8 halves up") << 1 << 8 << "13 %" << app::couleur::rougeOrange;
+    QTest::newRow("1/4") << 1 << 4 << "25 %" << app::couleur::corail;
+    QTest::newRow("0/3") << 0 << 3 << "0 %" << app::couleur::rougeOrange;
+}
+
+void TestApp::scoreAffiche()
+{
+    QFETCH(int, justes);
+    QFETCH(int, sur);
+    QFETCH(QString, texte);
+    QFETCH(QRgb, couleur);
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Figure);
+    app::CadreExercice *c = p.app.cadre();
+    p.app.progres.nbRepJuste = justes;
+    p.app.progres.numQuestion = sur;
+    c->updateScore();
+    QCOMPARE(c->texteScore()->toPlainText(), texte);
+    const QRectF cadre = c->consigne()->part(QStringLiteral("clipReussite"))->boundingRect();
+    const QRectF plein = c->remplissageScore()->rect();
+    const double part = std::floor(100.0 * justes / sur + 0.5) / 100;
+    QVERIFY(qAbs(plein.width() - cadre.width() * part) < 1e-6);
+    if (justes > 0)
+        QCOMPARE(c->remplissageScore()->brush().color().rgb() & 0xFFFFFF, couleur);
+    const double texteX = c->texteScore()->x();
+    if (part >= 0.25)
+        QVERIFY(qAbs(texteX + c->texteScore()->boundingRect().width() - (cadre.x() + plein.width())) < 1e-6);
+    else
+        QCOMPARE(texteX, cadre.x());
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
