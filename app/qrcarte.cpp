@@ -9,6 +9,7 @@
 #include "platform/symbol.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -100,9 +101,7 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     c.saisie = new QLineEdit;
     c.saisie->setFrame(false);
     c.saisie->setValidator(new ValidateurNom(c.saisie));
-    QFont police(QString::fromLatin1(platform::kFontFamily));
-    police.setPixelSize(std::max(8, int(cadre.height() * 0.6)));
-    c.saisie->setFont(police);
+    c.saisie->setFont(QFont(QString::fromLatin1(platform::kFontFamily)));
     c.saisie->setAttribute(Qt::WA_InputMethodEnabled, true);
 
     c.proxy = new QGraphicsProxyWidget(c.porteur);
@@ -129,13 +128,27 @@ void CarteQR::mettreEtat(int etat)
         c.saisie->setAttribute(Qt::WA_TransparentForMouseEvents, !pl.editable);
         c.proxy->setAcceptedMouseButtons(pl.editable ? Qt::AllButtons : Qt::NoButton);
         if (!pl.editable) {
+            if (i == 0)
+                c.saisie->setText(c.saisie->text().toUpper());
             c.saisie->deselect();
             c.saisie->clearFocus();
-            c.saisie->setCursorPosition(0);
+            c.saisie->setCursorPosition(0); // shows the start of a long name
         }
+        ajusterPolice(c, !pl.editable);
     }
-    if (etat == 2)
-        champNom()->setText(champNom()->text().toUpper());
+}
+
+void CarteQR::ajusterPolice(Champ &c, bool toutMontrer)
+{
+    // While typing, the field scrolls; on the card the whole name must show.
+    const double hauteur = c.proxy->size().height();
+    QFont police = c.saisie->font();
+    int taille = std::max(8, int(hauteur * 0.6));
+    police.setPixelSize(taille);
+    const double largeur = c.proxy->size().width() - 8; // the field's own margins
+    while (toutMontrer && taille > 8 && QFontMetricsF(police).horizontalAdvance(c.saisie->text()) > largeur)
+        police.setPixelSize(--taille);
+    c.saisie->setFont(police);
 }
 
 void CarteQR::attacherEtat1()

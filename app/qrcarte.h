@@ -66,6 +66,7 @@ private:
     };
     Champ creerChamp(const QString &id);
     void mettreEtat(int etat);
+    void ajusterPolice(Champ &c, bool toutMontrer);
     // The handlers of each state, attached on entry and detached on exit.
     void attacherEtat1();
     void attacherEtat2();

@@ -1,6 +1,7 @@
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
 #include "app/resultats.h"
+#include "platform/symbol.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -69,12 +70,13 @@ int nombreImagesQR(const CarteQR &carte)
 // A scene with a card, made active so that typing reaches the field with focus the
 // way the keyboard's keys do.
 struct Ecran {
-    explicit Ecran(QSize taille = {1920, 1080}, QString nom = {}, QString prenom = {})
+    explicit Ecran(QSize taille = {1920, 1080}, QString nom = {}, QString prenom = {},
+                   const QString &symbole = carteEssai)
         : taille(taille)
     {
         QEvent active(QEvent::WindowActivate);
         QApplication::sendEvent(&scene, &active);
-        carte = new CarteQR(QSizeF(taille), pointParDefaut, nom, prenom, nullptr, carteEssai);
+        carte = new CarteQR(QSizeF(taille), pointParDefaut, nom, prenom, nullptr, symbole);
         scene.addItem(carte);
         carte->champNom()->setFocus(); // as at opening, now that the card is in the scene
         scene.setFocusItem(carte->champNom()->graphicsProxyWidget());
@@ -167,28 +169,36 @@ void TestQr::designateurSeulementHorsAscii()
 
 void TestQr::carteRelueAuScanner_data()
 {
+    QTest::addColumn<QString>("symbole");
     QTest::addColumn<QSize>("ecran");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("prenom");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("bleu Tom") << QSize(1920, 1080) << "bleu" << "Tom"
+    QTest::newRow("bleu Tom") << carteEssai << QSize(1920, 1080) << "bleu" << "Tom"
                               << "6;BLEU;Tom;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("accents 1366") << QSize(1366, 768) << "Giraud-Bézier" << "Éloïse"
+    QTest::newRow("accents 1366") << carteEssai << QSize(1366, 768) << "Giraud-Bézier" << "Éloïse"
                                   << "6;GIRAUD-BÉZIER;Éloïse;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("virgule") << QSize(1920, 1080) << "Le Gall, Yann" << "Anne, Marie"
+    QTest::newRow("virgule") << carteEssai << QSize(1920, 1080) << "Le Gall, Yann" << "Anne, Marie"
                              << "6;LE GALL, YANN;Anne, Marie;Image d'un point;SA,SC,T,R;10;7";
     const QString long40 = QStringLiteral("Françoise-Élodie de La Motte-Bérénger ïo"); // 40
-    QTest::newRow("40 caractères") << QSize(1366, 768) << long40 + "xyz" << "Anaïs"
+    QTest::newRow("40 caractères") << carteEssai << QSize(1366, 768) << long40 + "xyz" << "Anaïs"
                                    << "6;" + long40.toUpper() + ";Anaïs;Image d'un point;SA,SC,T,R;10;7";
+    // The program's own card, at both screen sizes.
+    QTest::newRow("carte du programme 1920") << idsResultats::qrcode << QSize(1920, 1080) << long40 << "Éloïse"
+                                             << "6;" + long40.toUpper() + ";Éloïse;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("carte du programme 1366") << idsResultats::qrcode << QSize(1366, 768) << "bleu" << "Tom"
+                                             << "6;BLEU;Tom;Image d'un point;SA,SC,T,R;10;7";
 }
 
 void TestQr::carteRelueAuScanner()
 {
+    QFETCH(QString, symbole);
     QFETCH(QSize, ecran);
     QFETCH(QString, nom);
     QFETCH(QString, prenom);
     QFETCH(QString, attendu);
-    Ecran e(ecran);
+    Ecran e(ecran, {}, {}, symbole);
+    QVERIFY(e.carte->carte()->isValid());
     e.remplir(nom, prenom);
     e.carte->validerCode();
     QCOMPARE(e.carte->etat(), 2);
