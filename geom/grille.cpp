@@ -172,18 +172,22 @@ void Grille::removeRepere()
     _graduations = nullptr;
 }
 
-template <class T>
-void Grille::supprime(const QList<T *> &figures)
-{
-    for (T *f : figures)
-        delete f;
-}
-
 void Grille::supprimeTout()
 {
     removeAllPoints();
-    removeAllPolySommets();
+    removeAllSegments();
+    removeAllDroites();
+    removeAllDroiteAvecEquation();
+    removeAllCercles();
     removeAllAngles();
+    removeAllPolySommets();
+}
+
+void Grille::remonte(std::initializer_list<QString> noms)
+{
+    for (const QString &n : noms)
+        if (PointG *p = idPoint(n))
+            metAuDessus(p);
 }
 
 // --- Points -------------------------------------------------------------------
@@ -211,12 +215,12 @@ void Grille::removePoint(const QString &name)
     const QList<PointG *> pris = _points.retire(nomPoint(name));
     if (pris.isEmpty())
         journal(QStringLiteral("Le point ") + name + QStringLiteral(" n'existe pas : suppression impossible."));
-    supprime(pris);
+    qDeleteAll(pris);
 }
 
 void Grille::removeAllPoints()
 {
-    supprime(_points.vide());
+    qDeleteAll(_points.vide());
 }
 
 void Grille::renamePoint(const QString &ancien, const QString &nouveau)
@@ -391,12 +395,12 @@ void Grille::removePolySommetsByName(const QString &nomRegistre)
     const QList<Polygone *> pris = _polygones.retire(nomRegistre);
     if (pris.isEmpty())
         journal(QStringLiteral("Cce polygone n'existe pas : suppression impossible"));
-    supprime(pris);
+    qDeleteAll(pris);
 }
 
 void Grille::removeAllPolySommets()
 {
-    supprime(_polygones.vide());
+    qDeleteAll(_polygones.vide());
 }
 
 PolygonDesign Grille::getDesignPolySommets(const QString &nomRegistre) const
@@ -442,8 +446,7 @@ void Grille::addAngle(const QString &v, const QString &b, const QString &c)
     auto *mark = new Angle(_espaceH, d1, d2, AngleDesign{0xFF0000, 0.1}, this);
     metAuDessus(mark);
     mark->setPos(pv->getCoordo());
-    for (const QString &n : {v, b, c})
-        metAuDessus(idPoint(n));
+    remonte({v, b, c});
     _angles.ajoute(nomAngle(v, b, c), mark);
 }
 
@@ -462,12 +465,12 @@ void Grille::removeAngleByName(const QString &nomRegistre)
     const QList<Angle *> pris = _angles.retire(nomRegistre);
     if (pris.isEmpty())
         journal(QStringLiteral("L'angle n'existe pas : suppression impossible."));
-    supprime(pris);
+    qDeleteAll(pris);
 }
 
 void Grille::removeAllAngles()
 {
-    supprime(_angles.vide());
+    qDeleteAll(_angles.vide());
 }
 
 } // namespace geom

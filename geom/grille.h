@@ -1,10 +1,13 @@
 #pragma once
 #include "geom/angle.h"
 #include "geom/arrondi.h"
+#include "geom/cercleg.h"
+#include "geom/droiteg.h"
 #include "geom/grille_registre.h"
 #include "geom/pointdesign.h"
 #include "geom/pointg.h"
 #include "geom/polygone.h"
+#include "geom/segmentg.h"
 #include "geom/transformation.h"
 
 #include <QGraphicsObject>
@@ -13,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace geom {
@@ -93,6 +98,76 @@ public:
     QPointF getSymetrieAxialeEquation(const QString &a, const DroiteEquation &droite) const;
     QPointF getSymetrieAxialePoint(const QString &a, const QString &p, const QString &q) const;
 
+    // --- Segments (the two names in either order) -----------------------------
+    void traceSegment(const QString &a, const QString &b, const SegmentDesign &design);
+    void removeSegment(const QString &a, const QString &b);
+    void removeSegmentByName(const QString &nomRegistre);
+    void removeAllSegments();
+    SegmentDesign getDesignSegment(const QString &a, const QString &b) const;
+    void set1code1(const QString &a, const QString &b) { code(a, b, Codage::Un1); }
+    void set1code2(const QString &a, const QString &b) { code(a, b, Codage::Un2); }
+    void set1code3(const QString &a, const QString &b) { code(a, b, Codage::Un3); }
+    void set2code1(const QString &a, const QString &b) { code(a, b, Codage::Deux1); }
+    void set2code2(const QString &a, const QString &b) { code(a, b, Codage::Deux2); }
+    void set2code3(const QString &a, const QString &b) { code(a, b, Codage::Deux3); }
+    void setAngleDroit(const QString &a, const QString &b);
+    SegmentG *idSegment(const QString &a, const QString &b) const;
+    SegmentG *idSegmentByName(const QString &nomRegistre) const { return _segments.premier(nomRegistre); }
+    SegmentDesign getDesignSegmentByName(const QString &nomRegistre) const;
+    std::array<bool, 6> getCodeSegmentByName(const QString &nomRegistre) const;
+    bool getAngleDroitSegmentByName(const QString &nomRegistre) const;
+    const QList<SegmentG *> &arraySegment() const { return _segments.objets(); }
+    QStringList nomsSegments() const { return _segments.noms(); }
+
+    // --- Lines through two points -----------------------------------------------
+    void traceDroite(const QString &a, const QString &b, QRgb couleur);
+    void removeDroite(const QString &a, const QString &b);
+    void removeDroiteByName(const QString &nomRegistre);
+    void removeAllDroites();
+    DroiteG *idDroite(const QString &a, const QString &b) const;
+    DroiteG *idDroiteByName(const QString &nomRegistre) const { return _droites.premier(nomRegistre); }
+    QRgb getCouleurDroite(const QString &a, const QString &b) const;
+    QRgb getCouleurDroiteByName(const QString &nomRegistre) const;
+    const QList<DroiteG *> &arrayDroite() const { return _droites.objets(); }
+    QStringList nomsDroites() const { return _droites.noms(); }
+
+    // --- Lines by equation (grid coordinates) ------------------------------------
+    void traceDroiteAvecEquation(qreal a, qreal b, bool vertical, QRgb couleur);
+    void removeDroiteAvecEquation(qreal a, qreal b, bool vertical);
+    void removeAllDroiteAvecEquation();
+    DroiteG *idDroiteE(qreal a, qreal b, bool vertical) const { return _droitesE.premier(nomDroiteE(a, b, vertical)); }
+    static EquationGenerale getEquationNonReduiteDroiteEquation(const QString &nomRegistre);
+    static qreal getCoeffDirecteurDroiteEquation(const QString &nomRegistre);
+    static qreal getOrdonneeDroiteEquation(const QString &nomRegistre);
+    static bool getVerticalDroiteEquation(const QString &nomRegistre);
+    const QList<DroiteG *> &arrayDroiteE() const { return _droitesE.objets(); }
+    QStringList nomsDroitesE() const { return _droitesE.noms(); }
+
+    // --- Circles --------------------------------------------------------------------
+    void traceCercleCentrePoint(const QString &c, const QString &m, QRgb couleur);
+    void traceCercleCentreRayon(const QString &c, qreal rayon, QRgb couleur);
+    void traceCercleDiametre(const QString &a, const QString &b, QRgb couleur);
+    void removeCercleCentrePoint(const QString &c, const QString &m);
+    void removeCercleCentreRayon(const QString &c, qreal rayon);
+    void removeCercleDiametre(const QString &a, const QString &b);
+    void removeAllCercles();
+    QRgb getCouleurCercle(const QString &c, const QString &m) const;
+    QRgb getCouleurCercleR(const QString &c, qreal rayon) const;
+    QRgb getCouleurCercleD(const QString &a, const QString &b) const;
+    CercleG *idCercle(const QString &c, const QString &m) const { return _cercles.premier(nomCercle(c, m)); }
+    CercleG *idCercleR(const QString &c, qreal rayon) const { return _cerclesR.premier(nomCercleR(c, rayon)); }
+    CercleG *idCercleD(const QString &a, const QString &b) const { return _cerclesD.premier(nomCercleD(a, b)); }
+    const QList<CercleG *> &arrayCercle() const { return _cercles.objets(); }
+    const QList<CercleG *> &arrayCercleR() const { return _cerclesR.objets(); }
+    const QList<CercleG *> &arrayCercleD() const { return _cerclesD.objets(); }
+    QStringList nomsCercles() const { return _cercles.noms(); }
+    QStringList nomsCerclesR() const { return _cerclesR.noms(); }
+    QStringList nomsCerclesD() const { return _cerclesD.noms(); }
+
+    // Redraws every figure drawn from point N at the point's current position,
+    // as a dragged point needs after each move.
+    void reconstruitFiguresDe(const QString &name);
+
     // --- Polygons ---------------------------------------------------------------
     void tracePolySommets(const QStringList &noms, const PolygonDesign &design);
     void removePolySommets(const QStringList &noms);
@@ -117,13 +192,21 @@ public:
     static QString nomPoint(const QString &name) { return QStringLiteral("point") + name; }
     static QString nomPoly(const QStringList &noms);
     static QString nomAngle(const QString &v, const QString &b, const QString &c);
+    // Segments, lines through two points and circles on a diameter do not depend
+    // on the order of their two names.
+    static QString nomSegment(const QString &a, const QString &b);
+    static QString nomDroite(const QString &a, const QString &b);
+    static QString nomDroiteE(qreal a, qreal b, bool vertical);
+    static QString nomCercle(const QString &c, const QString &m);
+    static QString nomCercleR(const QString &c, qreal rayon);
+    static QString nomCercleD(const QString &a, const QString &b);
 
 private:
     void drawGrid(bool show);
     void metEnForme(QGraphicsSimpleTextItem *label) const;
     QGraphicsSimpleTextItem *nouvelleEtiquette(qreal valeur, QGraphicsItem *parent) const;
-    template <class T>
-    void supprime(const QList<T *> &figures);
+    void code(const QString &a, const QString &b, Codage codage);
+    void remonte(std::initializer_list<QString> noms);
 
     qreal _height;
     qreal _width;
@@ -142,6 +225,12 @@ private:
     QList<qreal> _arrayGrilleX;
     QList<qreal> _arrayGrilleY;
     Registre<PointG> _points;
+    Registre<SegmentG> _segments;
+    Registre<DroiteG> _droites;
+    Registre<DroiteG> _droitesE;
+    Registre<CercleG> _cercles;
+    Registre<CercleG> _cerclesR;
+    Registre<CercleG> _cerclesD;
     Registre<Polygone> _polygones;
     Registre<Angle> _angles;
 

@@ -46,6 +46,21 @@ public:
         return pris;
     }
 
+    // Takes one figure out of the registry; false when it was not there.
+    bool retireObjet(T *figure)
+    {
+        const auto it = noms_.constFind(figure);
+        if (it == noms_.cend())
+            return false;
+        QList<T *> &l = index_[*it];
+        l.removeOne(figure);
+        if (l.isEmpty())
+            index_.remove(*it);
+        noms_.erase(it);
+        ordre_.removeOne(figure);
+        return true;
+    }
+
     // Empties the registry and hands back every figure, in creation order.
     QList<T *> vide()
     {

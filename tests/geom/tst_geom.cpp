@@ -49,13 +49,26 @@ private:
     QtMessageHandler precedent_;
 };
 
-// What a pupil could see of a grid's figures: registry names and positions.
+// The registry names of every figure but the points.
+QStringList nomsFigures(const Grille &g)
+{
+    return g.nomsSegments() + g.nomsDroites() + g.nomsDroitesE() + g.nomsCercles() + g.nomsCerclesR() +
+           g.nomsCerclesD() + g.nomsPolySommets() + g.nomsAngles();
+}
+
+// What a pupil could see of a grid's figures: registry names, positions, marks.
 QStringList etat(const Grille &g)
 {
     QStringList s;
     for (const geom::PointG *p : g.arrayPoint())
         s << g.nomRegistre(p) + QString::asprintf("@%g,%g", p->x(), p->y()) + (p->isVisible() ? "" : "(cache)");
-    s << g.nomsPolySommets() << g.nomsAngles();
+    s << g.nomsSegments() << g.nomsDroites() << g.nomsDroitesE() << g.nomsCercles() << g.nomsCerclesR()
+      << g.nomsCerclesD() << g.nomsPolySommets() << g.nomsAngles();
+    for (const geom::SegmentG *seg : g.arraySegment()) {
+        s << QString::number(seg->getAngleDroit());
+        for (bool f : seg->getCode())
+            s << QString::number(f);
+    }
     return s;
 }
 
@@ -121,6 +134,15 @@ private slots:
     void pointsEtMilieu();
     void lignesDePointAbsent_data();
     void lignesDePointAbsent();
+
+    void nomsDeRegistre_data();
+    void nomsDeRegistre();
+    void segments();
+    void droitesEtCercles();
+    void equationDuNom_data();
+    void equationDuNom();
+    void suitUnPointDeplace();
+    void supprimeToutVideLesRegistres();
 
     void polygones();
     void polygoneAbsent_data();
@@ -635,6 +657,59 @@ void TestGeom::lignesDePointAbsent_data()
                                        << "L'angle n'existe pas : suppression impossible.";
     QTest::newRow("tracePolySommets 2 noms") << Op([](Grille &g) { g.tracePolySommets({"A", "B"}, {}); })
                                              << "Polygone non tracé : il faut au moins trois points";
+    QTest::newRow("traceSegment") << Op([](Grille &g) { g.traceSegment("Z", "A", {}); })
+                                  << "Segment [ZA] : Construction impossible, au moins un point manquant";
+    QTest::newRow("removeSegment") << Op([](Grille &g) { g.removeSegment("C", "A"); })
+                                   << "Le segment [CA] n'existe pas : suppression impossible.";
+    QTest::newRow("removeSegmentByName") << Op([](Grille &g) { g.removeSegmentByName("segment_pointA_pointC"); })
+                                         << "Le segment [segment_pointA_pointC] n'existe pas : suppression impossible.";
+    QTest::newRow("getDesignSegment")
+        << Op([](Grille &g) { QCOMPARE(g.getDesignSegment("C", "B"), (geom::SegmentDesign{false, 0, 1})); })
+        << "Le segment [CB] n'existe pas :Pas de design";
+    QTest::newRow("getDesignSegmentByName")
+        << Op([](Grille &g) { QCOMPARE(g.getDesignSegmentByName("segment_pointB_pointA"), geom::SegmentDesign{}); })
+        << "Le segment [segment_pointB_pointA] n'existe pas : pas de design";
+    QTest::newRow("getCodeSegmentByName")
+        << Op([](Grille &g) { QCOMPARE(g.getCodeSegmentByName("x"), (std::array<bool, 6>{})); })
+        << "Le segment [x] n'existe pas : pas de code";
+    QTest::newRow("getAngleDroitSegmentByName") << Op([](Grille &g) { QVERIFY(!g.getAngleDroitSegmentByName("x")); })
+                                                << "Le segment [x] n'existe pas : pas d'angle droit";
+    QTest::newRow("set2code2") << Op([](Grille &g) { g.set2code2("A", "C"); })
+                               << "Le Segment [AC] n'existe pas : Codage impossible";
+    QTest::newRow("set1code1 point absent") << Op([](Grille &g) { g.set1code1("A", "Z"); })
+                                            << "Le Segment [AZ] n'existe pas : Codage impossible";
+    QTest::newRow("setAngleDroit") << Op([](Grille &g) { g.setAngleDroit("B", "C"); })
+                                   << "Le Segment [BC] n'existe pas : Pas d'angle droit";
+    QTest::newRow("traceDroite") << Op([](Grille &g) { g.traceDroite("A", "Z", 0); })
+                                 << "Droite (AZ) : Construction impossible, au moins un point manquant";
+    QTest::newRow("removeDroite") << Op([](Grille &g) { g.removeDroite("B", "A"); })
+                                  << "La droite (BA) n'existe pas : suppression impossible.";
+    QTest::newRow("removeDroiteByName") << Op([](Grille &g) { g.removeDroiteByName("droite_pointA_pointB"); })
+                                        << "La droite (droite_pointA_pointB) n'existe pas : suppression impossible.";
+    QTest::newRow("getCouleurDroite") << Op([](Grille &g) { QCOMPARE(g.getCouleurDroite("A", "B"), 0u); })
+                                      << "La droite (AB) n'existe pas...:pas de couleur !";
+    QTest::newRow("getCouleurDroiteByName") << Op([](Grille &g) { QCOMPARE(g.getCouleurDroiteByName("d"), 0u); })
+                                            << "La droite (d) n'existe pas : pas de couleur";
+    QTest::newRow("removeDroiteAvecEquation") << Op([](Grille &g) { g.removeDroiteAvecEquation(-1, 3, true); })
+                                              << "La droite d'équation y= -1x +3 n'existe pas : suppression impossible.";
+    QTest::newRow("traceCercleCentrePoint") << Op([](Grille &g) { g.traceCercleCentrePoint("Z", "A", 0); })
+                                            << "Cercle : Construction impossible, au moins un point manquant";
+    QTest::newRow("traceCercleDiametre") << Op([](Grille &g) { g.traceCercleDiametre("A", "Z", 0); })
+                                         << "Cercle : Construction impossible, au moins un point manquant";
+    QTest::newRow("traceCercleCentreRayon") << Op([](Grille &g) { g.traceCercleCentreRayon("Z", 1, 0); })
+                                            << "Cercle : Construction impossible, le centre n'existe pas";
+    QTest::newRow("removeCercleCentrePoint ordre") << Op([](Grille &g) { g.removeCercleCentrePoint("B", "A"); })
+                                                   << "Le cercle de centre B passant par A n'existe pas : suppression impossible.";
+    QTest::newRow("removeCercleCentreRayon") << Op([](Grille &g) { g.removeCercleCentreRayon("A", 2); })
+                                             << "Le cercle de centre A et de rayon 2 n'existe pas : suppression impossible.";
+    QTest::newRow("removeCercleDiametre") << Op([](Grille &g) { g.removeCercleDiametre("A", "B"); })
+                                          << "Le cercle de diamètre AB n'existe pas : suppression impossible.";
+    QTest::newRow("getCouleurCercle") << Op([](Grille &g) { QCOMPARE(g.getCouleurCercle("B", "A"), 0u); })
+                                      << "Le cercle de centreBpassant par An'existe pas : pas de couleur.";
+    QTest::newRow("getCouleurCercleR") << Op([](Grille &g) { QCOMPARE(g.getCouleurCercleR("A", 0.5), 0u); })
+                                       << "Le cercle de centre A et de rayon 0.5n'existe pas : pas de couleur.";
+    QTest::newRow("getCouleurCercleD") << Op([](Grille &g) { QCOMPARE(g.getCouleurCercleD("A", "C"), 0u); })
+                                       << "Le cercle de diametre AC n'existe pas : pas de couleur.";
 }
 
 void TestGeom::lignesDePointAbsent()
@@ -647,11 +722,250 @@ void TestGeom::lignesDePointAbsent()
     g.addPoint("C", 0, 3, kDesign1);
     g.tracePolySommets({"A", "B", "C"}, {2, 0xFF, 0xFF});
     g.addAngle("A", "C", "B");
+    g.traceSegment("A", "B", {true, 0xFF, 0.5});
+    g.traceDroite("A", "C", 0xFF);
+    g.traceDroiteAvecEquation(-1, 3, false, 0xFF);
+    g.traceCercleCentrePoint("A", "B", 0xFF);
+    g.traceCercleCentreRayon("A", 2.5, 0xFF);
+    g.traceCercleDiametre("B", "C", 0xFF);
     const QStringList avant = etat(g);
     Journal journal;
     operation(g);
     QCOMPARE(Journal::lignes(), QStringList{ligne});
     QCOMPARE(etat(g), avant);
+}
+
+// --- Segments, lines and circles ------------------------------------------------------
+
+void TestGeom::nomsDeRegistre_data()
+{
+    QTest::addColumn<std::function<void(Grille &)>>("trace");
+    QTest::addColumn<std::function<void(Grille &)>>("retire");
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<bool>("retireLeTrace");
+    using Op = std::function<void(Grille &)>;
+    QTest::newRow("segment BA = AB") << Op([](Grille &g) { g.traceSegment("B", "A", {}); })
+                                     << Op([](Grille &g) { g.removeSegment("A", "B"); })
+                                     << QStringList{"segment_pointA_pointB"} << true;
+    QTest::newRow("segment A1 A'") << Op([](Grille &g) { g.traceSegment("A1", "A'", {}); })
+                                   << Op([](Grille &g) { g.removeSegment("A'", "A1"); })
+                                   << QStringList{"segment_pointA'_pointA1"} << true;
+    QTest::newRow("droite BA = AB") << Op([](Grille &g) { g.traceDroite("B", "A", 1); })
+                                    << Op([](Grille &g) { g.removeDroite("A", "B"); })
+                                    << QStringList{"droite_pointA_pointB"} << true;
+    QTest::newRow("droite par equation") << Op([](Grille &g) { g.traceDroiteAvecEquation(-1, 3, false, 1); })
+                                         << Op([](Grille &g) { g.removeDroiteAvecEquation(-1, 3, false); })
+                                         << QStringList{"droiteE_-1_3_false"} << true;
+    QTest::newRow("droite verticale") << Op([](Grille &g) { g.traceDroiteAvecEquation(0, 0.5, true, 1); })
+                                      << Op([](Grille &g) { g.removeDroiteAvecEquation(0, 0.5, true); })
+                                      << QStringList{"droiteE_0_0.5_true"} << true;
+    QTest::newRow("cercle centre point") << Op([](Grille &g) { g.traceCercleCentrePoint("B", "A", 1); })
+                                         << Op([](Grille &g) { g.removeCercleCentrePoint("B", "A"); })
+                                         << QStringList{"cercle_B_A"} << true;
+    QTest::newRow("cercle centre point pas symetrique")
+        << Op([](Grille &g) { g.traceCercleCentrePoint("A", "B", 1); })
+        << Op([](Grille &g) { g.removeCercleCentrePoint("B", "A"); }) << QStringList{"cercle_A_B"} << false;
+    QTest::newRow("cercle rayon") << Op([](Grille &g) { g.traceCercleCentreRayon("O", 2.5, 1); })
+                                  << Op([](Grille &g) { g.removeCercleCentreRayon("O", 2.5); })
+                                  << QStringList{"cercleR_O_2.5"} << true;
+    QTest::newRow("cercle diametre BA") << Op([](Grille &g) { g.traceCercleDiametre("B", "A", 1); })
+                                        << Op([](Grille &g) { g.removeCercleDiametre("A", "B"); })
+                                        << QStringList{"cercleD_A_B"} << true;
+}
+
+void TestGeom::nomsDeRegistre()
+{
+    QFETCH(std::function<void(Grille &)>, trace);
+    QFETCH(std::function<void(Grille &)>, retire);
+    QFETCH(QStringList, noms);
+    QFETCH(bool, retireLeTrace);
+    Grille g(1152, 864, 12, kFond, true, kBleu);
+    for (const QString n : {"A", "A'", "A1", "B", "O"})
+        g.addPoint(n, n.size(), n.at(0).unicode() - 'A', kDesign1);
+    const QStringList vide = etat(g);
+    trace(g);
+    QCOMPARE(nomsFigures(g), noms);
+    Journal journal;
+    retire(g);
+    QCOMPARE(etat(g) == vide, retireLeTrace);
+    QCOMPARE(Journal::lignes().isEmpty(), retireLeTrace);
+}
+
+void TestGeom::segments()
+{
+    Grille g(480, 480, 12, kFond, true, kBleu); // squares of 40
+    g.addPoint("A", -2, 0, kDesign1);
+    g.addPoint("B", 1, 0, kDesign1);
+    g.traceSegment("B", "A", {true, 0xFBC651, 0.5});
+    geom::SegmentG *s = g.idSegment("A", "B");
+    QVERIFY(s);
+    QCOMPARE(g.idSegment("B", "A"), s);
+    // The dashes start at A, the first name in text order.
+    QCOMPARE(s->getLigne().p1(), g.getCoordoPointXY("A"));
+    QCOMPARE(s->getLigne().p2(), g.getCoordoPointXY("B"));
+    QCOMPARE(g.getDesignSegment("B", "A"), (geom::SegmentDesign{true, 0xFBC651, 0.5}));
+    QVERIFY(g.idPoint("A")->zValue() > s->zValue());
+    QVERIFY(g.idPoint("B")->zValue() > g.idPoint("A")->zValue());
+
+    g.set2code2("B", "A");
+    g.setAngleDroit("A", "B");
+    const QString nom = "segment_pointA_pointB";
+    QCOMPARE(g.getCodeSegmentByName(nom), (std::array<bool, 6>{false, false, false, true, false, false}));
+    QVERIFY(g.getAngleDroitSegmentByName(nom));
+    QCOMPARE(s->angleDroit()->rect().size(), QSizeF(10, 10)); // a quarter of a square
+    g.removeSegmentByName(nom);
+    QVERIFY(g.arraySegment().isEmpty());
+    QCOMPARE(g.arrayPoint().size(), 2);
+}
+
+void TestGeom::droitesEtCercles()
+{
+    Grille g(480, 480, 12, kFond, true, kBleu); // squares of 40, origin (240, 240)
+    g.addPoint("O", 0, 0, kDesign1);
+    g.addPoint("A", 2, 0, kDesign1);
+    g.addPoint("B", 0, 1, kDesign1);
+    g.addPoint("C", 2, 0, kDesign1);
+
+    g.traceDroite("B", "A", 0x112233);
+    QCOMPARE(g.getCouleurDroite("A", "B"), 0x112233u);
+    QCOMPARE(g.idDroite("A", "B")->getPoint1(), g.getCoordoPointXY("A"));
+
+    // The equation line covers the points drawn before it.
+    g.traceDroiteAvecEquation(1, 0, false, 0xF77C55);
+    geom::DroiteG *axe = g.idDroiteE(1, 0, false);
+    QCOMPARE(axe->getPoint1(), g.getCoordoXY(0, 0));
+    QCOMPARE(axe->getPoint2(), g.getCoordoXY(2, 2));
+    for (const geom::PointG *p : g.arrayPoint())
+        QVERIFY(p->zValue() < axe->zValue());
+    g.traceDroiteAvecEquation(1, 0, false, 0xF77C55);
+    QCOMPARE(g.arrayDroiteE().size(), 2); // a second call, a second line of that name
+
+    {
+        Journal journal;
+        g.traceDroite("A", "C", 1); // two points at one place
+        QCOMPARE(Journal::lignes(), QStringList{"Construction impossible : points superposés !"});
+    }
+    QVERIFY(g.idDroite("C", "A"));
+    {
+        Journal journal;
+        g.removeDroite("C", "A");
+        QVERIFY(Journal::lignes().isEmpty());
+    }
+
+    g.traceCercleCentreRayon("O", 2.5, 0x445566);
+    QCOMPARE(g.idCercleR("O", 2.5)->getRayon(), 100.0);
+    QCOMPARE(g.getCouleurCercleR("O", 2.5), 0x445566u);
+    g.traceCercleCentrePoint("A", "B", 0x1);
+    QCOMPARE(g.idCercle("A", "B")->getGeometrie().centre, g.getCoordoPointXY("A"));
+    QVERIFY(!g.idCercle("B", "A"));
+    g.traceCercleDiametre("B", "A", 0x2);
+    const geom::CercleGeometrie d = g.idCercleD("A", "B")->getGeometrie();
+    QCOMPARE(d.centre, *g.getMilieu("A", "B"));
+    QCOMPARE(d.passage, g.getCoordoPointXY("B")); // through the first point given
+    QCOMPARE(g.getCouleurCercleD("A", "B"), 0x2u);
+    QCOMPARE(g.getCouleurCercleD("B", "A"), 0x2u);
+    // The diameter lifts its points in the order given: B, then A.
+    QVERIFY(g.idPoint("A")->zValue() > g.idPoint("B")->zValue());
+}
+
+void TestGeom::equationDuNom_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("gamma");
+    QTest::newRow("y=-x+3") << "droiteE_-1_3_false" << 1.0 << 1.0 << 3.0;
+    QTest::newRow("x=2") << "droiteE_0_2_true" << 1.0 << 0.0 << 2.0;
+    QTest::newRow("y=0.5x-1") << "droiteE_0.5_-1_false" << -0.5 << 1.0 << -1.0;
+}
+
+void TestGeom::equationDuNom()
+{
+    QFETCH(QString, nom);
+    QFETCH(double, alpha);
+    QFETCH(double, beta);
+    QFETCH(double, gamma);
+    QCOMPARE(Grille::getEquationNonReduiteDroiteEquation(nom), (geom::EquationGenerale{alpha, beta, gamma}));
+}
+
+void TestGeom::suitUnPointDeplace()
+{
+    Grille g(480, 480, 12, kFond, true, kBleu);
+    g.addPoint("A", 0, 0, kDesign1);
+    g.addPoint("B", 2, 0, kDesign1);
+    g.addPoint("B'", 2, 2, kDesign1);
+    g.addPoint("C", 0, 2, kDesign1);
+    g.traceSegment("A", "B", {true, 0xFF, 1});
+    g.set1code2("A", "B");
+    g.set2code1("A", "B");
+    g.setAngleDroit("A", "B");
+    g.traceSegment("A", "C", {false, 0xFF, 1});
+    g.traceSegment("B'", "C", {false, 0xFF, 1});
+    g.traceDroite("C", "B", 0x10);
+    g.traceDroiteAvecEquation(0, 1, false, 0x20);
+    g.traceCercleCentrePoint("B", "C", 0x30);
+    g.traceCercleCentreRayon("B", 1.5, 0x40);
+    g.traceCercleCentreRayon("B'", 1, 0x41);
+    g.traceCercleDiametre("C", "B", 0x50);
+    g.tracePolySommets({"A", "B", "C"}, {2, 0x60, 0x60});
+    g.addAngle("A", "B", "C");
+    const geom::SegmentG *intact = g.idSegment("A", "C");
+    const geom::CercleG *autreCentre = g.idCercleR("B'", 1);
+    const geom::DroiteG *axe = g.arrayDroiteE().first();
+    const QStringList nomsAvant = etat(g);
+
+    g.idPoint("B")->setPos(g.getCoordoXY(3, -1));
+    g.reconstruitFiguresDe("B");
+    const QPointF b = g.getCoordoPointXY("B");
+
+    QCOMPARE(g.idSegment("A", "B")->getLigne().p2(), b);
+    QCOMPARE(g.getCodeSegmentByName("segment_pointA_pointB"),
+             (std::array<bool, 6>{false, true, true, false, false, false}));
+    QVERIFY(g.getAngleDroitSegmentByName("segment_pointA_pointB"));
+    QCOMPARE(g.getDesignSegment("A", "B"), (geom::SegmentDesign{true, 0xFF, 1}));
+    QCOMPARE(g.idSegment("A", "C"), intact);
+    QCOMPARE(g.idDroite("B", "C")->getPoint1(), b);
+    QCOMPARE(g.getCouleurDroite("B", "C"), 0x10u);
+    QCOMPARE(g.arrayDroiteE().first(), axe);
+    QCOMPARE(g.idCercle("B", "C")->getGeometrie().centre, b);
+    QCOMPARE(g.idCercleR("B", 1.5)->getGeometrie().centre, b);
+    QCOMPARE(g.idCercleR("B", 1.5)->getRayon(), 60.0);
+    QCOMPARE(g.idCercleR("B'", 1), autreCentre); // circles test the name exactly
+    // Rebuilt in the order of its registry name: it now passes through B.
+    QCOMPARE(g.idCercleD("B", "C")->getGeometrie().passage, b);
+    QCOMPARE(g.idPolySommetsByName("poly_A_B_C")->sommets().at(1), b);
+    QCOMPARE(g.getDesignPolySommets("poly_A_B_C"), (geom::PolygonDesign{2, 0x60, 0x60}));
+    const geom::Angle *mark = g.idAngleByName("angle_pointA_pointB_pointC");
+    QCOMPARE(mark->debut(), double(g.getAngleAvecH("A", "B")));
+    // Same figures under the same names, each once; the figure of B' went along
+    // with the substring test and is unchanged.
+    QStringList apres = etat(g);
+    QStringList avant = nomsAvant;
+    apres.removeIf([](const QString &s) { return s.startsWith("pointB@"); });
+    avant.removeIf([](const QString &s) { return s.startsWith("pointB@"); });
+    std::sort(apres.begin(), apres.end());
+    std::sort(avant.begin(), avant.end());
+    QCOMPARE(apres, avant);
+    QCOMPARE(g.idSegment("B'", "C")->getLigne().p1(), g.getCoordoPointXY("B'"));
+}
+
+void TestGeom::supprimeToutVideLesRegistres()
+{
+    Grille g(480, 480, 12, kFond, true, kBleu);
+    g.addPoint("A", 0, 0, kDesign1);
+    g.addPoint("B", 2, 0, kDesign1);
+    g.addPoint("C", 0, 2, kDesign1);
+    g.traceSegment("A", "B", {});
+    g.traceDroite("A", "C", 1);
+    g.traceDroiteAvecEquation(1, 1, false, 1);
+    g.traceCercleCentrePoint("A", "B", 1);
+    g.traceCercleCentreRayon("A", 1, 1);
+    g.traceCercleDiametre("A", "B", 1);
+    g.tracePolySommets({"A", "B", "C"}, {});
+    g.addAngle("A", "B", "C");
+    g.supprimeTout();
+    QCOMPARE(etat(g), QStringList{});
+    QCOMPARE(g.childItems().size(), 3); // background, grid lines, axes layer
 }
 
 // --- Polygons and angle marks --------------------------------------------------------
