@@ -454,7 +454,6 @@ def qrcode():
               pill_button(d, 'btAnnuler', -160, 202, 270, 66, 'Annuler', '#9BE0E8', '#5FC2CF', size=30),
               validate_button(d, 'btValider', 160, 202, 270, 66)]
     card2 = [path(rrect_d(-366, 4, 732, 252, 30), d.gradient([(0, '#56626B'), (1, SLATE)])),
-             rect(-366, 4, 732, 40, 0, WHITE, fill_opacity='0.05'),
              text(-328, 148, 'Montre ce code à ton professeur.', 21, WHITE, fill_opacity='0.85'),
              rect(134, 15, 222, 230, 20, '#000', fill_opacity='0.25'),
              rect(134, 12, 222, 230, 20, WHITE),
