@@ -212,10 +212,8 @@ void Grille::addPoint(const QString &name, qreal gx, qreal gy, const PointDesign
 
 void Grille::removePoint(const QString &name)
 {
-    const QList<PointG *> pris = _points.retire(nomPoint(name));
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le point ") + name + QStringLiteral(" n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_points, nomPoint(name),
+                    QStringLiteral("Le point ") + name + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllPoints()
@@ -392,10 +390,8 @@ void Grille::removePolySommets(const QStringList &noms)
 
 void Grille::removePolySommetsByName(const QString &nomRegistre)
 {
-    const QList<Polygone *> pris = _polygones.retire(nomRegistre);
-    if (pris.isEmpty())
-        journal(QStringLiteral("Cce polygone n'existe pas : suppression impossible"));
-    qDeleteAll(pris);
+    retireOuSignale(_polygones, nomRegistre,
+                    QStringLiteral("Cce polygone n'existe pas : suppression impossible"));
 }
 
 void Grille::removeAllPolySommets()
@@ -462,10 +458,8 @@ void Grille::removeAngle(const QString &v, const QString &b, const QString &c)
 
 void Grille::removeAngleByName(const QString &nomRegistre)
 {
-    const QList<Angle *> pris = _angles.retire(nomRegistre);
-    if (pris.isEmpty())
-        journal(QStringLiteral("L'angle n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_angles, nomRegistre,
+                    QStringLiteral("L'angle n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllAngles()

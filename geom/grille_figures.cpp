@@ -85,18 +85,14 @@ SegmentG *Grille::idSegment(const QString &a, const QString &b) const
 
 void Grille::removeSegment(const QString &a, const QString &b)
 {
-    const QList<SegmentG *> pris = _segments.retire(nomSegment(a, b));
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le segment [") + a + b + QStringLiteral("] n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_segments, nomSegment(a, b),
+                    QStringLiteral("Le segment [") + a + b + QStringLiteral("] n'existe pas : suppression impossible."));
 }
 
 void Grille::removeSegmentByName(const QString &nomRegistre)
 {
-    const QList<SegmentG *> pris = _segments.retire(nomRegistre);
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le segment [") + nomRegistre + QStringLiteral("] n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_segments, nomRegistre,
+                    QStringLiteral("Le segment [") + nomRegistre + QStringLiteral("] n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllSegments()
@@ -183,18 +179,14 @@ DroiteG *Grille::idDroite(const QString &a, const QString &b) const
 
 void Grille::removeDroite(const QString &a, const QString &b)
 {
-    const QList<DroiteG *> pris = _droites.retire(nomDroite(a, b));
-    if (pris.isEmpty())
-        journal(QStringLiteral("La droite (") + a + b + QStringLiteral(") n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_droites, nomDroite(a, b),
+                    QStringLiteral("La droite (") + a + b + QStringLiteral(") n'existe pas : suppression impossible."));
 }
 
 void Grille::removeDroiteByName(const QString &nomRegistre)
 {
-    const QList<DroiteG *> pris = _droites.retire(nomRegistre);
-    if (pris.isEmpty())
-        journal(QStringLiteral("La droite (") + nomRegistre + QStringLiteral(") n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_droites, nomRegistre,
+                    QStringLiteral("La droite (") + nomRegistre + QStringLiteral(") n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllDroites()
@@ -230,11 +222,9 @@ void Grille::traceDroiteAvecEquation(qreal a, qreal b, bool vertical, QRgb coule
 
 void Grille::removeDroiteAvecEquation(qreal a, qreal b, bool vertical)
 {
-    const QList<DroiteG *> pris = _droitesE.retire(nomDroiteE(a, b, vertical));
-    if (pris.isEmpty())
-        journal(QStringLiteral("La droite d'équation y= ") + texteNombre(a) + QStringLiteral("x +") + texteNombre(b) +
-                QStringLiteral(" n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_droitesE, nomDroiteE(a, b, vertical),
+                    QStringLiteral("La droite d'équation y= ") + texteNombre(a) + QStringLiteral("x +") +
+                        texteNombre(b) + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllDroiteAvecEquation()
@@ -308,28 +298,22 @@ void Grille::traceCercleDiametre(const QString &a, const QString &b, QRgb couleu
 
 void Grille::removeCercleCentrePoint(const QString &c, const QString &m)
 {
-    const QList<CercleG *> pris = _cercles.retire(nomCercle(c, m));
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" passant par ") + m +
+    retireOuSignale(_cercles, nomCercle(c, m),
+                    QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" passant par ") + m +
                 QStringLiteral(" n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
 }
 
 void Grille::removeCercleCentreRayon(const QString &c, qreal rayon)
 {
-    const QList<CercleG *> pris = _cerclesR.retire(nomCercleR(c, rayon));
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") + texteNombre(rayon) +
+    retireOuSignale(_cerclesR, nomCercleR(c, rayon),
+                    QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") + texteNombre(rayon) +
                 QStringLiteral(" n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
 }
 
 void Grille::removeCercleDiametre(const QString &a, const QString &b)
 {
-    const QList<CercleG *> pris = _cerclesD.retire(nomCercleD(a, b));
-    if (pris.isEmpty())
-        journal(QStringLiteral("Le cercle de diamètre ") + a + b + QStringLiteral(" n'existe pas : suppression impossible."));
-    qDeleteAll(pris);
+    retireOuSignale(_cerclesD, nomCercleD(a, b),
+                    QStringLiteral("Le cercle de diamètre ") + a + b + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
 void Grille::removeAllCercles()

@@ -101,4 +101,17 @@ private:
     QHash<QString, QList<T *>> index_;
 };
 
+void journal(const QString &ligne);
+
+// Takes every figure of that name off the grid, or writes the line when there
+// is none.
+template <class T>
+void retireOuSignale(Registre<T> &registre, const QString &nom, const QString &ligne)
+{
+    const QList<T *> pris = registre.retire(nom);
+    if (pris.isEmpty())
+        journal(ligne);
+    qDeleteAll(pris);
+}
+
 } // namespace geom
