@@ -23,6 +23,7 @@
 namespace geom {
 
 class Calque;
+class PointMobile;
 
 // The drawing surface of every figure: a square grid with its coordinate system
 // (squares, origin near the centre, y upwards) and the registries of the named
@@ -84,6 +85,25 @@ public:
     bool checkPoint(const QString &name) const;
     const QList<PointG *> &arrayPoint() const { return _points.objets(); }
     QString nomRegistre(const PointG *p) const { return _points.nomDe(p); }
+
+    // --- Draggable points (geom/grille_mobile.cpp, geom/pointmobile.h) ---------
+    void addMobilePoint(const QString &name, qreal gx, qreal gy, const PointDesign &design, bool magnetique);
+    // Makes an existing point draggable; a point already draggable is left as it is.
+    void setMobilePoint(const QString &nom, bool magnetique);
+    // Replaces the point by a fixed one where it stands (hundredths of a square).
+    void setImmobilePoint(const QString &name);
+    // The drag behaviour of a point, or nullptr for a fixed or missing point.
+    PointMobile *pointMobile(const QString &name) const;
+    // Lands every gliding point on its intersection at once: a validation judges
+    // where the pupil dropped the point, not where the glide has got to.
+    void termineGlissements();
+    // A copy of the point, in no registry, child of the grid until placed.
+    PointG *clonePoint(const QString &name);
+    // Turns point N about point `centre` (positive angle clockwise on screen),
+    // restyles and relabels it; the label stays upright. Returns the point.
+    PointG *setRotation(const QString &name, const QString &centre, qreal angle, const QString &nouveauNom,
+                        const PointDesign &design);
+    // --- end of draggable points ---------------------------------------------------
 
     // --- Transformations (grid coordinates, images rounded to tenths) ----------
     static QPointF getSymetrieCentraleAvecCoordo(qreal x, qreal y, qreal cx, qreal cy);
