@@ -164,18 +164,18 @@ EXERCICES = [
 
 
 def exercise_button(n, title, subtitle):
-    d = Doc(f'Bt0{n}', -310, -200, 620, 360,
+    d = Doc(f'Bt0{n}', -310, -196, 620, 348,
             'Exercise button of the home screen; origin at its centre.\n'
             'No ids: the program lays its decorative grid in the window (-285, -95) to (285, 118.75).')
-    x, y, w, h = -300, -192, 600, 338
+    x, y, w, h = -300, -188, 600, 328
     d.add(shadow(x, y, w, h, 32, depth=10, strength=0.35),
           rect(x, y, w, h, 32, d.gradient([(0, WHITE), (1, '#F1FAFB')])),
           rect(x + 1.5, y + 1.5, w - 3, h - 3, 30.5, 'none', stroke=WHITE, stroke_width='3'),
           # Number chip and title.
-          circle(-252, -144, 28, d.gradient([(0, '#FA8E6B'), (1, RED)])),
-          text(-252, -131, str(n), 38, WHITE, bold=True, anchor='middle'),
-          text(-210, -142, title, 42, DTEAL, bold=True),
-          text(-209, -113, subtitle, 27, SLATE, fill_opacity='0.85'),
+          circle(-254, -142, 30, d.gradient([(0, '#FA8E6B'), (1, RED)])),
+          text(-254, -128, str(n), 40, WHITE, bold=True, anchor='middle'),
+          text(-210, -139, title, 44, DTEAL, bold=True),
+          text(-209, -109, subtitle, 30, SLATE, fill_opacity='0.85'),
           # The window the decorative grid fills: a slightly darker inset.
           rect(-294, -101, 588, 226, 14, '#DCE9EC'),
           rect(-294, -101, 588, 5, 2.5, '#000', fill_opacity='0.07'),
