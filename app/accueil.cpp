@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/ids.h"
+#include "app/infos.h"
 #include "app/miseenpage.h"
 #include "app/palette.h"
 #include "platform/symbol.h"
@@ -113,9 +114,9 @@ void Accueil::affichageBoutons()
         if (!box)
             continue;
         const bool coche = k <= 4;
-        if (SymbolPart *c = box->part(ids::coche))
+        if (SymbolPart *c = box->part(ids::coche, k))
             c->setVisible(k != 6 && coche), c->setOpacity(1);
-        if (SymbolPart *n = box->part(ids::nonCoche))
+        if (SymbolPart *n = box->part(ids::nonCoche, k))
             n->setVisible(k != 6 && !coche), n->setOpacity(1);
     }
 }
@@ -137,11 +138,9 @@ void Accueil::initMenu()
         // deleted only after the handler has returned.
         connect(bt_[std::size_t(k)], &SymbolPart::clicked, this, [this, t] { app_.ouvrirExercice(t); });
     }
-    if (SymbolPart *info = titre_->part(ids::btInfos))
-        connect(info, &SymbolPart::clicked, this, [this] {
-            if (showApropos)
-                showApropos();
-        });
+    // The about panel arms the info button itself.
+    infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
+    infos_->setZValue(10);
     cable_ = true;
 }
 
@@ -164,8 +163,8 @@ void Accueil::appliquer(const ChangementReglage &c)
         SymbolPart *box = caseACocher(k);
         if (!box)
             continue;
-        SymbolPart *tick = box->part(ids::coche);
-        SymbolPart *vide = box->part(ids::nonCoche);
+        SymbolPart *tick = box->part(ids::coche, k);
+        SymbolPart *vide = box->part(ids::nonCoche, k);
         if (tick) {
             tick->setVisible(true);
             Tween(tick, 0.5).opacity(coche ? 1 : 0).start();

@@ -20,6 +20,7 @@ class Grille;
 namespace app {
 
 class Application;
+class Infos;
 
 // The home screen: title banner, home background, the three exercise buttons
 // with their decorative grids, and the settings panel. Built afresh at each
@@ -40,8 +41,7 @@ public:
     platform::SymbolPart *caseACocher(int k) const;
     platform::SymbolPart *ligne(int k) const;
 
-    // The about panel hooks in here when it comes; until then btInfos does nothing.
-    std::function<void()> showApropos;
+    Infos *infos() const { return infos_; } // null until the clicks are wired
 
 private:
     void affichageBoutons();
@@ -58,6 +58,7 @@ private:
     std::array<geom::Grille *, 3> deco_{};
     platform::Symbol *menu01_ = nullptr;
     double hT_ = 0;
+    Infos *infos_ = nullptr;
     bool cable_ = false;
 };
 

@@ -65,6 +65,10 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, QGraphicsObjec
     app_.progres = Progres();
     majCompteur();
     setConsigne(QString());
+    setSens(0);
+    // The warning of a validation without a chosen motif waits until it is needed.
+    if (SymbolPart *erreur = consigne_->part(ids::erreurValidation))
+        erreur->setVisible(false);
 }
 
 CadreExercice::~CadreExercice() = default;

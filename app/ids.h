@@ -9,6 +9,8 @@ inline const QString menu01 = QStringLiteral("Menu01");
 inline const QString btq = QStringLiteral("btq");        // + 5, 10, 15, 20
 inline const QString bt = QStringLiteral("bt0");         // + 1..6: check boxes
 inline const QString fond = QStringLiteral("fond0");     // + 1..6: setting rows
+// Ids are unique in an artwork file, so the tick and the empty box of check box k
+// are "coche" + k and "nonCoche" + k.
 inline const QString coche = QStringLiteral("coche");
 inline const QString nonCoche = QStringLiteral("nonCoche");
 inline const QString boutonExercice = QStringLiteral("Bt0");   // + 1..3

@@ -197,7 +197,7 @@ void TestApp::grilleGardeHuitRangees_data()
     QTest::newRow("1366x768") << QSize(1366, 768) << 9;
     QTest::newRow("2560x1080 very wide") << QSize(2560, 1080) << 8;
     QTest::newRow("3840x1080") << QSize(3840, 1080) << 8;
-    QTest::newRow("1080x1920 portrait") << QSize(1080, 1920) << 29;
+    QTest::newRow("1080x1920 portrait") << QSize(1080, 1920) << 33;
     QTest::newRow("3840x2160") << QSize(3840, 2160) << 9;
 }
 
@@ -226,8 +226,8 @@ void TestApp::accueilAuDemarrage()
     QCOMPARE(teinte(a->ligne(6)), QColor(app::couleur::sarcelleClair));
     QVERIFY(!teinte(a->ligne(1)).isValid());
     for (int k = 1; k <= 6; ++k) {
-        SymbolPart *tick = a->caseACocher(k)->part(QStringLiteral("coche"));
-        SymbolPart *vide = a->caseACocher(k)->part(QStringLiteral("nonCoche"));
+        SymbolPart *tick = a->caseACocher(k)->part(QStringLiteral("coche"), k);
+        SymbolPart *vide = a->caseACocher(k)->part(QStringLiteral("nonCoche"), k);
         QCOMPARE(tick->isVisible() && tick->opacity() > 0, k <= 4);
         QCOMPARE(vide->isVisible() && vide->opacity() > 0, k == 5);
     }
@@ -271,8 +271,8 @@ void TestApp::clicsDesReglages()
     for (int k = 1; k <= 6; ++k)
         if (k == 5 || k == 6)
             QCOMPARE(teinte(a->ligne(k)), QColor(app::couleur::vert));
-    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("coche"))->opacity(), 1.0);
-    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("nonCoche"))->opacity(), 0.0);
+    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("coche"), 5)->opacity(), 1.0);
+    QCOMPARE(a->caseACocher(5)->part(QStringLiteral("nonCoche"), 5)->opacity(), 0.0);
 
     cliquer(p.app, a->caseACocher(6)); // all toggle off: only its row changes
     p.attendre(600);
