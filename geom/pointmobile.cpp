@@ -1,0 +1,198 @@
+#include "geom/pointmobile.h"
+
+#include "geom/calque.h"
+#include "geom/grille.h"
+#include "geom/pointg.h"
+#include "platform/frameticker.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainterPath>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace geom {
+
+namespace {
+constexpr qreal kFacteurZone = 5;
+constexpr qreal kOpaciteHalo = 0.4;
+// Below one pixel across, the glide stops halving and lands.
+constexpr qreal kFinGlissement = 1;
+} // namespace
+
+qreal ligneAimantee(const QList<qreal> &lignes, qreal v, qreal e, bool egaliteVersLePlusGrand)
+{
+    if (lignes.isEmpty())
+        return v;
+    qreal meilleure = lignes.first();
+    qreal ecart = std::abs(v - meilleure);
+    for (qreal l : lignes) {
+        const qreal d = std::abs(v - l);
+        if (d < e / 2)
+            return l;
+        // Kept for the exact half square, where no line is strictly closer.
+        const bool prefere = egaliteVersLePlusGrand ? l > meilleure : l < meilleure;
+        if (d < ecart || (d == ecart && prefere)) {
+            meilleure = l;
+            ecart = d;
+        }
+    }
+    return meilleure;
+}
+
+PointMobile::PointMobile(Grille &grille, PointG &point, bool magnetique)
+    : QGraphicsObject(&point), grille_(grille), point_(point), nom_(point.getName()), magnetique_(magnetique)
+{
+    // Above the cross, the letter and the disc, so the whole disc takes the press.
+    setZValue(2);
+    setAcceptTouchEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    dessineZone(false);
+}
+
+PointMobile::~PointMobile()
+{
+    arreteGlissement();
+}
+
+qreal PointMobile::rayon() const
+{
+    return kFacteurZone * point_.getDesign().taille;
+}
+
+QRectF PointMobile::boundingRect() const
+{
+    const qreal r = rayon();
+    return {-r, -r, 2 * r, 2 * r};
+}
+
+QPainterPath PointMobile::shape() const
+{
+    QPainterPath p;
+    p.addEllipse(boundingRect());
+    return p;
+}
+
+void PointMobile::dessineZone(bool halo)
+{
+    Calque *zone = point_.zone_tactile();
+    const QRgb couleur = point_.getDesign().couleurPoint;
+    QPainterPath disque;
+    disque.addEllipse(boundingRect());
+    zone->clear();
+    zone->addRemplissage(disque, couleur, 0);
+    if (halo)
+        zone->addRemplissage(disque, couleur, kOpaciteHalo);
+}
+
+void PointMobile::presse(QPointF scene)
+{
+    // Pressing a gliding point takes it where it is.
+    arreteGlissement();
+    presse_ = true;
+    grille_.metAuDessus(&point_);
+    decalage_ = point_.pos() - grille_.mapFromScene(scene);
+    dessineZone(true);
+}
+
+void PointMobile::deplace(QPointF scene)
+{
+    if (!presse_)
+        return;
+    const QPointF p = grille_.mapFromScene(scene) + decalage_;
+    point_.setPos(std::clamp(p.x(), 0.0, grille_.largeur()), std::clamp(p.y(), 0.0, grille_.hauteur()));
+    grille_.reconstruitFiguresDe(nom_);
+}
+
+void PointMobile::relache()
+{
+    if (!presse_)
+        return;
+    presse_ = false;
+    if (magnetique_) {
+        const qreal e = grille_.espace();
+        // Ties go up the grid: right in x, and up, that is to the smaller pixel y.
+        cible_ = {ligneAimantee(grille_.arrayGrilleX(), point_.x(), e, true),
+                  ligneAimantee(grille_.arrayGrilleY(), point_.y(), e, false)};
+        glissement_ = platform::FrameTicker::run(this, [this](double) { return pasDeGlissement(); });
+    } else {
+        grille_.reconstruitFiguresDe(nom_);
+    }
+    dessineZone(false);
+}
+
+bool PointMobile::pasDeGlissement()
+{
+    if (std::abs(point_.x() - cible_.x()) > kFinGlissement) {
+        point_.setPos((point_.pos() + cible_) / 2);
+        grille_.reconstruitFiguresDe(nom_);
+        return true;
+    }
+    point_.setPos(cible_);
+    grille_.reconstruitFiguresDe(nom_);
+    glissement_ = nullptr;
+    return false;
+}
+
+void PointMobile::arreteGlissement()
+{
+    if (platform::FrameTicker *t = glissement_.data()) {
+        glissement_ = nullptr;
+        t->stop();
+    }
+}
+
+void PointMobile::atterrit()
+{
+    if (!enGlissement())
+        return;
+    arreteGlissement();
+    point_.setPos(cible_);
+    grille_.reconstruitFiguresDe(nom_);
+}
+
+void PointMobile::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    presse(event->scenePos());
+    event->accept();
+}
+
+void PointMobile::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    deplace(event->scenePos());
+}
+
+void PointMobile::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    deplace(event->scenePos());
+    relache();
+}
+
+// Touch screens whose view takes touch events send them here; otherwise Qt turns
+// the touch into the mouse events above.
+bool PointMobile::sceneEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto *t = static_cast<QTouchEvent *>(event);
+        if (t->points().isEmpty())
+            return false;
+        const QPointF scene = t->points().first().scenePosition();
+        if (event->type() == QEvent::TouchBegin)
+            presse(scene);
+        else
+            deplace(scene);
+        if (event->type() == QEvent::TouchEnd)
+            relache();
+        event->accept();
+        return true;
+    }
+    default:
+        return QGraphicsObject::sceneEvent(event);
+    }
+}
+
+} // namespace geom
