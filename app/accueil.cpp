@@ -1,13 +1,16 @@
 #include "app/accueil.h"
 
 #include "app/application.h"
+#include "app/designs.h"
 #include "app/ids.h"
 #include "app/infos.h"
 #include "app/miseenpage.h"
 #include "app/palette.h"
+#include "geom/grille.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QPen>
 
@@ -76,7 +79,52 @@ SymbolPart *Accueil::ligne(int k) const
 
 void Accueil::decorerBoutons()
 {
-    // The decorative grids of the exercise buttons come with the geometry room.
+    using geom::PolygonDesign;
+    using geom::SegmentDesign;
+    using namespace designs;
+    for (int k = 1; k <= 3; ++k) {
+        const bool grilleVisible = k != 3;
+        auto *g = new geom::Grille(570, 245, 16, couleur::corail, grilleVisible,
+                                   grilleVisible ? couleur::rougeOrange : couleur::corail, bt_[std::size_t(k - 1)]);
+        g->setPos(-285, -95);
+        // A click anywhere on a button is the button's click.
+        g->setAcceptedMouseButtons(Qt::NoButton);
+        deco_[std::size_t(k - 1)] = g;
+    }
+
+    // 1: a point and its image under a half-turn about O.
+    geom::Grille *g1 = deco_[0];
+    g1->addPoint(QStringLiteral("A"), -6, 1, designP);
+    g1->addPoint(QStringLiteral("A'"), 6, -1, designP);
+    g1->addPoint(QStringLiteral("O"), 0, 0, designO);
+    g1->traceSegment(QStringLiteral("A"), QStringLiteral("A'"), SegmentDesign{true, couleur::bleuPale, 1});
+    g1->set2code2(QStringLiteral("A"), QStringLiteral("A'"));
+
+    // 2: a triangle and its mirror image, the axis between hidden end points.
+    geom::Grille *g2 = deco_[1];
+    const PolygonDesign triangle{2, couleur::bleuPale, couleur::bleuPale};
+    g2->addPoint(QStringLiteral("A"), -6, 2, designP);
+    g2->addPoint(QStringLiteral("B"), -2, 1, designP);
+    g2->addPoint(QStringLiteral("C"), -4, -1, designP);
+    g2->tracePolySommets({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, triangle);
+    g2->addPoint(QStringLiteral("A'"), 6, 2, designP);
+    g2->addPoint(QStringLiteral("B'"), 2, 1, designP);
+    g2->addPoint(QStringLiteral("C'"), 4, -1, designP);
+    g2->tracePolySommets({QStringLiteral("A'"), QStringLiteral("B'"), QStringLiteral("C'")}, triangle);
+    g2->addPoint(QStringLiteral("D"), 0, 2.5, designP);
+    g2->addPoint(QStringLiteral("E"), 0, -2.5, designP);
+    g2->affichePoint(QStringLiteral("D"), false);
+    g2->affichePoint(QStringLiteral("E"), false);
+    g2->traceSegment(QStringLiteral("D"), QStringLiteral("E"), SegmentDesign{false, couleur::vert, 1});
+
+    // 3: a piece of tiling, at the grid's top-left corner.
+    if (QFile::exists(QStringLiteral(":/symbols/Clip_pavage.svg"))) {
+        auto *clip = new Symbol(QStringLiteral("Clip_pavage"), deco_[2]);
+        clip->setPos(-clip->frame().topLeft());
+    }
+    for (geom::Grille *g : deco_)
+        for (QGraphicsItem *i : g->childItems())
+            i->setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void Accueil::affichageBoutons()
