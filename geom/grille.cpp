@@ -453,7 +453,9 @@ Angle *Grille::idAngleByName(const QString &nomRegistre) const
 
 void Grille::removeAngle(const QString &v, const QString &b, const QString &c)
 {
-    removeAngleByName(nomAngle(v, b, c));
+    // A mark whose point has gone is not found by its points any more.
+    const bool points = checkPoint(v) && checkPoint(b) && checkPoint(c);
+    removeAngleByName(points ? nomAngle(v, b, c) : QString());
 }
 
 void Grille::removeAngleByName(const QString &nomRegistre)

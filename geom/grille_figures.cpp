@@ -85,7 +85,9 @@ SegmentG *Grille::idSegment(const QString &a, const QString &b) const
 
 void Grille::removeSegment(const QString &a, const QString &b)
 {
-    retireOuSignale(_segments, nomSegment(a, b),
+    // A figure whose point has gone is not found by its points any more.
+    const QString nom = checkPoint(a) && checkPoint(b) ? nomSegment(a, b) : QString();
+    retireOuSignale(_segments, nom,
                     QStringLiteral("Le segment [") + a + b + QStringLiteral("] n'existe pas : suppression impossible."));
 }
 
@@ -179,7 +181,8 @@ DroiteG *Grille::idDroite(const QString &a, const QString &b) const
 
 void Grille::removeDroite(const QString &a, const QString &b)
 {
-    retireOuSignale(_droites, nomDroite(a, b),
+    const QString nom = checkPoint(a) && checkPoint(b) ? nomDroite(a, b) : QString();
+    retireOuSignale(_droites, nom,
                     QStringLiteral("La droite (") + a + b + QStringLiteral(") n'existe pas : suppression impossible."));
 }
 

@@ -83,6 +83,17 @@ void BenchGeom::correction()
         rendre(scene, image);
     }
     QCOMPARE(g->arraySegment().size(), 3);
+    // To look at what was measured: VELMORA_GEOM_PNG=correction.png bench_geom correction
+    if (const QString fichier = qEnvironmentVariable("VELMORA_GEOM_PNG"); !fichier.isEmpty()) {
+        g->addPoint("C", 4, 2, kDesign);
+        g->traceCercleCentrePoint("O", "C", 0x465058);
+        g->addAngle("O", "A", "A1");
+        g->addAngle("O", "C", "B");
+        g->addRepere(true, 1);
+        image.fill(Qt::transparent);
+        rendre(scene, image);
+        QVERIFY(image.save(fichier));
+    }
 }
 
 void BenchGeom::rechercheParNom_data()

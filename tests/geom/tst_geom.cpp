@@ -813,9 +813,17 @@ void TestGeom::segments()
     QCOMPARE(g.getCodeSegmentByName(nom), (std::array<bool, 6>{false, false, false, true, false, false}));
     QVERIFY(g.getAngleDroitSegmentByName(nom));
     QCOMPARE(s->angleDroit()->rect().size(), QSizeF(10, 10)); // a quarter of a square
+    // Once B is gone the segment stays drawn and is no longer found by its points.
+    g.removePoint("B");
+    {
+        Journal journal;
+        g.removeSegment("A", "B");
+        QCOMPARE(Journal::lignes(), QStringList{"Le segment [AB] n'existe pas : suppression impossible."});
+    }
+    QCOMPARE(g.arraySegment().size(), 1);
     g.removeSegmentByName(nom);
     QVERIFY(g.arraySegment().isEmpty());
-    QCOMPARE(g.arrayPoint().size(), 2);
+    QCOMPARE(g.arrayPoint().size(), 1);
 }
 
 void TestGeom::droitesEtCercles()
