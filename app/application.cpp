@@ -8,6 +8,7 @@
 #include "platform/log.h"
 
 #include <QGraphicsScene>
+#include <QPixmapCache>
 #include <QWindow>
 
 #include <chrono>
@@ -19,6 +20,10 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
 {
     if (!platform::loadEmbeddedFont())
         qCWarning(lcApp, "La police Calibri embarquée est introuvable.");
+    // The artwork is cached as pixmaps at screen size: room for about three
+    // screens' worth, so a full frame never evicts its own parts.
+    const QSize ecran = plateforme_.screenSize;
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 3 * 4 * ecran.width() * ecran.height() / 1024));
     scene_ = new QGraphicsScene(this);
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex); // items move and change a lot
     vue_ = std::make_unique<QGraphicsView>(scene_);

@@ -55,21 +55,44 @@ QDomElement findPart(const QDomElement &e, const QString &id)
 // drawn by their own items.
 QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
 {
-    QDomDocument copy = doc.cloneNode(true).toDocument();
-    QDomElement root = copy.documentElement();
-    QDomElement start = root;
-    if (!keepId.isEmpty()) {
-        const QDomElement found = findPart(root, keepId);
-        if (!found.isNull())
-            start = found;
+    const QDomElement root = doc.documentElement();
+    const QDomElement part = keepId.isEmpty() ? QDomElement() : findPart(root, keepId);
+    if (part.isNull()) {
+        // The symbol's own drawing: everything but its parts.
+        QDomDocument copy = doc.cloneNode(true).toDocument();
+        QDomElement start = copy.documentElement();
+        QList<QDomElement> nested;
+        directParts(start, nested);
+        for (QDomElement &e : nested)
+            e.parentNode().removeChild(e);
+        return copy.toByteArray();
     }
+    // A small document: the root's attributes, the definitions, the chain of
+    // groups down to the part (their styles are inherited) and the part itself,
+    // its nested parts cut out. Parsing stays cheap however large the artwork.
+    QDomDocument out;
+    QDomElement cur = out.importNode(root, false).toElement();
+    out.appendChild(cur);
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (c.tagName() == QLatin1String("defs"))
+            cur.appendChild(out.importNode(c, true));
+    QList<QDomElement> chain;
+    for (QDomNode n = part.parentNode(); !n.isNull() && n != root; n = n.parentNode())
+        chain.prepend(n.toElement());
+    for (const QDomElement &a : chain) {
+        QDomElement c = out.importNode(a, false).toElement();
+        cur.appendChild(c);
+        cur = c;
+    }
+    QDomElement copy = out.importNode(part, true).toElement();
     QList<QDomElement> nested;
-    directParts(start, nested);
+    directParts(copy, nested);
     for (QDomElement &e : nested)
         e.parentNode().removeChild(e);
     // A part hidden in the artwork is still drawn by its item; visibility is the item's.
-    start.removeAttribute(QStringLiteral("display"));
-    return copy.toByteArray();
+    copy.removeAttribute(QStringLiteral("display"));
+    cur.appendChild(copy);
+    return out.toByteArray(-1);
 }
 
 } // namespace
@@ -78,6 +101,9 @@ SymbolPart::SymbolPart(const QString &id, Symbol *owner, QGraphicsItem *parent)
     : QGraphicsObject(parent), id_(id), owner_(owner)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // Vector artwork is costly to draw: keep each part as a pixmap at its device
+    // size, redrawn only when the part changes or is scaled.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void SymbolPart::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -195,9 +221,6 @@ void Symbol::build(const QDomDocument &doc)
                         root.attribute(QStringLiteral("height")).toDouble());
 
     renderer_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, QString()));
-    // The whole artwork, only to measure each part with its nested parts included,
-    // so a part takes clicks over everything it shows.
-    QSvgRenderer whole(doc.toByteArray());
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     bounds_ = frame_;
 
@@ -211,7 +234,7 @@ void Symbol::build(const QDomDocument &doc)
             auto *item = new SymbolPart(id, this, parentPart);
             item->renderer_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, id));
             item->drawBounds_ = item->renderer_->transformForElement(id).mapRect(item->renderer_->boundsOnElement(id));
-            item->bounds_ = whole.transformForElement(id).mapRect(whole.boundsOnElement(id));
+            item->bounds_ = item->drawBounds_;
             if (c.attribute(QStringLiteral("display")) == QLatin1String("none"))
                 item->setVisible(false);
             byId_.insert(id, item);
@@ -220,6 +243,11 @@ void Symbol::build(const QDomDocument &doc)
         }
     };
     walk(root, this);
+    // A part takes clicks over everything it shows, its nested parts included:
+    // children come after their parent in document order, so go backwards.
+    for (auto it = ordered_.crbegin(); it != ordered_.crend(); ++it)
+        if (auto *parent = dynamic_cast<SymbolPart *>((*it)->parentItem()); parent && parent != this)
+            parent->bounds_ = parent->bounds_.isEmpty() ? (*it)->bounds_ : parent->bounds_.united((*it)->bounds_);
     valid_ = true;
 }
 
