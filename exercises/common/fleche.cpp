@@ -1,0 +1,119 @@
+#include "exercises/common/fleche.h"
+
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "geom/grille.h"
+#include "platform/symbol.h"
+
+#include <QGraphicsObject>
+#include <QtMath>
+
+#include <cmath>
+
+namespace commun {
+
+namespace {
+constexpr int kPasMax = 360;
+
+QPointF surEcran(app::CadreExercice &cadre, const QString &nom)
+{
+    geom::Grille *g = cadre.grille();
+    return cadre.racine()->mapFromScene(g->mapToScene(g->getCoordoPointXY(nom)));
+}
+} // namespace
+
+int etatFleche(double angle)
+{
+    switch (int(std::lround(angle))) {
+    case -90: return 1;
+    case 180: return 2;
+    case -270: return 3;
+    case 90: return 4;
+    case 270: return 5;
+    default: return 0;
+    }
+}
+
+double facteurCible(VarianteFleche variante, QPointF o, QPointF l)
+{
+    if (variante == VarianteFleche::Point)
+        return 0.9;
+    return (o.x() == l.x() || o.y() == l.y()) ? 1.0 : 0.95;
+}
+
+Fleche::Fleche(QGraphicsItem *parent, QPointF o, QPointF l, double espaceH, double angle, VarianteFleche variante)
+    : fleche_(new platform::Symbol(kSymboleFleche, parent)), cible_(new platform::Symbol(kSymboleRond, parent))
+{
+    // The artwork's frame is the extent of the first state: one square wide.
+    fleche_->setState(1);
+    fleche_->setRotation(0);
+    if (fleche_->size().width() > 0)
+        fleche_->setScale(espaceH / fleche_->size().width());
+    fleche_->setPos(o);
+    fleche_->setZValue(app::CadreExercice::zFleche);
+
+    // A 1 x 1 pixel disc centred on the ray, just inside one square from O.
+    if (cible_->size().width() > 0)
+        cible_->setScale(1 / cible_->size().width());
+    const double d = std::hypot(l.x() - o.x(), l.y() - o.y());
+    const double f = facteurCible(variante, o, l);
+    if (d > 0)
+        cible_->setPos(o + f * (l - o) * espaceH / d);
+    else
+        cible_->setPos(o);
+    cible_->setZValue(app::CadreExercice::zFleche);
+
+    fleche_->setState(etatFleche(angle));
+    cherche(angle);
+}
+
+Fleche::~Fleche()
+{
+    delete fleche_.data();
+    delete cible_.data();
+}
+
+bool Fleche::touche() const
+{
+    const platform::SymbolPart *bout = fleche_->part(kIdCible);
+    return bout && bout->sceneBoundingRect().intersects(cible_->sceneBoundingRect());
+}
+
+void Fleche::cherche(double angle)
+{
+    // Turning against the arrow's own sense, the first orientation whose start
+    // reaches the ray is the one that sweeps from the ray through the angle.
+    const double sens = (angle == -90 || angle == -270) ? -1 : 1;
+    for (pas_ = 1; pas_ <= kPasMax; ++pas_) {
+        fleche_->setRotation(fleche_->rotation() + sens);
+        if (touche())
+            return;
+    }
+    pas_ = kPasMax;
+}
+
+std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lettre, double angle,
+                                  VarianteFleche variante)
+{
+    geom::Grille *g = cadre.grille();
+    if (!g)
+        return nullptr;
+    const QString image = lettre + QStringLiteral("1");
+    if (variante == VarianteFleche::Figure) {
+        if (angle > 0)
+            g->addAngle(QStringLiteral("O"), lettre, image);
+        else
+            g->addAngle(QStringLiteral("O"), image, lettre);
+    }
+    cadre.app().isRotationFleche = true;
+    return std::make_unique<Fleche>(cadre.racine(), surEcran(cadre, QStringLiteral("O")), surEcran(cadre, lettre),
+                                    cadre.espaceH(), angle, variante);
+}
+
+void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
+{
+    fleche.reset();
+    cadre.app().isRotationFleche = false;
+}
+
+} // namespace commun

@@ -1,0 +1,63 @@
+#pragma once
+#include "geom/transformation.h"
+#include "platform/randomsource.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+// The point exercise without pixels: drawing a question until it is admissible,
+// its instruction, its expected answer and the judging, and the balancing rule
+// that chooses each question's transformation.
+namespace point {
+
+using geom::CodeTransfo;
+
+// The grid's half-extents in squares; questions keep to the inner area
+// |x| <= xmax - 1, |y| <= ymax - 1.
+struct Bornes {
+    int xmax = 6;
+    int ymax = 4;
+};
+
+bool dansZone(QPointF p, Bornes b);
+
+// One question as drawn: the given point L and the elements of its transformation.
+struct Question {
+    CodeTransfo code = CodeTransfo::SA;
+    QPoint donne;              // L
+    geom::DroiteEquation axe;  // "SA": y = a x + b, or x = b
+    QPoint centre;             // O ("SC", "R", "H")
+    QPoint depart, arrivee;    // P and Q ("T")
+    double angle = 0;          // "R", degrees, counterclockwise when positive
+    double rapport = 1;        // "H"
+    QPointF solution;
+    QString lettre, lettreP, lettreQ;
+    int passes = 0; // draws made before one was accepted
+
+    QString image() const { return lettre + QLatin1Char('\''); }   // L', dragged by the pupil
+    QString corrige() const { return lettre + QLatin1Char('1'); }  // L1, drawn by a correction
+};
+
+// Draws the values of a question of that code afresh until its image lies in the
+// inner area, then its letters.
+Question tireQuestion(CodeTransfo code, Bornes bornes, platform::RandomSource &hasard);
+
+// The instruction shown to the pupil.
+QString texteConsigne(const Question &q);
+// The sense indicator: 0 hidden, 1 counterclockwise, 2 clockwise.
+int etatSens(const Question &q);
+// Exact equality of both grid coordinates, no tolerance.
+bool estJuste(const Question &q, QPointF reponse);
+
+// The balancing rule: draws codes of the list until one has been asked fewer than
+// nbQuestions / k times (k codes), counts it and hands it back.
+QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, double nbQuestions,
+                    platform::RandomSource &hasard);
+
+CodeTransfo codeDepuisTexte(const QString &texte);
+
+} // namespace point
