@@ -33,7 +33,9 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vue_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // Some artwork text reaches past its measured bounds: repaint whole frames
+    // (cheap, the artwork is cached) so nothing is left half drawn.
+    vue_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     vue_->setBackgroundBrush(QColor(couleur::bleuPale));
     vue_->setMinimumSize(platform::kMinimumWindow);
     demarrage();

@@ -2,12 +2,15 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
 
 namespace platform {
@@ -36,6 +39,39 @@ void directParts(const QDomElement &e, QList<QDomElement> &out)
         else if (!insideDefs(c) && c.tagName() != QLatin1String("defs"))
             directParts(c, out);
     }
+}
+
+QString attributHerite(const QDomElement &e, const QString &nom, const QString &defaut)
+{
+    for (QDomNode n = e; !n.isNull() && n.isElement(); n = n.parentNode())
+        if (n.toElement().hasAttribute(nom))
+            return n.toElement().attribute(nom);
+    return defaut;
+}
+
+// Where the element's own text lands (not that of nested parts), measured with
+// the font itself, with a little room for the glyphs' overhang.
+QList<QRectF> rectanglesTexte(const QDomElement &e)
+{
+    QList<QRectF> out;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c))
+            continue;
+        if (c.tagName() != QLatin1String("text")) {
+            out += rectanglesTexte(c);
+            continue;
+        }
+        QFont f(attributHerite(c, QStringLiteral("font-family"), QStringLiteral("Calibri")));
+        f.setPixelSize(qMax(1, int(std::ceil(attributHerite(c, QStringLiteral("font-size"), QStringLiteral("16")).toDouble()))));
+        f.setBold(attributHerite(c, QStringLiteral("font-weight"), QString()) == QLatin1String("bold"));
+        const QFontMetricsF m(f);
+        const double w = m.horizontalAdvance(c.text()) * 1.05;
+        const double x = c.attribute(QStringLiteral("x")).toDouble(), y = c.attribute(QStringLiteral("y")).toDouble();
+        const QString ancre = attributHerite(c, QStringLiteral("text-anchor"), QStringLiteral("start"));
+        const double gauche = ancre == QLatin1String("middle") ? x - w / 2 : ancre == QLatin1String("end") ? x - w : x;
+        out.append(QRectF(gauche, y - m.ascent(), w, m.ascent() + m.descent()).adjusted(-2, -2, 2, 2));
+    }
+    return out;
 }
 
 QDomElement findPart(const QDomElement &e, const QString &id)
@@ -235,6 +271,9 @@ void Symbol::build(const QDomDocument &doc)
             item->renderer_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, id));
             item->drawBounds_ = item->renderer_->transformForElement(id).mapRect(item->renderer_->boundsOnElement(id));
             item->bounds_ = item->drawBounds_;
+            // The renderer under-measures text, and a cached pixmap would cut it.
+            for (const QRectF &t : rectanglesTexte(c))
+                item->bounds_ = item->bounds_.isEmpty() ? t : item->bounds_.united(t);
             if (c.attribute(QStringLiteral("display")) == QLatin1String("none"))
                 item->setVisible(false);
             byId_.insert(id, item);

@@ -7,6 +7,9 @@
 #include "app/accueil.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "app/designs.h"
+#include "app/palette.h"
+#include "geom/grille.h"
 #include "exercises/installation.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
@@ -63,6 +66,51 @@ void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &
     a.ouvrirExercice(t);
 }
 
+// Every figure kind with every mark, in the exercise colours, on the exercise grid.
+void galerie(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    ouvrir(a, h, o, app::TypeExercice::Point);
+    h.advance(1000);
+    geom::Grille *g = a.cadre() ? a.cadre()->grille() : nullptr;
+    if (!g)
+        return;
+    using namespace app::designs;
+    namespace c = app::couleur;
+    g->supprimeTout();
+    // A reflection with its construction.
+    g->traceDroiteAvecEquation(1, 0, false, c::corail);
+    g->addPoint(QStringLiteral("A"), -4, 1, design1);
+    g->addPoint(QStringLiteral("A1"), 1, -4, designJuste);
+    g->addPoint(QStringLiteral("A'"), 0, -3, designFaux);
+    g->traceSegment(QStringLiteral("A"), QStringLiteral("A1"), geom::SegmentDesign{true, c::ambre, 1});
+    g->set2code2(QStringLiteral("A"), QStringLiteral("A1"));
+    g->setAngleDroit(QStringLiteral("A"), QStringLiteral("A1"));
+    // A half-turn about O with its equal halves.
+    g->addPoint(QStringLiteral("O"), 3, 1, design2);
+    g->addPoint(QStringLiteral("B"), 1, 3, design1);
+    g->addPoint(QStringLiteral("B1"), 5, -1, designJuste);
+    g->traceSegment(QStringLiteral("B"), QStringLiteral("B1"), geom::SegmentDesign{true, c::ambre, 1});
+    g->set1code1(QStringLiteral("B"), QStringLiteral("B1"));
+    // A translation's segment, a line through two points, the three circles.
+    g->addPoint(QStringLiteral("M"), -5, -3, design2);
+    g->addPoint(QStringLiteral("N"), -2, -2, design2);
+    g->traceSegment(QStringLiteral("M"), QStringLiteral("N"), geom::SegmentDesign{false, c::grisFonce, 0.5});
+    g->set1code3(QStringLiteral("M"), QStringLiteral("N"));
+    g->traceDroite(QStringLiteral("M"), QStringLiteral("O"), c::citron);
+    g->traceCercleCentrePoint(QStringLiteral("O"), QStringLiteral("B"), c::ardoise);
+    g->traceCercleCentreRayon(QStringLiteral("M"), 1, c::turquoise);
+    g->traceCercleDiametre(QStringLiteral("A'"), QStringLiteral("N"), c::ambre);
+    // A triangle and an angle mark.
+    g->addPoint(QStringLiteral("S"), 2, 3, design1);
+    g->addPoint(QStringLiteral("T"), 5, 3, design1);
+    g->addPoint(QStringLiteral("V"), 4, 1, design1);
+    g->tracePolySommets({QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("V")},
+                        geom::PolygonDesign{2, c::turquoise, c::turquoise});
+    g->addAngle(QStringLiteral("O"), QStringLiteral("T"), QStringLiteral("B"));
+    g->traceSegment(QStringLiteral("S"), QStringLiteral("T"), geom::SegmentDesign{false, c::turquoise, 1});
+    g->set2code3(QStringLiteral("S"), QStringLiteral("T"));
+}
+
 const std::map<QString, Preparation> &ecrans()
 {
     static const std::map<QString, Preparation> e{
@@ -79,6 +127,7 @@ const std::map<QString, Preparation> &ecrans()
         {QStringLiteral("exercise-tiling"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              ouvrir(a, h, o, app::TypeExercice::Pavage);
          }},
+        {QStringLiteral("gallery"), galerie},
         {QStringLiteral("quit"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              ouvrir(a, h, o, app::TypeExercice::Point);
              h.advance(1000);
