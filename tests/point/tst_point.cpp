@@ -1,0 +1,500 @@
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "app/couche.h"
+#include "app/miseenpage.h"
+#include "exercises/common/fleche.h"
+#include "exercises/point/exercicepoint.h"
+#include "exercises/point/questionpoint.h"
+#include "geom/grille.h"
+#include "geom/pointmobile.h"
+#include "geom/segmentg.h"
+#include "platform/manualclock.h"
+#include "platform/symbol.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+using geom::CodeTransfo;
+using point::Bornes;
+using point::Question;
+
+namespace {
+
+const QStringList kCodes{"SA", "SC", "T", "R", "H"};
+
+// --- The test's own maths, written from the rules, not from the program. --------
+
+QPointF symetrique(QPointF m, const geom::DroiteEquation &d)
+{
+    if (d.vertical)
+        return {2 * d.b - m.x(), m.y()};
+    // Reflection in a x - y + b = 0.
+    const double t = 2 * (d.a * m.x() - m.y() + d.b) / (d.a * d.a + 1);
+    return {m.x() - t * d.a, m.y() + t};
+}
+
+QPointF tourne(QPointF m, QPointF o, double angle)
+{
+    const double r = angle * M_PI / 180;
+    const QPointF d = m - o;
+    return {std::round(o.x() + d.x() * std::cos(r) - d.y() * std::sin(r)),
+            std::round(o.y() + d.x() * std::sin(r) + d.y() * std::cos(r))};
+}
+
+QPointF attendu(const Question &q)
+{
+    switch (q.code) {
+    case CodeTransfo::SA: return symetrique(q.donne, q.axe);
+    case CodeTransfo::SC: return 2 * QPointF(q.centre) - QPointF(q.donne);
+    case CodeTransfo::T: return QPointF(q.donne + q.arrivee - q.depart);
+    case CodeTransfo::R: return tourne(q.donne, q.centre, q.angle);
+    case CodeTransfo::H: return QPointF(q.centre) + q.rapport * QPointF(q.donne - q.centre);
+    }
+    return {};
+}
+
+bool dedans(QPointF p, Bornes b)
+{
+    return std::abs(p.x()) <= b.xmax - 1 && std::abs(p.y()) <= b.ymax - 1;
+}
+
+// --- The program, driven through its view. ------------------------------------
+
+struct Programme {
+    platform::ManualClock horloge;
+    app::Application app;
+    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
+        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
+    {
+        app.setFabrique(app::TypeExercice::Point, &point::creerExercice);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
+        horloge.advance(1000);
+    }
+    void ouvrir(int nbQuestions, const QStringList &codes)
+    {
+        app.reglages.nbQuestions = nbQuestions;
+        for (int k = 1; k <= 5; ++k)
+            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodes[k - 1]) ? 1 : 0;
+        app.ouvrirExercice(app::TypeExercice::Point);
+        horloge.advance(600);
+    }
+    app::CadreExercice &cadre() const { return *app.cadre(); }
+    geom::Grille &grille() const { return *app.cadre()->grille(); }
+    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
+    QPointF scenePoint(const QString &n) const { return grille().mapToScene(grille().getCoordoPointXY(n)); }
+    QPointF sceneGrille(QPointF g) const { return grille().mapToScene(grille().getCoordoXY(g.x(), g.y())); }
+
+    void cliquer(QPointF scene) { QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, ecran(scene)); }
+    void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
+    // Drags point n by the mouse and drops it a few pixels off intersection g.
+    void deposer(const QString &n, QPointF g)
+    {
+        const QPointF a = scenePoint(n), b = sceneGrille(g) + QPointF(7, -6);
+        QWidget *v = app.vue()->viewport();
+        QTest::mousePress(v, Qt::LeftButton, {}, ecran(a));
+        QTest::mouseMove(v, ecran((a + b) / 2));
+        QTest::mouseMove(v, ecran(b));
+        QTest::mouseRelease(v, Qt::LeftButton, {}, ecran(b));
+    }
+    void continuer()
+    {
+        horloge.advance(300);
+        QVERIFY(cadre().btInv());
+        cliquer(QPointF(10, app.hauteurScene - 10));
+        horloge.advance(600);
+    }
+    int flechesAffichees() const
+    {
+        int n = 0;
+        for (QGraphicsItem *i : app.scene()->items())
+            if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == commun::kSymboleFleche && s->isVisible())
+                ++n;
+        return n;
+    }
+};
+
+// What a pupil reads of the question: the instruction, the points on the grid,
+// the red line and the sense indicator.
+Question lireQuestion(const Programme &p)
+{
+    const QString t = p.cadre().texteConsigne();
+    const geom::Grille &g = p.grille();
+    Question q;
+    q.lettre = QRegularExpression(QStringLiteral("^Déplacer le point (\\w)'")).match(t).captured(1);
+    q.donne = g.getCoordoPoint(q.lettre).toPoint();
+    if (t.contains(QStringLiteral("symétrique"))) {
+        q.code = CodeTransfo::SA;
+        const QString d = g.nomsDroitesE().value(0);
+        q.axe = {geom::Grille::getCoeffDirecteurDroiteEquation(d), geom::Grille::getOrdonneeDroiteEquation(d),
+                 geom::Grille::getVerticalDroiteEquation(d)};
+    } else if (t.contains(QStringLiteral("translation"))) {
+        q.code = CodeTransfo::T;
+        const auto m = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)\\.$")).match(t);
+        q.lettreP = m.captured(1);
+        q.lettreQ = m.captured(2);
+        q.depart = g.getCoordoPoint(q.lettreP).toPoint();
+        q.arrivee = g.getCoordoPoint(q.lettreQ).toPoint();
+    } else {
+        q.centre = g.getCoordoPoint(QStringLiteral("O")).toPoint();
+        if (t.contains(QStringLiteral("symétrie centrale"))) {
+            q.code = CodeTransfo::SC;
+        } else if (t.contains(QStringLiteral("rotation"))) {
+            q.code = CodeTransfo::R;
+            q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
+            const platform::SymbolPart *sens = p.cadre().consigne()->part(QStringLiteral("sensRotation"));
+            if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
+                q.angle = -q.angle;
+        } else {
+            q.code = CodeTransfo::H;
+            q.rapport = QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
+        }
+    }
+    q.solution = attendu(q);
+    return q;
+}
+
+// A wrong intersection next to the right one, inside the grid's inner area.
+QPointF voisin(QPointF juste, Bornes b)
+{
+    return juste + QPointF(juste.x() < b.xmax - 1 ? 1 : -1, 0);
+}
+
+QColor couleurLettre(const geom::Grille &g, const QString &n)
+{
+    return g.idPoint(n)->lettre()->brush().color();
+}
+
+} // namespace
+
+class TestPoint : public QObject {
+    Q_OBJECT
+private slots:
+    void constructeursFinissentDansLaZone_data();
+    void constructeursFinissentDansLaZone();
+    void consignes_data();
+    void consignes();
+    void equilibre_data();
+    void equilibre();
+    void exerciceJoueJuste_data();
+    void exerciceJoueJuste();
+    void reponsesFaussesCorrigees_data();
+    void reponsesFaussesCorrigees();
+    void flecheRetireeEnQuittant();
+    void cibleDeLaFleche();
+};
+
+void TestPoint::constructeursFinissentDansLaZone_data()
+{
+    QTest::addColumn<int>("code");
+    for (int c = 0; c < 5; ++c)
+        QTest::newRow(qPrintable(kCodes[c])) << c;
+}
+
+// Every builder accepts within a bounded number of passes for every grid height a
+// screen up to 3840 x 2160 gives (either way up), and everything it places stays
+// inside the inner area, with the image the rules give.
+void TestPoint::constructeursFinissentDansLaZone()
+{
+    QFETCH(int, code);
+    const CodeTransfo c = CodeTransfo(code);
+    const int ymaxMax = app::grilleExercice(QSizeF(2160, 3840), 0).rangees / 2;
+    QVERIFY(ymaxMax >= 5);
+    for (int ymax = 4; ymax <= ymaxMax; ++ymax) {
+        const Bornes b{6, ymax};
+        platform::RandomSource hasard(std::uint64_t(1000 * ymax + code));
+        int pire = 0;
+        for (int essai = 0; essai < 3000; ++essai) {
+            const Question q = point::tireQuestion(c, b, hasard);
+            pire = std::max(pire, q.passes);
+            QVERIFY(dedans(q.donne, b));
+            QVERIFY(dedans(q.solution, b));
+            QCOMPARE(q.solution, attendu(q));
+            QVERIFY(!q.lettre.isEmpty() && q.lettre != QStringLiteral("O"));
+            switch (c) {
+            case CodeTransfo::SA:
+                QVERIFY(q.axe.b >= 3 - ymax && q.axe.b <= 3);
+                if (q.axe.vertical)
+                    QVERIFY(q.axe.b != q.donne.x());
+                QVERIFY(QList<double>({0, 1, -1}).contains(q.axe.a));
+                break;
+            case CodeTransfo::T:
+                QVERIFY(dedans(q.depart, b) && dedans(q.arrivee, b));
+                QVERIFY(q.depart.x() != q.donne.x() && q.depart.y() != q.donne.y());
+                QVERIFY(q.arrivee.x() != q.depart.x() && q.arrivee.y() != q.depart.y());
+                QVERIFY(q.lettre != q.lettreP && q.lettre != q.lettreQ && q.lettreP != q.lettreQ);
+                break;
+            default:
+                QVERIFY(dedans(q.centre, b));
+                QVERIFY(q.centre.x() != q.donne.x() && q.centre.y() != q.donne.y());
+                if (c == CodeTransfo::H) {
+                    const QPoint d = q.donne - q.centre;
+                    QVERIFY(q.rapport != 1 && q.rapport != 0);
+                    // Half ratios only when both differences are even.
+                    if (q.rapport != std::round(q.rapport))
+                        QVERIFY(d.x() % 2 == 0 && d.y() % 2 == 0);
+                    if (q.rapport == 4)
+                        QVERIFY(d.x() % 2 != 0 || d.y() % 2 != 0);
+                }
+                break;
+            }
+        }
+        QVERIFY2(pire < 200, qPrintable(QStringLiteral("ymax %1: %2 passes").arg(ymax).arg(pire)));
+    }
+}
+
+void TestPoint::consignes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("valeur"); // angle or ratio
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("sens");
+    const QString d = QStringLiteral("Déplacer le point B' pour qu'il soit l'image du point B par ");
+    QTest::newRow("SA") << 0 << 0.0
+                        << "Déplacer le point B' pour qu'il soit le symétrique du point B par rapport à la droite rouge."
+                        << 0;
+    QTest::newRow("SC") << 1 << 0.0 << d + "la symétrie centrale de centre O." << 0;
+    QTest::newRow("T") << 2 << 0.0 << d + "la translation qui transforme M en N." << 0;
+    QTest::newRow("R 90") << 3 << 90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 1;
+    QTest::newRow("R -270") << 3 << -270.0 << d + "la rotation :\n - de centre O ;\n - d'angle 270°, dans ce sens :"
+                            << 2;
+    QTest::newRow("R -90") << 3 << -90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 2;
+    QTest::newRow("R 180") << 3 << 180.0 << d + "la rotation :\n - de centre O ;\n - d'angle 180°." << 0;
+    QTest::newRow("H -2.5") << 4 << -2.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport -2.5." << 0;
+    QTest::newRow("H 0.5") << 4 << 0.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport 0.5." << 0;
+    QTest::newRow("H -1") << 4 << -1.0 << d + "l'homothétie :\n - de centre O ;\n - de rapport -1." << 0;
+}
+
+void TestPoint::consignes()
+{
+    QFETCH(int, code);
+    QFETCH(double, valeur);
+    QFETCH(QString, texte);
+    QFETCH(int, sens);
+    Question q;
+    q.code = CodeTransfo(code);
+    q.lettre = QStringLiteral("B");
+    q.lettreP = QStringLiteral("M");
+    q.lettreQ = QStringLiteral("N");
+    q.angle = valeur;
+    q.rapport = valeur;
+    QCOMPARE(point::texteConsigne(q), texte);
+    QCOMPARE(point::etatSens(q), sens);
+}
+
+void TestPoint::equilibre_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("auPlus");
+    QTest::addColumn<int>("auMoins");
+    QTest::newRow("5 with all five: each once") << 5 << kCodes << 1 << 1;
+    QTest::newRow("10 with four: at most 3") << 10 << QStringList{"SA", "SC", "T", "R"} << 3 << 1;
+    QTest::newRow("10 with three: at most 4") << 10 << QStringList{"SA", "T", "H"} << 4 << 2;
+    QTest::newRow("20 with H alone") << 20 << QStringList{"H"} << 20 << 20;
+    QTest::newRow("20 with all five: 4 each") << 20 << kCodes << 4 << 4;
+}
+
+void TestPoint::equilibre()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(int, auPlus);
+    QFETCH(int, auMoins);
+    for (std::uint64_t graine = 1; graine <= 500; ++graine) {
+        platform::RandomSource hasard(graine);
+        std::map<QString, int> compteurs;
+        for (int k = 0; k < nb; ++k)
+            QVERIFY(codes.contains(point::choisirCode(codes, compteurs, nb, hasard)));
+        int total = 0;
+        for (const QString &c : codes) {
+            QVERIFY(compteurs[c] <= auPlus);
+            QVERIFY(compteurs[c] >= auMoins);
+            total += compteurs[c];
+        }
+        QCOMPARE(total, nb);
+    }
+}
+
+void TestPoint::exerciceJoueJuste_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    for (const QString &c : kCodes)
+        QTest::addRow("5 %s alone", qPrintable(c)) << 5 << QStringList{c};
+    QTest::newRow("5 all five") << 5 << kCodes;
+    QTest::newRow("10 all five") << 10 << kCodes;
+    QTest::newRow("20 all five") << 20 << kCodes;
+}
+
+// An independent judge plays a whole exercise through the view: it reads each
+// question off the screen, works the answer out, drops the image point a few
+// pixels off that intersection and validates at once, while the point still glides.
+void TestPoint::exerciceJoueJuste()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    Programme p(std::uint64_t(nb * 31 + codes.size()));
+    p.ouvrir(nb, codes);
+    app::CadreExercice &c = p.cadre();
+    const Bornes b{c.xmax(), c.ymax()};
+    for (int k = 1; k <= nb; ++k) {
+        QCOMPARE(c.texteCompteur(), QStringLiteral("%1 sur %2").arg(k).arg(nb));
+        const Question q = lireQuestion(p);
+        QVERIFY2(codes.contains(geom::texteCode(q.code)), qPrintable(c.texteConsigne()));
+        QVERIFY(dedans(q.solution, b));
+        const QString image = q.lettre + QStringLiteral("'");
+        QCOMPARE(p.grille().getCoordoPoint(image), QPointF(b.xmax - 1, b.ymax - 1));
+        p.deposer(image, q.solution);
+        QVERIFY(p.grille().pointMobile(image)->enGlissement());
+        p.cliquer(c.valider());
+        QCOMPARE(c.consigne()->state(), 2);
+        QCOMPARE(p.grille().getCoordoPoint(image), q.solution);
+        QCOMPARE(couleurLettre(p.grille(), image), QColor(0xC4E15F));
+        QVERIFY(!p.grille().checkPoint(q.lettre + QStringLiteral("1")));
+        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
+        QVERIFY(!c.bilan());
+        p.continuer();
+    }
+    // Every question counted, the results panel open after the last continue click.
+    int total = 0;
+    for (const QString &code : codes)
+        total += p.app.progres.nbParCode[code];
+    QCOMPARE(total, nb);
+    QVERIFY(c.bilan());
+}
+
+void TestPoint::reponsesFaussesCorrigees_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &c : kCodes)
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+// Wrong drops: the wrong badge, the red-orange point where it was dropped, L1
+// where the judge's maths put it, and the construction of each code.
+void TestPoint::reponsesFaussesCorrigees()
+{
+    QFETCH(QString, code);
+    Programme p(7);
+    const int nb = 5;
+    p.ouvrir(nb, {code});
+    app::CadreExercice &c = p.cadre();
+    geom::Grille &g = p.grille();
+    const Bornes b{c.xmax(), c.ymax()};
+    for (int k = 1; k <= nb; ++k) {
+        const Question q = lireQuestion(p);
+        const QString L = q.lettre, image = L + QStringLiteral("'"), L1 = L + QStringLiteral("1");
+        const QPointF faux = voisin(q.solution, b);
+        p.deposer(image, faux);
+        p.horloge.advance(200); // the glide has ended
+        p.cliquer(c.valider());
+        QCOMPARE(c.consigne()->state(), 3);
+        QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+        QCOMPARE(g.getCoordoPoint(image), faux);
+        QCOMPARE(couleurLettre(g, image), QColor(0xEF653B));
+        QCOMPARE(g.getCoordoPoint(L1), q.solution);
+        QCOMPARE(couleurLettre(g, L1), QColor(0xC4E15F));
+        const QString O = QStringLiteral("O");
+        switch (q.code) {
+        case CodeTransfo::SA:
+        case CodeTransfo::SC: {
+            const geom::SegmentG *s = g.idSegment(L, L1);
+            QVERIFY(s);
+            QCOMPARE(s->getDesign(), (geom::SegmentDesign{true, 0xFBC651, 1}));
+            QVERIFY(s->hasCode(geom::Codage::Deux2));
+            QCOMPARE(s->getAngleDroit(), q.code == CodeTransfo::SA && q.solution != QPointF(q.donne));
+            break;
+        }
+        case CodeTransfo::T:
+            QCOMPARE(g.idSegment(L, L1)->getDesign(), (geom::SegmentDesign{false, 0xC4E15F, 0.5}));
+            QCOMPARE(g.idSegment(q.lettreP, q.lettreQ)->getDesign(), (geom::SegmentDesign{false, 0x5F605B, 0.5}));
+            break;
+        case CodeTransfo::R: {
+            for (const QString &n : {L, L1}) {
+                const geom::SegmentG *s = g.idSegment(O, n);
+                QVERIFY(s);
+                QCOMPARE(s->getDesign(), (geom::SegmentDesign{true, 0xFBC651, 1}));
+                QVERIFY(s->hasCode(geom::Codage::Un2));
+            }
+            const QString arc = q.angle > 0 ? geom::Grille::nomAngle(O, L, L1) : geom::Grille::nomAngle(O, L1, L);
+            QVERIFY2(g.idAngleByName(arc), qPrintable(arc));
+            // The arrow on O, in the state of the angle, its start on the ray OL.
+            QVERIFY(p.app.isRotationFleche);
+            QCOMPARE(p.flechesAffichees(), 1);
+            break;
+        }
+        case CodeTransfo::H:
+            QCOMPARE(g.idSegment(L, L1)->getDesign(), (geom::SegmentDesign{false, 0xC4E15F, 1}));
+            break;
+        }
+        QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("0 %"));
+        p.continuer();
+        if (k == nb)
+            break; // the results panel comes over the last correction
+        // Whatever the next question, the arrow is gone.
+        QCOMPARE(p.flechesAffichees(), 0);
+        QVERIFY(!p.app.isRotationFleche);
+    }
+    QVERIFY(c.bilan());
+}
+
+// A wrong rotation answer leaves the arrow on screen; quitting takes it off.
+void TestPoint::flecheRetireeEnQuittant()
+{
+    Programme p(3);
+    p.ouvrir(5, {QStringLiteral("R")});
+    const Question q = lireQuestion(p);
+    p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()}));
+    p.horloge.advance(200);
+    p.cliquer(p.cadre().valider());
+    QCOMPARE(p.flechesAffichees(), 1);
+    p.horloge.advance(300);
+    p.cliquer(p.cadre().bandeau()->part(QStringLiteral("btQuit")));
+    p.horloge.advance(400);
+    p.cliquer(p.cadre().popup()->part(QStringLiteral("btValider")));
+    p.horloge.advance(400);
+    QVERIFY(p.app.accueil());
+    QVERIFY(!p.app.isRotationFleche);
+    QCOMPARE(p.flechesAffichees(), 0);
+}
+
+// The arrow built for O (1, 1) and L (3, 2): its target 0.9 square from O on the
+// ray towards L, the arrow one square wide on O, turned until its start touches it.
+void TestPoint::cibleDeLaFleche()
+{
+    Programme p(5);
+    p.ouvrir(5, {QStringLiteral("R")});
+    geom::Grille &g = p.grille();
+    g.supprimeTout();
+    g.addPoint(QStringLiteral("O"), 1, 1, {});
+    g.addPoint(QStringLiteral("L"), 3, 2, {});
+    const double e = p.cadre().espaceH();
+    for (double angle : {-270.0, -90.0, 90.0, 180.0, 270.0}) {
+        auto f = commun::addFleche(p.cadre(), QStringLiteral("L"), angle, commun::VarianteFleche::Point);
+        QVERIFY(p.app.isRotationFleche);
+        const QPointF o = p.scenePoint(QStringLiteral("O"));
+        QCOMPARE(f->fleche()->scenePos(), o);
+        const QPointF cible = f->cible()->sceneBoundingRect().center() - o;
+        QVERIFY(std::abs(cible.x() - e * 1.8 / std::sqrt(5.0)) < 1e-6);
+        QVERIFY(std::abs(cible.y() + e * 0.9 / std::sqrt(5.0)) < 1e-6);
+        QCOMPARE(f->cible()->sceneBoundingRect().width(), 1.0);
+        QVERIFY(std::abs(f->fleche()->size().width() * f->fleche()->scale() - e) < 1e-9);
+        QCOMPARE(f->fleche()->state(), commun::etatFleche(angle));
+        QVERIFY(f->touche());
+        QVERIFY(f->pas() < 360);
+        commun::retireFleche(p.cadre(), f);
+        QVERIFY(!p.app.isRotationFleche);
+        QCOMPARE(p.flechesAffichees(), 0);
+    }
+}
+
+QTEST_MAIN(TestPoint)
+#include "tst_point.moc"
