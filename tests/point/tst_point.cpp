@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -93,11 +94,20 @@ struct Programme {
 
     void cliquer(QPointF scene) { QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, ecran(scene)); }
     void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
-    // Drags point n by the mouse and drops it a few pixels off intersection g.
-    void deposer(const QString &n, QPointF g)
+    // Drags point n by the mouse, or by a finger, and drops it a few pixels off
+    // intersection g.
+    void deposer(const QString &n, QPointF g, bool doigt = false)
     {
         const QPointF a = scenePoint(n), b = sceneGrille(g) + QPointF(7, -6);
         QWidget *v = app.vue()->viewport();
+        if (doigt) {
+            static QPointingDevice *ecranTactile = QTest::createTouchDevice();
+            QTest::touchEvent(v, ecranTactile).press(0, ecran(a));
+            QTest::touchEvent(v, ecranTactile).move(0, ecran((a + b) / 2));
+            QTest::touchEvent(v, ecranTactile).move(0, ecran(b));
+            QTest::touchEvent(v, ecranTactile).release(0, ecran(b));
+            return;
+        }
         QTest::mousePress(v, Qt::LeftButton, {}, ecran(a));
         QTest::mouseMove(v, ecran((a + b) / 2));
         QTest::mouseMove(v, ecran(b));
@@ -326,11 +336,13 @@ void TestPoint::exerciceJoueJuste_data()
 {
     QTest::addColumn<int>("nb");
     QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("doigt");
     for (const QString &c : kCodes)
-        QTest::addRow("5 %s alone", qPrintable(c)) << 5 << QStringList{c};
-    QTest::newRow("5 all five") << 5 << kCodes;
-    QTest::newRow("10 all five") << 10 << kCodes;
-    QTest::newRow("20 all five") << 20 << kCodes;
+        QTest::addRow("5 %s alone", qPrintable(c)) << 5 << QStringList{c} << false;
+    QTest::newRow("5 all five") << 5 << kCodes << false;
+    QTest::newRow("10 all five") << 10 << kCodes << false;
+    QTest::newRow("20 all five") << 20 << kCodes << false;
+    QTest::newRow("10 all five by touch") << 10 << kCodes << true;
 }
 
 // An independent judge plays a whole exercise through the view: it reads each
@@ -340,7 +352,8 @@ void TestPoint::exerciceJoueJuste()
 {
     QFETCH(int, nb);
     QFETCH(QStringList, codes);
-    Programme p(std::uint64_t(nb * 31 + codes.size()));
+    QFETCH(bool, doigt);
+    Programme p(std::uint64_t(nb * 31 + codes.size() + doigt));
     p.ouvrir(nb, codes);
     app::CadreExercice &c = p.cadre();
     const Bornes b{c.xmax(), c.ymax()};
@@ -351,7 +364,7 @@ void TestPoint::exerciceJoueJuste()
         QVERIFY(dedans(q.solution, b));
         const QString image = q.lettre + QStringLiteral("'");
         QCOMPARE(p.grille().getCoordoPoint(image), QPointF(b.xmax - 1, b.ymax - 1));
-        p.deposer(image, q.solution);
+        p.deposer(image, q.solution, doigt);
         QVERIFY(p.grille().pointMobile(image)->enGlissement());
         p.cliquer(c.valider());
         QCOMPARE(c.consigne()->state(), 2);
