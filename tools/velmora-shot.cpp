@@ -7,7 +7,10 @@
 #include "app/accueil.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "app/bilan.h"
 #include "app/designs.h"
+#include "app/infos.h"
+#include "app/qrcarte.h"
 #include "app/palette.h"
 #include "geom/grille.h"
 #include "exercises/installation.h"
@@ -21,6 +24,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <cstdio>
@@ -111,6 +115,59 @@ void galerie(app::Application &a, platform::ManualClock &h, const Options &o)
     g->set2code3(QStringLiteral("S"), QStringLiteral("T"));
 }
 
+QString cle(const Options &o, const char *nom, const QString &defaut = {})
+{
+    const auto it = o.cles.find(QString::fromLatin1(nom));
+    return it == o.cles.end() ? defaut : it->second;
+}
+
+// The results panel after a finished exercise: keys exercise, questions, right, transfos.
+void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    const QString exo = cle(o, "exercise", QStringLiteral("point"));
+    const app::TypeExercice t = exo == QLatin1String("figure")   ? app::TypeExercice::Figure
+                                : exo == QLatin1String("tiling") ? app::TypeExercice::Pavage
+                                                                 : app::TypeExercice::Point;
+    ouvrir(a, h, o, t);
+    h.advance(1000);
+    if (!a.cadre())
+        return;
+    a.progres.numQuestion = int(a.reglages.nbQuestions);
+    a.progres.nbRepJuste = qBound(0, cle(o, "right", QStringLiteral("7")).toInt(), a.progres.numQuestion);
+    a.cadre()->finExercice();
+}
+
+// The QR card over the results panel, names typed in as a pupil types them.
+void carteQR(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    resultats(a, h, o);
+    h.advance(1500);
+    app::Bilan *bilan = a.cadre() ? a.cadre()->bilan() : nullptr;
+    if (!bilan)
+        return;
+    bilan->ouvrirCarte();
+    h.advance(1000);
+    app::CarteQR *carte = bilan->carte();
+    if (!carte)
+        return;
+    const QString nom = cle(o, "nom"), prenom = cle(o, "prenom");
+    if (nom.isEmpty() && prenom.isEmpty())
+        return; // name entry
+    // insert() goes through the field's validator and length limit, as typing does.
+    carte->champNom()->clear();
+    carte->champNom()->insert(nom);
+    carte->champPrenom()->clear();
+    carte->champPrenom()->insert(prenom);
+    carte->validerCode();
+}
+
+void apropos(app::Application &a, platform::ManualClock &h, const Options &)
+{
+    h.advance(1000);
+    if (a.accueil() && a.accueil()->infos())
+        a.accueil()->infos()->showApropos();
+}
+
 const std::map<QString, Preparation> &ecrans()
 {
     static const std::map<QString, Preparation> e{
@@ -128,6 +185,9 @@ const std::map<QString, Preparation> &ecrans()
              ouvrir(a, h, o, app::TypeExercice::Pavage);
          }},
         {QStringLiteral("gallery"), galerie},
+        {QStringLiteral("results"), resultats},
+        {QStringLiteral("qr"), carteQR},
+        {QStringLiteral("about"), apropos},
         {QStringLiteral("quit"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              ouvrir(a, h, o, app::TypeExercice::Point);
              h.advance(1000);
@@ -224,6 +284,8 @@ int main(int argc, char **argv)
         QJsonObject data = outils::inspecter(application);
         data[QStringLiteral("screen")] = o.ecran;
         data[QStringLiteral("size")] = QJsonArray{o.taille.width(), o.taille.height()};
+        if (const app::CadreExercice *c = application.cadre(); c && c->bilan() && c->bilan()->carte())
+            data[QStringLiteral("payload")] = c->bilan()->carte()->payload();
         QFile f(o.json);
         if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(data).toJson()) < 0) {
             std::fprintf(stderr, "velmora-shot: cannot write %s\n", qPrintable(o.json));
