@@ -1,0 +1,296 @@
+#include "exercises/tiling/pavage.h"
+
+#include "exercises/tiling/pavagedonnees.h"
+#include "platform/fonts.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace tiling {
+namespace {
+
+const QColor kEncre(0x46, 0x50, 0x58);   // slate: letters and numbers
+
+QFont policeGrasse(int pixels)
+{
+    QFont f(QString::fromLatin1(platform::kFontFamily));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+// The outlines of every motif, drawn once above the motifs so that a tinted motif
+// keeps its border. It takes no touches.
+class Contours : public QGraphicsItem {
+public:
+    Contours(const DonneesPavage &d, QGraphicsItem *parent) : QGraphicsItem(parent), d_(d)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        for (const MotifDonnees &m : d.motifs)
+            chemin_.addPolygon(QPolygonF(m.polygone) << m.polygone.first());
+    }
+    QRectF boundingRect() const override { return chemin_.boundingRect().adjusted(-4, -4, 4, 4); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(d_.contour, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->drawPath(chemin_);
+    }
+
+private:
+    const DonneesPavage &d_;
+    QPainterPath chemin_;
+};
+
+// A motif's number, in a white rounded tag centred on the motif.
+class Etiquette : public QGraphicsObject {
+public:
+    Etiquette(int numero, QPointF centre, QColor bord, QGraphicsItem *parent)
+        : QGraphicsObject(parent), texte_(QString::number(numero)), bord_(bord)
+    {
+        setObjectName(QStringLiteral("num%1").arg(numero));
+        setPos(centre);
+        const qreal w = numero < 10 ? 40 : 52;
+        cadre_ = QRectF(-w / 2, -19, w, 38);
+    }
+    QRectF boundingRect() const override { return cadre_.adjusted(-2, -2, 2, 2); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(bord_, 2));
+        p->setBrush(QColor(255, 255, 255, 235));
+        p->drawRoundedRect(cadre_, 12, 12);
+        p->setFont(policeGrasse(28));
+        p->setPen(kEncre);
+        p->drawText(cadre_.translated(0, 1), Qt::AlignCenter, texte_);
+    }
+
+private:
+    QString texte_;
+    QColor bord_;
+    QRectF cadre_;
+};
+
+// A lettered point: a small slate disc ringed in white, its capital letter beside it
+// with a white halo so it reads over any shade.
+class Marque : public QGraphicsObject {
+public:
+    Marque(int k, const PointDonnees &p, QGraphicsItem *parent)
+        : QGraphicsObject(parent)
+    {
+        setObjectName(QStringLiteral("p%1").arg(k));
+        setPos(p.position);
+        const QFont f = policeGrasse(26);
+        const QFontMetricsF fm(f);
+        const QRectF r = fm.tightBoundingRect(p.lettre);
+        // The letter's centre sits at the offset chosen with the tiling's data.
+        const QPointF o = p.decalageLettre - r.center();
+        lettre_.addText(o, f, p.lettre);
+        bornes_ = lettre_.boundingRect().adjusted(-4, -4, 4, 4).united(QRectF(-9, -9, 18, 18));
+    }
+    QRectF boundingRect() const override { return bornes_; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::white);
+        p->drawPath(lettre_);
+        p->setPen(Qt::NoPen);
+        p->setBrush(kEncre);
+        p->drawPath(lettre_);
+        p->setPen(QPen(Qt::white, 2.5));
+        p->drawEllipse(QPointF(0, 0), 6.5, 6.5);
+    }
+
+private:
+    QPainterPath lettre_;
+    QRectF bornes_;
+};
+
+void laisserPasser(QGraphicsItem *item)
+{
+    item->setAcceptedMouseButtons(Qt::NoButton);
+    item->setAcceptTouchEvents(false);
+    for (QGraphicsItem *c : item->childItems())
+        laisserPasser(c);
+}
+
+} // namespace
+
+Motif::Motif(int numero, const QPolygonF &polygone, const QColor &couleur, QGraphicsItem *parent)
+    : QGraphicsObject(parent), numero_(numero), polygone_(polygone), couleur_(couleur)
+{
+    setObjectName(QStringLiteral("m%1").arg(numero));
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+QRectF Motif::boundingRect() const
+{
+    return polygone_.boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+QPainterPath Motif::shape() const
+{
+    QPainterPath p;
+    p.addPolygon(polygone_);
+    p.closeSubpath();
+    return p;
+}
+
+void Motif::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = polygone_.boundingRect();
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, couleur_.lighter(112));
+    g.setColorAt(1, couleur_.darker(104));
+    p->setPen(QPen(couleur_, 1));  // closes the hairline seams between neighbours
+    p->setBrush(g);
+    p->drawPolygon(polygone_);
+}
+
+void Motif::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    emit touche(numero_);
+}
+
+DessinPavage::DessinPavage(int numero, QGraphicsItem *parent)
+    : QGraphicsObject(parent), donnees_(donneesPavage(numero)), numero_(numero)
+{
+    setObjectName(nomPavage(numero));
+    for (const MotifDonnees &m : donnees_.motifs) {
+        auto *motif = new Motif(m.numero, m.polygone, m.couleur, this);
+        connect(motif, &Motif::touche, this, &DessinPavage::motifTouche);
+        motifs_.push_back(motif);
+    }
+    auto *contours = new Contours(donnees_, this);
+    contours->setZValue(1);
+    for (const MotifDonnees &m : donnees_.motifs) {
+        auto *e = new Etiquette(m.numero, m.etiquette, donnees_.contour, this);
+        e->setZValue(2);
+        e->setVisible(false);
+        laisserPasser(e);
+        etiquettes_.push_back(e);
+    }
+    int k = 1;
+    for (const PointDonnees &p : donnees_.points) {
+        auto *mark = new Marque(k++, p, this);
+        mark->setZValue(3);
+        laisserPasser(mark);
+        marques_.push_back(mark);
+    }
+}
+
+QRectF DessinPavage::boundingRect() const
+{
+    return QRectF(0, 0, Pavage::kLargeur, Pavage::kHauteur);
+}
+
+void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    // The board: a soft card of the tiling's own family, the patch framed on it.
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(donnees_.contour.lighter(160), 2));
+    p->setBrush(donnees_.fond);
+    p->drawRoundedRect(boundingRect().adjusted(1, 1, -1, -1), 22, 22);
+    QPainterPath cadre;
+    cadre.addPolygon(donnees_.cadre);
+    cadre.closeSubpath();
+    p->setPen(QPen(QColor(0, 0, 0, 28), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(cadre.translated(0, 4));
+}
+
+Motif *DessinPavage::motif(int n) const
+{
+    return n >= 1 && n <= int(motifs_.size()) ? motifs_[size_t(n - 1)] : nullptr;
+}
+
+QGraphicsObject *DessinPavage::etiquette(int n) const
+{
+    return n >= 1 && n <= int(etiquettes_.size()) ? etiquettes_[size_t(n - 1)] : nullptr;
+}
+
+QGraphicsObject *DessinPavage::marque(int n) const
+{
+    return n >= 1 && n <= int(marques_.size()) ? marques_[size_t(n - 1)] : nullptr;
+}
+
+QGraphicsObject *DessinPavage::element(const QString &nom) const
+{
+    if (nom == objectName())
+        return const_cast<DessinPavage *>(this);
+    auto numero = [&](int from) {
+        bool ok = false;
+        const int n = nom.mid(from).toInt(&ok);
+        return ok ? n : 0;
+    };
+    if (nom.startsWith(QLatin1String("num")))
+        return etiquette(numero(3));
+    if (nom.startsWith(QLatin1Char('m')))
+        return motif(numero(1));
+    if (nom.startsWith(QLatin1Char('p')))
+        return marque(numero(1));
+    return nullptr;
+}
+
+Pavage::Pavage(QGraphicsItem *parent) : QGraphicsObject(parent)
+{
+    setObjectName(QStringLiteral("pavages"));
+}
+
+QRectF Pavage::boundingRect() const
+{
+    return QRectF(0, 0, kLargeur, kHauteur);
+}
+
+void Pavage::setState(int etat)
+{
+    if (etat < 1 || etat > kNombrePavages + 1)
+        return;
+    // Any state change discards the shown tiling with its tints, label and
+    // handlers; a tiling state then builds its tiling from scratch.
+    delete dessin_;
+    dessin_ = nullptr;
+    etat_ = etat;
+    if (etat == 1)
+        return;
+    dessin_ = new DessinPavage(etat - 1, this);
+    connect(dessin_, &DessinPavage::motifTouche, this, &Pavage::motifTouche);
+}
+
+QGraphicsObject *Pavage::element(const QString &nom) const
+{
+    return dessin_ ? dessin_->element(nom) : nullptr;
+}
+
+Motif *Pavage::motif(int n) const
+{
+    return dessin_ ? dessin_->motif(n) : nullptr;
+}
+
+QGraphicsObject *Pavage::etiquette(int n) const
+{
+    return dessin_ ? dessin_->etiquette(n) : nullptr;
+}
+
+QGraphicsObject *Pavage::marque(int n) const
+{
+    return dessin_ ? dessin_->marque(n) : nullptr;
+}
+
+void Pavage::showAllLabels(bool visibles)
+{
+    if (!dessin_)
+        return;
+    for (int n = 1; n <= dessin_->nombreMotifs(); ++n)
+        dessin_->etiquette(n)->setVisible(visibles);
+}
+
+} // namespace tiling
