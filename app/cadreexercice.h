@@ -41,6 +41,7 @@ public:
     void lancer(std::unique_ptr<Exercice> exercice);
 
     Application &app() const { return app_; }
+    Exercice *exercice() const { return exercice_.get(); }
     TypeExercice type() const { return type_; }
     QGraphicsObject *racine() const { return racine_; }
     platform::Symbol *bandeau() const { return bandeau_; }

@@ -14,6 +14,7 @@
 #include "app/palette.h"
 #include "geom/grille.h"
 #include "exercises/installation.h"
+#include "exercises/point/exercicepoint.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 #include "tools/inspection.h"
@@ -44,8 +45,9 @@ struct Options {
 using Preparation = std::function<void(app::Application &, platform::ManualClock &, const Options &)>;
 
 // Plays the settings a pupil would click before opening an exercise.
-void reglerAccueil(app::Application &a, const Options &o)
+void reglerAccueil(app::Application &a, platform::ManualClock &horloge, const Options &o)
 {
+    horloge.advance(1000); // the settings answer clicks once they are wired
     app::Accueil *accueil = a.accueil();
     if (!accueil)
         return;
@@ -63,11 +65,40 @@ void reglerAccueil(app::Application &a, const Options &o)
     }
 }
 
+QString cle(const Options &o, const char *nom, const QString &defaut = {})
+{
+    const auto it = o.cles.find(QString::fromLatin1(nom));
+    return it == o.cles.end() ? defaut : it->second;
+}
+
 void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
 {
-    reglerAccueil(a, o);
+    reglerAccueil(a, horloge, o);
     horloge.advance(1000);
     a.ouvrirExercice(t);
+}
+
+// The point exercise; keys code (one transformation only) and answer
+// (none|right|wrong: the image point dropped on the solution or beside it, then validated).
+void pointExercice(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    Options choix = o;
+    if (const QString code = cle(o, "code"); !code.isEmpty())
+        choix.cles[QStringLiteral("transfos")] = code;
+    ouvrir(a, h, choix, app::TypeExercice::Point);
+    h.advance(1000);
+    auto *exercice = a.cadre() ? dynamic_cast<point::ExercicePoint *>(a.cadre()->exercice()) : nullptr;
+    const QString reponse = cle(o, "answer", QStringLiteral("none"));
+    if (!exercice || reponse == QLatin1String("none"))
+        return;
+    const point::Question &q = exercice->question();
+    geom::Grille *g = a.cadre()->grille();
+    QPointF cible = q.solution;
+    if (reponse == QLatin1String("wrong")) // one square aside, towards the centre
+        cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
+    if (geom::PointG *p = g->idPoint(q.image()))
+        p->setPos(g->getCoordoXY(cible.x(), cible.y()));
+    emit a.cadre()->valider()->clicked();
 }
 
 // Every figure kind with every mark, in the exercise colours, on the exercise grid.
@@ -115,11 +146,6 @@ void galerie(app::Application &a, platform::ManualClock &h, const Options &o)
     g->set2code3(QStringLiteral("S"), QStringLiteral("T"));
 }
 
-QString cle(const Options &o, const char *nom, const QString &defaut = {})
-{
-    const auto it = o.cles.find(QString::fromLatin1(nom));
-    return it == o.cles.end() ? defaut : it->second;
-}
 
 // The results panel after a finished exercise: keys exercise, questions, right, transfos.
 void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
@@ -172,12 +198,10 @@ const std::map<QString, Preparation> &ecrans()
 {
     static const std::map<QString, Preparation> e{
         {QStringLiteral("home"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
-             reglerAccueil(a, o);
+             reglerAccueil(a, h, o);
              h.advance(1000);
          }},
-        {QStringLiteral("exercise-point"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
-             ouvrir(a, h, o, app::TypeExercice::Point);
-         }},
+        {QStringLiteral("exercise-point"), pointExercice},
         {QStringLiteral("exercise-figure"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              ouvrir(a, h, o, app::TypeExercice::Figure);
          }},
