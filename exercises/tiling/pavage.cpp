@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tiling {
@@ -50,13 +51,16 @@ private:
 // A motif's number, in a white rounded tag centred on the motif.
 class Etiquette : public QGraphicsObject {
 public:
-    Etiquette(int numero, QPointF centre, QColor bord, QGraphicsItem *parent)
-        : QGraphicsObject(parent), texte_(QString::number(numero)), bord_(bord)
+    // `taille` is the motif's smaller extent: small motifs get a smaller tag so the
+    // number never spills over their border.
+    Etiquette(int numero, QPointF centre, QColor bord, qreal taille, QGraphicsItem *parent)
+        : QGraphicsObject(parent), texte_(QString::number(numero)), bord_(bord),
+          k_(std::clamp(taille / 120, 0.7, 1.0))
     {
         setObjectName(QStringLiteral("num%1").arg(numero));
         setPos(centre);
-        const qreal w = numero < 10 ? 40 : 52;
-        cadre_ = QRectF(-w / 2, -19, w, 38);
+        const qreal w = (numero < 10 ? 40 : 52) * k_;
+        cadre_ = QRectF(-w / 2, -19 * k_, w, 38 * k_);
     }
     QRectF boundingRect() const override { return cadre_.adjusted(-2, -2, 2, 2); }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
@@ -64,8 +68,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(bord_, 2));
         p->setBrush(QColor(255, 255, 255, 235));
-        p->drawRoundedRect(cadre_, 12, 12);
-        p->setFont(policeGrasse(28));
+        p->drawRoundedRect(cadre_, 12 * k_, 12 * k_);
+        p->setFont(policeGrasse(int(std::lround(28 * k_))));
         p->setPen(kEncre);
         p->drawText(cadre_.translated(0, 1), Qt::AlignCenter, texte_);
     }
@@ -73,6 +77,7 @@ public:
 private:
     QString texte_;
     QColor bord_;
+    qreal k_;
     QRectF cadre_;
 };
 
@@ -172,7 +177,8 @@ DessinPavage::DessinPavage(int numero, QGraphicsItem *parent)
     auto *contours = new Contours(donnees_, this);
     contours->setZValue(1);
     for (const MotifDonnees &m : donnees_.motifs) {
-        auto *e = new Etiquette(m.numero, m.etiquette, donnees_.contour, this);
+        const QRectF r = m.polygone.boundingRect();
+        auto *e = new Etiquette(m.numero, m.etiquette, donnees_.contour, std::min(r.width(), r.height()), this);
         e->setZValue(2);
         e->setVisible(false);
         laisserPasser(e);

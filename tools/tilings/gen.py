@@ -33,7 +33,7 @@ TILINGS = {
         contour='#9A6B14', fond='#FFF9EA', r_shared=True),
     2: dict(
         motifs=lambda: shapes.carres([(0, 0), (0, 1), (0, 2), (0, 3), (1, 0), (1, 1),
-                                      (1, 2), (1, 3), (2, 1), (2, 2)]),
+                                      (1, 2), (1, 3), (2, 1), (2, 2)], side=150.0),
         needs=Needs(T=[('A', 'D', 3), ('C', 'H', 3), ('B', 'G', 3)],
                     SC=[('A', 1), ('B', 1), ('C', 1), ('E', 4), ('F', 1), ('G', 2)],
                     SA=[('A', 'D', 4), ('A', 'C', 3), ('C', 'F', 3), ('D', 'H', 1), ('F', 'H', 1)],
@@ -45,7 +45,7 @@ TILINGS = {
     3: dict(
         motifs=lambda: shapes.hexagones(
             [(c, j) for j, (c0, c1) in enumerate([(0, 2), (0, 2), (0, 3), (0, 2), (1, 3), (1, 2)])
-             for c in range(c0, c1 + 1)], r=70.0),
+             for c in range(c0, c1 + 1)], r=66.0),
         needs=Needs(T=[('A', 'B', 9), ('B', 'D', 14), ('C', 'E', 9), ('A', 'D', 7), ('G', 'H', 7)],
                     SC=[('C', 5), ('E', 4), ('F', 4)],
                     SA=[('A', 'B', 6), ('C', 'F', 9), ('E', 'G', 6), ('H', 'D', 5), ('D', 'G', 5)],
@@ -57,7 +57,7 @@ TILINGS = {
     4: dict(
         motifs=lambda: shapes.losanges(
             [(i, j) for j, (a, b) in enumerate([(0, 1), (0, 1), (0, 3), (0, 2), (0, 2), (0, 1)])
-             for i in ([0, 2, 4, 6] if j % 2 == 0 else [1, 3, 5])[a:b + 1]], w=125.0, h=150.0),
+             for i in ([0, 2, 4, 6] if j % 2 == 0 else [1, 3, 5])[a:b + 1]], w=115.0, h=140.0),
         needs=Needs(T=[('A', 'C', 6), ('D', 'E', 2), ('B', 'E', 6), ('B', 'D', 6)],
                     SC=[('F', 4), ('G', 4)],
                     SA=[('A', 'H', 7), ('D', 'E', 8), ('F', 'G', 5), ('C', 'F', 6)],
@@ -68,7 +68,7 @@ TILINGS = {
     5: dict(
         motifs=lambda: shapes.triangles(
             [(i, j) for i, (a, b) in enumerate([(3, 6), (2, 6), (1, 6), (3, 4)])
-             for j in range(a, b + 1)], s=140.0),
+             for j in range(a, b + 1)], s=134.0),
         needs=Needs(T=[('A', 'B', 8), ('C', 'H', 6), ('D', 'G', 2), ('D', 'F', 8)],
                     SC=[('D', 3), ('F', 5)],
                     SA=[('A', 'D', 5), ('C', 'F', 9), ('C', 'D', 4), ('F', 'G', 6), ('D', 'F', 7)],
@@ -242,10 +242,12 @@ def label_and_letters(polys, pos):
         labels.append(c)
     letters = {}
     for letter, v in pos.items():
-        best, best_d = None, -1
+        best, best_d = None, -math.inf
         for ang in range(0, 360, 45):
             o = (20 * math.cos(math.radians(ang)), -20 * math.sin(math.radians(ang)))
             t = (v[0] + o[0], v[1] + o[1])
+            if not (16 <= t[0] <= shapes.W - 16 and 16 <= t[1] <= shapes.H - 16):
+                continue   # the letter stays on the board
             others = labels + [w for l, w in pos.items() if l != letter]
             d = min(math.dist(t, w) for w in others)
             d -= 0.01 * ang  # ties: up-right first

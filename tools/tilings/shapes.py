@@ -27,7 +27,7 @@ def centred(polys):
 def octagones_carres():
     """Tiling 1: regular octagons with square diamonds between them, a 3 x 3 block
     of octagons and the four diamonds it encloses."""
-    L = 160.0                      # octagon centre spacing
+    L = 150.0                      # octagon centre spacing
     a = L / (1 + math.sqrt(2))     # side length
     h = L / 2                      # octagon apothem
     polys = []
