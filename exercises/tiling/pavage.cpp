@@ -7,9 +7,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <cmath>
+#include <functional>
 
 namespace tiling {
 namespace {
@@ -24,28 +29,82 @@ QFont policeGrasse(int pixels)
     return f;
 }
 
+// Draws what `dessin` paints in `zone` from a pixmap kept per screen scale, so a
+// tiling shown again (every question shows one afresh) costs a few blits instead
+// of antialiased fills and strokes. Rotated painters draw directly.
+void peindreEnCache(QPainter *p, const QString &cle, const QRectF &zone,
+                    const std::function<void(QPainter *)> &dessin)
+{
+    const QTransform t = p->worldTransform();
+    if (t.isRotating() || t.m11() <= 0 || t.m22() <= 0) {
+        dessin(p);
+        return;
+    }
+    const QPointF origine = t.map(zone.topLeft());
+    const QPoint coin(int(std::floor(origine.x())), int(std::floor(origine.y())));
+    const QPointF reste = origine - coin;
+    const QString nom = QStringLiteral("velmora/%1@%2x%3+%4,%5")
+                            .arg(cle).arg(t.m11(), 0, 'f', 4).arg(t.m22(), 0, 'f', 4)
+                            .arg(reste.x(), 0, 'f', 2).arg(reste.y(), 0, 'f', 2);
+    QPixmap pm;
+    if (!QPixmapCache::find(nom, &pm)) {
+        const QSize taille(int(std::ceil(zone.width() * t.m11() + reste.x())) + 1,
+                           int(std::ceil(zone.height() * t.m22() + reste.y())) + 1);
+        pm = QPixmap(taille);
+        pm.fill(Qt::transparent);
+        QPainter q(&pm);
+        q.translate(reste);
+        q.scale(t.m11(), t.m22());
+        q.translate(-zone.topLeft());
+        dessin(&q);
+        q.end();
+        if (QPixmapCache::cacheLimit() < 64 * 1024)
+            QPixmapCache::setCacheLimit(64 * 1024);
+        QPixmapCache::insert(nom, pm);
+    }
+    p->save();
+    p->resetTransform();
+    p->drawPixmap(coin, pm);
+    p->restore();
+}
+
 // The outlines of every motif, drawn once above the motifs so that a tinted motif
-// keeps its border. It takes no touches.
+// keeps its border. It takes no touches. Each shared edge is drawn once, as a
+// plain line with round caps, which costs far less than stroking the polygons.
 class Contours : public QGraphicsItem {
 public:
-    Contours(const DonneesPavage &d, QGraphicsItem *parent) : QGraphicsItem(parent), d_(d)
+    Contours(const DonneesPavage &d, QGraphicsItem *parent)
+        : QGraphicsItem(parent), couleur_(d.contour), cle_(QStringLiteral("contours%1").arg(d.numero))
     {
         setAcceptedMouseButtons(Qt::NoButton);
+        auto cle = [](QPointF p) { return std::pair{std::lround(p.x() * 100), std::lround(p.y() * 100)}; };
+        std::set<std::pair<std::pair<long, long>, std::pair<long, long>>> vus;
         for (const MotifDonnees &m : d.motifs)
-            chemin_.addPolygon(QPolygonF(m.polygone) << m.polygone.first());
+            for (int i = 0; i < m.polygone.size(); ++i) {
+                const QPointF a = m.polygone[i], b = m.polygone[(i + 1) % m.polygone.size()];
+                const auto ka = cle(a), kb = cle(b);
+                if (vus.insert(std::minmax(ka, kb)).second)
+                    lignes_.append(QLineF(a, b));
+            }
+        for (const QLineF &l : lignes_)
+            bornes_ = bornes_.united(QRectF(l.p1(), l.p2()).normalized());
+        bornes_.adjust(-3, -3, 3, 3);
     }
-    QRectF boundingRect() const override { return chemin_.boundingRect().adjusted(-4, -4, 4, 4); }
+    QRectF boundingRect() const override { return bornes_; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(d_.contour, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p->drawPath(chemin_);
+        peindreEnCache(p, cle_, bornes_, [this](QPainter *q) {
+            q->setRenderHint(QPainter::Antialiasing);
+            q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
+            q->drawLines(lignes_);
+        });
     }
 
 private:
-    const DonneesPavage &d_;
-    QPainterPath chemin_;
+    QColor couleur_;
+    QString cle_;
+    QList<QLineF> lignes_;
+    QRectF bornes_;
 };
 
 // A motif's number, in a white rounded tag centred on the motif.
@@ -149,14 +208,18 @@ QPainterPath Motif::shape() const
 
 void Motif::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    p->setRenderHint(QPainter::Antialiasing);
     const QRectF r = polygone_.boundingRect();
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, couleur_.lighter(112));
-    g.setColorAt(1, couleur_.darker(104));
-    p->setPen(QPen(couleur_, 1));  // closes the hairline seams between neighbours
-    p->setBrush(g);
-    p->drawPolygon(polygone_);
+    const QString cle = QStringLiteral("%1/%2/%3").arg(parentObject() ? parentObject()->objectName() : QString())
+                            .arg(numero_).arg(couleur_.name());
+    peindreEnCache(p, cle, boundingRect(), [&](QPainter *q) {
+        q->setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0, couleur_.lighter(112));
+        g.setColorAt(1, couleur_.darker(104));
+        q->setPen(Qt::NoPen);  // the seams lie under the outlines
+        q->setBrush(g);
+        q->drawPolygon(polygone_);
+    });
 }
 
 void Motif::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -200,17 +263,20 @@ QRectF DessinPavage::boundingRect() const
 
 void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    // The board: a soft card of the tiling's own family, the patch framed on it.
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(donnees_.contour.lighter(160), 2));
-    p->setBrush(donnees_.fond);
-    p->drawRoundedRect(boundingRect().adjusted(1, 1, -1, -1), 22, 22);
-    QPainterPath cadre;
-    cadre.addPolygon(donnees_.cadre);
-    cadre.closeSubpath();
-    p->setPen(QPen(QColor(0, 0, 0, 28), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->setBrush(Qt::NoBrush);
-    p->drawPath(cadre.translated(0, 4));
+    // The board: a soft card of the tiling's own family, the patch casting a
+    // light shadow on it.
+    peindreEnCache(p, objectName(), boundingRect(), [this](QPainter *q) {
+        q->setRenderHint(QPainter::Antialiasing);
+        q->setPen(QPen(donnees_.contour.lighter(160), 2));
+        q->setBrush(donnees_.fond);
+        q->drawRoundedRect(boundingRect().adjusted(1, 1, -1, -1), 22, 22);
+        QPainterPath cadre;
+        cadre.addPolygon(donnees_.cadre);
+        cadre.closeSubpath();
+        q->setPen(Qt::NoPen);
+        q->setBrush(QColor(0, 0, 0, 30));
+        q->drawPath(cadre.translated(3, 6));
+    });
 }
 
 Motif *DessinPavage::motif(int n) const
