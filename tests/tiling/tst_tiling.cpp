@@ -6,6 +6,7 @@
 #include "platform/effects.h"
 #include "platform/fonts.h"
 #include "platform/manualclock.h"
+#include "platform/symbol.h"
 #include "platform/tween.h"
 
 #include <QGraphicsScene>
@@ -140,6 +141,7 @@ private slots:
     void inspectionDesDonnees();
     void rendu_data();
     void rendu();
+    void clipPavage();
 
 private:
     platform::ManualClock *clock_ = nullptr;
@@ -568,6 +570,29 @@ void TestTiling::rendu()
         p.end();
         image.save(QStringLiteral("%1/%2_%3x%4.png").arg(dossier, nomPavage(pavage)).arg(ecran.width()).arg(ecran.height()));
     }
+}
+
+// The home screen's piece of tiling fills its 570 x 213.75 window from its
+// top-left corner, the chosen motif in turquoise.
+void TestTiling::clipPavage()
+{
+    QGraphicsScene scene;
+    auto *clip = new platform::Symbol(QStringLiteral("Clip_pavage"));
+    scene.addItem(clip);
+    QVERIFY(clip->isValid());
+    QCOMPARE(clip->frame(), QRectF(0, 0, 570, 213.75));
+    QImage image(570, 214, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xF77C55));
+    {
+        QPainter p(&image);
+        scene.render(&p, QRectF(image.rect()), QRectF(image.rect()));
+    }
+    const QColor choisi = image.pixelColor(12 + 2 * 96, 58 + 96 - 20);
+    QVERIFY2(std::abs(choisi.red() - 0x78) < 40 && std::abs(choisi.blue() - 0xD2) < 40, qPrintable(choisi.name()));
+    QVERIFY(image.pixelColor(20, 200) != QColor(0xF77C55));  // no bare corner
+    const QString dossier = qEnvironmentVariable("VELMORA_TILING_PNG");
+    if (!dossier.isEmpty())
+        image.save(dossier + QStringLiteral("/Clip_pavage.png"));
 }
 
 QTEST_MAIN(TestTiling)

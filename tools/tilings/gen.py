@@ -297,6 +297,58 @@ def build(n, cfg):
     }
 
 
+def clip_pavage():
+    """The home screen's third button: a strip of tiling 1's octagons and diamonds
+    filling its 570 x 213.75 window, one motif chosen (turquoise) and its image
+    (green) as the exercise shows them."""
+    L = 96.0
+    a = L / (1 + math.sqrt(2))
+    h = L / 2
+    r = a / math.sqrt(2)
+    ox, oy = 12.0, 58.0
+    cfg = TILINGS[1]
+    shades = cfg['palette']
+    items = []
+    for i in range(-1, 7):
+        for j in range(-1, 3):
+            cx, cy = ox + i * L, oy + j * L
+            pts = [(cx - a / 2, cy - h), (cx + a / 2, cy - h), (cx + h, cy - a / 2), (cx + h, cy + a / 2),
+                   (cx + a / 2, cy + h), (cx - a / 2, cy + h), (cx - h, cy + a / 2), (cx - h, cy - a / 2)]
+            fill = shades[(i + j) % 2]
+            items.append((pts, fill, (cx, cy)))
+            dx, dy = cx + L / 2, cy + L / 2
+            items.append(([(dx, dy - r), (dx + r, dy), (dx, dy + r), (dx - r, dy)], cfg['accent'], (dx, dy)))
+    chosen, image = (ox + 2 * L, oy + L), (ox + 4 * L, oy + L)   # a half-turn about the diamond between
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 570 213.75" width="570" height="213.75">',
+           '<defs><clipPath id="fenetre"><rect x="0" y="0" width="570" height="213.75" rx="10"/></clipPath>',
+           '<linearGradient id="lumiere" x1="0" y1="0" x2="1" y2="1">'
+           '<stop offset="0" stop-color="#ffffff" stop-opacity="0.28"/>'
+           '<stop offset="1" stop-color="#000000" stop-opacity="0.06"/></linearGradient></defs>',
+           '<g clip-path="url(#fenetre)">']
+    for pts, fill, c in items:
+        if math.dist(c, chosen) < 1:
+            fill = '#78CED2'
+        elif math.dist(c, image) < 1:
+            fill = '#7BDC8A'
+        d = ' '.join(f'{x:.2f},{y:.2f}' for x, y in pts)
+        out.append(f'<polygon points="{d}" fill="{fill}"/>')
+        out.append(f'<polygon points="{d}" fill="url(#lumiere)" stroke="{cfg["contour"]}" '
+                   'stroke-width="2.6" stroke-linejoin="round"/>')
+    for (x, y), text in ((chosen, '7'), (image, '9')):
+        out.append(f'<rect x="{x - 15:.2f}" y="{y - 14:.2f}" width="30" height="28" rx="9" fill="#ffffff" '
+                   f'fill-opacity="0.92" stroke="{cfg["contour"]}" stroke-width="1.6"/>')
+        out.append(f'<text x="{x:.2f}" y="{y + 7.5:.2f}" text-anchor="middle" font-family="Calibri" '
+                   f'font-weight="bold" font-size="21" fill="#465058">{text}</text>')
+    mid = ((chosen[0] + image[0]) / 2, chosen[1])
+    out.append(f'<circle cx="{mid[0]:.2f}" cy="{mid[1]:.2f}" r="5" fill="#465058" stroke="#ffffff" stroke-width="2"/>')
+    out.append(f'<text x="{mid[0] + 9:.2f}" y="{mid[1] - 9:.2f}" font-family="Calibri" font-weight="bold" '
+               'font-size="20" fill="#465058">O</text>')
+    out.append('</g></svg>')
+    path = os.path.join(ROOT, 'assets', 'symbols', 'Clip_pavage.svg')
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(out) + '\n')
+
+
 def main(which):
     for n in which:
         data = build(n, TILINGS[n])
@@ -306,6 +358,7 @@ def main(which):
             f.write('\n')
         sizes = {k: (len(v) if isinstance(v, list) else v) for k, v in data['tables'].items()}
         print(f'pavage{n:02d}: {len(data["motifs"])} motifs, tables {sizes}')
+    clip_pavage()
 
 
 if __name__ == '__main__':
