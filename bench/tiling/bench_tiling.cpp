@@ -41,14 +41,24 @@ int main(int argc, char **argv)
     pavages->setPos(W * 0.02, hB + 0.01 * (H - hB));
     QImage ecran(W, H, QImage::Format_ARGB32_Premultiplied);
 
-    std::printf("switch + render at %dx%d (median of 60):\n", W, H);
+    std::printf("switch + render at %dx%d (median of 60; first showing, nothing cached yet):\n", W, H);
     for (int k = 1; k <= tiling::kNombrePavages; ++k) {
+        QElapsedTimer premier;
+        premier.start();
+        pavages->setState(k + 1);
+        ecran.fill(Qt::white);
+        {
+            QPainter p(&ecran);
+            scene.render(&p);
+        }
+        const double premiereFois = premier.nsecsElapsed() / 1e6;
         std::vector<double> ms;
         for (int i = 0; i < 60; ++i) {
             QElapsedTimer t;
             t.start();
             pavages->setState(1);
             pavages->setState(k + 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ecran.fill(Qt::white);
             QPainter p(&ecran);
             scene.render(&p);
@@ -65,8 +75,8 @@ int main(int argc, char **argv)
             p.end();
             rendu.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("  %s: %.2f ms (drawing alone %.2f ms)\n", qPrintable(tiling::nomPavage(k)), mediane(ms),
-                    mediane(rendu));
+        std::printf("  %s: %.2f ms (drawing alone %.2f ms; first showing %.2f ms)\n",
+                    qPrintable(tiling::nomPavage(k)), mediane(ms), mediane(rendu), premiereFois);
     }
 
     std::printf("touch to motif (median of 2000):\n");

@@ -3,6 +3,7 @@
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/fonts.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -327,9 +328,18 @@ void Pavage::setState(int etat)
     if (etat < 1 || etat > kNombrePavages + 1)
         return;
     // Any state change discards the shown tiling with its tints, label and
-    // handlers; a tiling state then builds its tiling from scratch.
-    delete dessin_;
-    dessin_ = nullptr;
+    // handlers; a tiling state then builds its tiling from scratch. The old one
+    // leaves the scene at once and is deleted once control returns to the event
+    // loop, so a touch handler may change the state safely.
+    if (dessin_) {
+        dessin_->disconnect(this);
+        dessin_->hide();
+        if (dessin_->scene())
+            dessin_->scene()->removeItem(dessin_);
+        dessin_->setParentItem(nullptr);
+        dessin_->deleteLater();
+        dessin_ = nullptr;
+    }
     etat_ = etat;
     if (etat == 1)
         return;

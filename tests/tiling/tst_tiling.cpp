@@ -480,6 +480,8 @@ void TestTiling::afficheANeuf()
     pavages->etiquette(3)->setVisible(true);
 
     pavages->setState(4);
+    QVERIFY(!ancien || !ancien->scene());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ancien.isNull());
     QCOMPARE(pavages->dessin()->objectName(), QStringLiteral("pavage03"));
     for (int n = 1; n <= 18; ++n) {
@@ -563,12 +565,22 @@ void TestTiling::rendu()
     }
     const QString dossier = qEnvironmentVariable("VELMORA_TILING_PNG");
     if (!dossier.isEmpty()) {
+        auto enregistrer = [&](const QString &suffixe) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            scene.render(&p, QRectF(image.rect()), zone);
+            p.end();
+            image.save(QStringLiteral("%1/%2%3_%4x%5.png").arg(dossier, nomPavage(pavage), suffixe)
+                           .arg(ecran.width()).arg(ecran.height()));
+        };
         pavages->showAllLabels(true);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        scene.render(&p, QRectF(image.rect()), zone);
-        p.end();
-        image.save(QStringLiteral("%1/%2_%3x%4.png").arg(dossier, nomPavage(pavage)).arg(ecran.width()).arg(ecran.height()));
+        enregistrer(QString());
+        // As a question shows it: the given motif's label alone, a choice tinted.
+        pavages->setState(pavage + 1);
+        pavages->etiquette(1)->setVisible(true);
+        platform::Tween(pavages->motif(2), 0.4).tint(QColor(0x78CED2)).start();
+        clock_->advance(500);
+        enregistrer(QStringLiteral("_question"));
     }
 }
 
