@@ -1,0 +1,62 @@
+#include "exercises/common/cycle.h"
+
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "app/ids.h"
+#include "exercises/common/fleche.h"
+#include "geom/grille.h"
+#include "platform/symbol.h"
+#include "platform/tween.h"
+
+namespace commun {
+
+namespace {
+void badge(app::CadreExercice &cadre, const QString &id)
+{
+    platform::SymbolPart *b = cadre.consigne()->part(id);
+    if (!b)
+        return;
+    b->setTransformOriginPoint(b->boundingRect().center());
+    b->setScale(2);
+    platform::Tween(b, 0.2).scale(1).start();
+}
+} // namespace
+
+void effaceQuestion(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
+{
+    cadre.app().progres.exoEnCours = true;
+    cadre.grille()->supprimeTout();
+    cadre.setEtatConsigne(1);
+    cadre.setSens(0);
+    if (cadre.app().isRotationFleche)
+        retireFleche(cadre, fleche);
+    cadre.majCompteur();
+}
+
+void repjuste(app::CadreExercice &cadre)
+{
+    cadre.app().progres.nbRepJuste += 1;
+    cadre.setEtatConsigne(2);
+    badge(cadre, app::ids::reponseJ);
+}
+
+void repfausse(app::CadreExercice &cadre)
+{
+    cadre.setEtatConsigne(3);
+    badge(cadre, app::ids::reponseF);
+}
+
+void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante)
+{
+    cadre.ajoutBtInv([&cadre, suivante = std::move(suivante)] {
+        app::Progres &p = cadre.app().progres;
+        if (p.numQuestion < cadre.app().reglages.nbQuestions) {
+            ++p.numQuestion;
+            suivante();
+        } else {
+            cadre.finExercice();
+        }
+    });
+}
+
+} // namespace commun

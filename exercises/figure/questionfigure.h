@@ -1,0 +1,106 @@
+#pragma once
+#include "geom/segmentg.h"
+#include "geom/transformation.h"
+#include "platform/randomsource.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The figure exercise without pixels: the twenty (transformation, figure kind)
+// questions as one table, each drawn until admissible, its instruction, its
+// expected images and the point-by-point judging.
+namespace figure {
+
+using geom::CodeTransfo;
+
+enum class Genre { Segment, Droite, Triangle, Cercle };
+
+QString texteGenre(Genre g); // "segment", "droite", "triangle", "cercle"
+std::optional<Genre> genreDepuisTexte(const QString &texte);
+
+// The grid's half-extents in squares; a point is inside when |x| <= xmax - 1 and
+// |y| <= ymax - 1.
+struct Bornes {
+    int xmax = 6;
+    int ymax = 4;
+};
+
+bool dansZone(QPointF p, Bornes b);
+// A circle of centre c and radius r stays clear of the grid's last square.
+bool cercleDansZone(QPointF c, double r, Bornes b);
+// Sides sorted a <= b <= c: not longer than 6 squares and not too flat.
+bool triangleAdmissible(QPoint a, QPoint b, QPoint c);
+
+// How the given points of a question are drawn.
+enum class Tirage {
+    Proche, // the second point within 5 squares of the first along each axis
+    Libre,  // anywhere inside, off the reference point's row and column
+};
+
+// One dashed construction line of a wrong answer: its colour and coding mark.
+struct Trait {
+    QRgb couleur;
+    std::optional<geom::Codage> marque;
+};
+
+// One of the twenty questions: everything in which it differs from the others.
+struct Ligne {
+    CodeTransfo code;
+    Genre genre;
+    Tirage tirage;
+    int marge;              // the first given point keeps this far from the edge (squares)
+    bool cercleDonneDedans; // the given circle must fit as well as its image
+    bool journalOkA;        // one "ok A'" debug line per pass
+    const Trait *traits;    // construction lines of the first, second and third point
+    double opacite;         // of the construction lines
+};
+
+const Ligne &ligne(CodeTransfo code, Genre genre);
+const QList<Ligne> &table();
+
+// One question as drawn.
+struct Question {
+    CodeTransfo code = CodeTransfo::SA;
+    Genre genre = Genre::Segment;
+    QList<QPoint> donnes;      // A, B (the circle's centre and a point on it), C
+    QList<QPointF> solutions;  // their expected images, in the same order
+    QStringList lettres;       // their letters
+    geom::DroiteEquation axe;  // "SA"
+    QPoint centre;             // O ("SC", "R", "H")
+    QPoint depart, arrivee;    // P and Q ("T")
+    QString lettreP, lettreQ;
+    double angle = 0;          // "R", degrees, counterclockwise when positive
+    double rapport = 1;        // "H"
+    int passes = 0;            // draws made before one was accepted
+
+    int nbPoints() const { return int(donnes.size()); }
+    QString image(int i) const { return lettres.at(i) + QLatin1Char('\''); }  // A', dragged by the pupil
+    QString corrige(int i) const { return lettres.at(i) + QLatin1Char('1'); } // A1, drawn by a correction
+};
+
+// The dilation ratios: half numbers only when every offset from O is even, so
+// that every image stays on an intersection.
+const QList<double> &rapportsDemis();
+const QList<double> &rapportsEntiers();
+
+// The figure kind a dispatcher draws for that code: 1 : 2 : 2 : 1.
+Genre tireGenre(CodeTransfo code, platform::RandomSource &hasard);
+
+// Draws the question afresh until every admissibility test holds, then its letters.
+Question tireQuestion(CodeTransfo code, Genre genre, Bornes bornes, platform::RandomSource &hasard);
+
+// Where the image points wait before the pupil drags them.
+QPointF depart(const Question &q, int i, Bornes b);
+
+QString texteConsigne(const Question &q);
+// The sense indicator: 0 hidden, 1 counterclockwise, 2 clockwise.
+int etatSens(const Question &q);
+// Every image point on the image of its own given point, exactly.
+bool estJuste(const Question &q, const QList<QPointF> &reponses);
+
+} // namespace figure
