@@ -33,9 +33,9 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vue_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // Some artwork text reaches past its measured bounds: repaint whole frames
-    // (cheap, the artwork is cached) so nothing is left half drawn.
-    vue_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only the rectangle that changed is repainted: a dragged point redraws a
+    // small region, not the whole screen.
+    vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     vue_->setBackgroundBrush(QColor(couleur::bleuPale));
     vue_->setMinimumSize(platform::kMinimumWindow);
     demarrage();

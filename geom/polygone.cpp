@@ -31,12 +31,13 @@ void Polygone::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 {
     const QPolygonF p = sommets();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal base = painter->opacity();
-    painter->setOpacity(base * kOpaciteRemplissage);
+    // The fill's opacity goes in the colour: the same blend as a painter opacity,
+    // on the raster engine's fast path for solid fills.
+    QColor remplissage = couleurOpaque(_colorPoly);
+    remplissage.setAlphaF(kOpaciteRemplissage);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(couleurOpaque(_colorPoly));
+    painter->setBrush(remplissage);
     painter->drawPolygon(p);
-    painter->setOpacity(base);
     painter->setBrush(Qt::NoBrush);
     // Closed outline: the side back to the first vertex is stroked too.
     painter->setPen(QPen(couleurOpaque(_colorContour), _epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
