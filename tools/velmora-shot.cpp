@@ -15,6 +15,8 @@
 #include "geom/grille.h"
 #include "exercises/installation.h"
 #include "exercises/point/exercicepoint.h"
+#include "exercises/tiling/pavage.h"
+#include "exercises/tiling/tableaux.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 #include "tools/inspection.h"
@@ -99,6 +101,26 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
     if (geom::PointG *p = g->idPoint(q.image()))
         p->setPos(g->getCoordoXY(cible.x(), cible.y()));
     emit a.cadre()->valider()->clicked();
+}
+
+// One tiling in its container, as the tiling exercise shows it; keys tiling
+// (1..5) and labels (all|none).
+void pavageSeul(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    ouvrir(a, h, o, app::TypeExercice::Pavage);
+    h.advance(1000);
+    QGraphicsObject *zone = a.cadre() ? a.cadre()->zonePavage() : nullptr;
+    if (!zone)
+        return;
+    tiling::Pavage *pavage = nullptr;
+    for (QGraphicsItem *i : zone->childItems())
+        if (auto *p = dynamic_cast<tiling::Pavage *>(i))
+            pavage = p;
+    if (!pavage)
+        pavage = new tiling::Pavage(zone);
+    const int k = qBound(1, cle(o, "tiling", QStringLiteral("1")).toInt(), 5);
+    pavage->setState(k + 1);
+    pavage->showAllLabels(cle(o, "labels", QStringLiteral("all")) == QLatin1String("all"));
 }
 
 // Every figure kind with every mark, in the exercise colours, on the exercise grid.
@@ -209,6 +231,7 @@ const std::map<QString, Preparation> &ecrans()
              ouvrir(a, h, o, app::TypeExercice::Pavage);
          }},
         {QStringLiteral("gallery"), galerie},
+        {QStringLiteral("tiling"), pavageSeul},
         {QStringLiteral("results"), resultats},
         {QStringLiteral("qr"), carteQR},
         {QStringLiteral("about"), apropos},
@@ -308,6 +331,9 @@ int main(int argc, char **argv)
         QJsonObject data = outils::inspecter(application);
         data[QStringLiteral("screen")] = o.ecran;
         data[QStringLiteral("size")] = QJsonArray{o.taille.width(), o.taille.height()};
+        if (o.ecran == QLatin1String("tiling"))
+            data[QStringLiteral("tiling")] =
+                tiling::inspection(qBound(1, cle(o, "tiling", QStringLiteral("1")).toInt(), 5));
         if (const app::CadreExercice *c = application.cadre(); c && c->bilan() && c->bilan()->carte())
             data[QStringLiteral("payload")] = c->bilan()->carte()->payload();
         QFile f(o.json);
