@@ -121,6 +121,7 @@ void Accueil::decorerBoutons()
     if (QFile::exists(QStringLiteral(":/symbols/Clip_pavage.svg"))) {
         auto *clip = new Symbol(QStringLiteral("Clip_pavage"), deco_[2]);
         clip->setPos(-clip->frame().topLeft());
+        deco_[2]->metAuDessus(clip);
     }
     for (geom::Grille *g : deco_)
         for (QGraphicsItem *i : g->childItems())
