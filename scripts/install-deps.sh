@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
-  libzbar-dev libbenchmark-dev
+  libzbar-dev zbar-tools libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
 )
 missing=()

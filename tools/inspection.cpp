@@ -91,7 +91,7 @@ QJsonObject inspecterGrille(const app::CadreExercice &cadre)
 QJsonObject inspecter(const app::Application &application)
 {
     QJsonObject out;
-    QJsonArray textes, symboles, cibles;
+    QJsonArray textes, symboles, cibles, parties;
     const QList<QGraphicsItem *> items = application.scene()->items(Qt::AscendingOrder);
     for (QGraphicsItem *item : items) {
         if (auto *t = dynamic_cast<QGraphicsTextItem *>(item)) {
@@ -101,11 +101,14 @@ QJsonObject inspecter(const app::Application &application)
         if (auto *p = dynamic_cast<platform::SymbolPart *>(item)) {
             // What a pupil can press, with its place on the screen, for scripts
             // that drive the real program.
-            if (p->isVisible() && p->isEnabled() && p->acceptedMouseButtons() != Qt::NoButton) {
+            if (p->isVisible()) {
                 const auto *sym = dynamic_cast<platform::Symbol *>(p);
                 const QRectF r = p->sceneBoundingRect();
-                cibles.append(QJsonObject{{QStringLiteral("name"), sym ? sym->name() : p->id()},
-                                          {QStringLiteral("rect"), QJsonArray{r.x(), r.y(), r.width(), r.height()}}});
+                const QJsonObject o{{QStringLiteral("name"), sym ? sym->name() : p->id()},
+                                    {QStringLiteral("rect"), QJsonArray{r.x(), r.y(), r.width(), r.height()}}};
+                parties.append(o);
+                if (p->isEnabled() && p->acceptedMouseButtons() != Qt::NoButton)
+                    cibles.append(o);
             }
             if (p->stateCount() == 0)
                 continue;
@@ -120,6 +123,7 @@ QJsonObject inspecter(const app::Application &application)
     out[QStringLiteral("texts")] = textes;
     out[QStringLiteral("symbols")] = symboles;
     out[QStringLiteral("targets")] = cibles;
+    out[QStringLiteral("parts")] = parties;
     if (const app::CadreExercice *cadre = application.cadre(); cadre && cadre->grille())
         out[QStringLiteral("grid")] = inspecterGrille(*cadre);
     return out;
