@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, everything Velmora needs to build, run and test.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils appstream
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
   libzbar-dev zbar-tools libbenchmark-dev
