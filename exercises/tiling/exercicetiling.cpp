@@ -1,0 +1,356 @@
+#include "exercises/tiling/exercicetiling.h"
+
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "app/ids.h"
+#include "app/palette.h"
+#include "exercises/common/cycle.h"
+#include "exercises/tiling/pavage.h"
+#include "exercises/tiling/pavagedonnees.h"
+#include "platform/effects.h"
+#include "platform/symbol.h"
+#include "platform/tween.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+
+namespace pavage {
+
+namespace {
+
+using platform::SymbolPart;
+using platform::Tween;
+
+constexpr double kDureeTeinte = 0.4;
+constexpr double kBasErreur = 650, kHautErreur = 520;
+const char *const kDeteinte = "velmora-deteinte";
+
+// --- Tints. A motif's only tweens are its tints, so stopping its tweens stops
+// its tint; the fading out is an animation of the effect, stopped by name.
+
+void arreteDeteinte(platform::TintShadowEffect *e)
+{
+    for (QObject *o : e->children())
+        if (o->objectName() == QLatin1String(kDeteinte))
+            if (auto *a = qobject_cast<QPropertyAnimation *>(o))
+                a->stop(); // deletes itself when stopped
+}
+
+void teindre(tiling::Motif *m, QRgb couleur)
+{
+    if (!m)
+        return;
+    arreteDeteinte(platform::TintShadowEffect::of(m));
+    Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
+}
+
+// Brings the motif's own colours back over 0.4 s.
+void deteindre(tiling::Motif *m)
+{
+    auto *e = m ? qobject_cast<platform::TintShadowEffect *>(m->graphicsEffect()) : nullptr;
+    if (!e || !e->isTinted())
+        return;
+    platform::stopTweens(m);
+    arreteDeteinte(e);
+    auto *a = new QPropertyAnimation(e, "tintStrength", e);
+    a->setObjectName(QLatin1String(kDeteinte));
+    a->setDuration(int(kDureeTeinte * 1000));
+    a->setStartValue(e->tintStrength());
+    a->setEndValue(0.0);
+    a->setEasingCurve(platform::curveFor(platform::Easing::Gentle));
+    a->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+using Repere = ExercicePavage::Repere;
+
+// A mark drawn over a motif besides its colour, so that the choice and the
+// verdict read also without telling turquoise, green and red-orange apart.
+
+class Contour : public QGraphicsItem {
+public:
+    Contour(const QPolygonF &polygone, Repere style, QGraphicsItem *parent)
+        : QGraphicsItem(parent), polygone_(polygone), style_(style)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(1.5); // over the outlines, under the labels and letters
+    }
+    Repere style() const { return style_; }
+    QRectF boundingRect() const override { return polygone_.boundingRect().adjusted(-6, -6, 6, 6); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QColor encre(app::couleur::ardoise);
+        if (style_ == Repere::Faux) {
+            // White hatching inside the wrong choice.
+            QPainterPath forme;
+            forme.addPolygon(polygone_);
+            forme.closeSubpath();
+            p->save();
+            p->setClipPath(forme);
+            p->setPen(QPen(QColor(255, 255, 255, 170), 4));
+            const QRectF r = polygone_.boundingRect();
+            for (qreal x = r.left() - r.height(); x < r.right(); x += 16)
+                p->drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+            p->restore();
+        }
+        QPen pen(encre, style_ == Repere::Juste ? 6 : 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (style_ == Repere::Faux)
+            pen.setDashPattern({2, 1.6});
+        if (style_ == Repere::Juste) {
+            // A white inner line doubles the solution's outline.
+            p->setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p->setBrush(Qt::NoBrush);
+            p->drawPolygon(polygone_);
+        }
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        p->drawPolygon(polygone_);
+    }
+
+private:
+    QPolygonF polygone_;
+    Repere style_;
+};
+
+} // namespace
+
+std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
+{
+    return std::make_unique<ExercicePavage>(cadre);
+}
+
+ExercicePavage::ExercicePavage(app::CadreExercice &cadre) : cadre_(cadre), app_(cadre.app())
+{
+    // The container sits in the frame's tiling area, which already carries the scale.
+    pavages_ = new tiling::Pavage(cadre_.zonePavage());
+}
+
+ExercicePavage::~ExercicePavage()
+{
+    removeListenersPavage();
+}
+
+int ExercicePavage::numEleve() const
+{
+    return app_.numEleve;
+}
+
+void ExercicePavage::demarrer()
+{
+    const int nb = int(app_.reglages.nbQuestions);
+    arrayPavage_ = planPavages(nb, app_.hasard());
+    arrayTransfo_ = planTransfos(nb, app_.tab_Transfo, app_.hasard());
+    tables_ = tiling::construireTables();
+    nouvelleQuestion3();
+}
+
+void ExercicePavage::nouvelleQuestion3()
+{
+    const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
+    if (i >= arrayPavage_.size() || i >= arrayTransfo_.size())
+        return;
+    ouvrir(arrayPavage_[i], codeDepuisTexte(arrayTransfo_[i]).value_or(CodeTransfo::SA), std::nullopt);
+}
+
+void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
+{
+    const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
+    if (i < arrayPavage_.size() && i < arrayTransfo_.size()) {
+        arrayPavage_[i] = std::clamp(pavage, 1, tiling::kNombrePavages);
+        arrayTransfo_[i] = geom::texteCode(code);
+    }
+    cadre_.detacherValider();
+    removeListenersPavage();
+    pavages_->setState(1);
+    ouvrir(std::clamp(pavage, 1, tiling::kNombrePavages), code, lecture);
+}
+
+void ExercicePavage::ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
+{
+    app_.progres.exoEnCours = true;
+    app_.numEleve = 0;
+    cadre_.setEtatConsigne(1);
+    if (SymbolPart *e = cadre_.consigne()->part(app::ids::erreurValidation)) {
+        platform::stopTweens(e);
+        e->setVisible(true);
+        e->setOpacity(0);
+        e->setY(kBasErreur);
+    }
+    cadre_.setSens(0);
+    cadre_.majCompteur();
+    activePavage(pavage, code, lecture);
+}
+
+void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
+{
+    const ProfilPavage &pr = profil(pavage);
+    pavages_->setState(pr.etatConteneur);
+    if (SymbolPart *m = cadre_.consigne()->part(app::ids::motif))
+        m->setState(pr.etatMotif);
+    activeListenersPavage();
+
+    // new01SA .. new05H: one maker over the tiling's lists.
+    const bool avecSens = code == CodeTransfo::R && !pr.rotationDemiTour;
+    if (avecSens)
+        cadre_.setSens(1);
+    question_ = tireQuestion(tiling::listes(tables_, pavage), pavage, code, app_.hasard(), lecture);
+    cadre_.setConsigne(question_.consigne);
+    if (QGraphicsObject *e = pavages_->etiquette(question_.donne))
+        e->setVisible(true);
+    if (avecSens)
+        cadre_.setSens(question_.sens);
+
+    cadre_.addValider();
+    cadre_.attacherValider([this] { correction(); });
+    ouverte_ = true;
+}
+
+void ExercicePavage::activeListenersPavage()
+{
+    removeListenersPavage();
+    tiling::DessinPavage *d = pavages_->dessin();
+    if (!d)
+        return;
+    for (int n = 1; n <= d->nombreMotifs(); ++n)
+        ecoutes_.push_back(QObject::connect(d->motif(n), &tiling::Motif::touche, &cadre_,
+                                            [this](int numero) { activeMotif(numero); }));
+}
+
+void ExercicePavage::removeListenersPavage()
+{
+    for (const QMetaObject::Connection &c : ecoutes_)
+        QObject::disconnect(c);
+    ecoutes_.clear();
+}
+
+void ExercicePavage::desactiveMotif()
+{
+    tiling::DessinPavage *d = pavages_->dessin();
+    if (!d)
+        return;
+    for (int n = 1; n <= d->nombreMotifs(); ++n)
+        deteindre(d->motif(n));
+}
+
+void ExercicePavage::activeMotif(int numero)
+{
+    if (!ouverte_)
+        return;
+    desactiveMotif();
+    app_.numEleve = numero;
+    teindre(pavages_->motif(numero), app::couleur::turquoise);
+    reperer(numero, Repere::Choisi);
+}
+
+// Takes the chosen mark off, wherever it is, and any mark of motif `numero`.
+void ExercicePavage::retireRepere(int numero)
+{
+    tiling::DessinPavage *d = pavages_->dessin();
+    if (!d)
+        return;
+    for (QGraphicsItem *i : d->childItems())
+        if (auto *c = dynamic_cast<Contour *>(i); c && (c->style() == Repere::Choisi || c->data(0).toInt() == numero))
+            delete c;
+}
+
+void ExercicePavage::reperer(int numero, Repere style)
+{
+    retireRepere(numero);
+    tiling::DessinPavage *d = pavages_->dessin();
+    const tiling::MotifDonnees *m = d ? tiling::donneesPavage(d->numero()).motif(numero) : nullptr;
+    if (!m)
+        return;
+    auto *c = new Contour(m->polygone, style, d);
+    c->setData(0, numero);
+}
+
+ExercicePavage::Repere ExercicePavage::repere(int numero) const
+{
+    if (tiling::DessinPavage *d = pavages_->dessin())
+        for (QGraphicsItem *i : d->childItems())
+            if (auto *c = dynamic_cast<Contour *>(i); c && c->data(0).toInt() == numero)
+                return c->style();
+    return Repere::Aucun;
+}
+
+void ExercicePavage::avertir()
+{
+    SymbolPart *e = cadre_.consigne()->part(app::ids::erreurValidation);
+    if (!e)
+        return;
+    // A further press starts the rise again from where the warning stands.
+    platform::stopTweens(e);
+    e->setVisible(true);
+    Tween(e, 0.5)
+        .opacity(1)
+        .y(kHautErreur)
+        .onDone([e] { Tween(e, 2).opacity(0).onDone([e] { e->setY(kBasErreur); }).start(); })
+        .start();
+}
+
+void ExercicePavage::correction()
+{
+    if (app_.numEleve == 0) {
+        avertir();
+        return;
+    }
+    if (SymbolPart *e = cadre_.consigne()->part(app::ids::erreurValidation))
+        platform::stopTweens(e);
+    cadre_.detacherValider();
+    removeListenersPavage();
+    ouverte_ = false;
+    const int choisi = app_.numEleve, solution = question_.solution;
+    retireRepere(0);
+    if (choisi == solution) {
+        repjuste3();
+        teindre(pavages_->motif(solution), app::couleur::vert);
+    } else {
+        repfausse3();
+        teindre(pavages_->motif(solution), app::couleur::vert);
+        teindre(pavages_->motif(choisi), app::couleur::rougeOrange);
+        reperer(choisi, Repere::Faux);
+    }
+    reperer(solution, Repere::Juste);
+    cadre_.updateScore();
+    nextQuestion3();
+}
+
+void ExercicePavage::badge(const QString &id)
+{
+    // The panel's own button goes at once: no pop-out on the tiling screen.
+    if (SymbolPart *v = cadre_.valider()) {
+        platform::stopTweens(v);
+        v->setOpacity(0);
+    }
+    SymbolPart *b = cadre_.consigne()->part(id);
+    if (!b)
+        return;
+    b->setTransformOriginPoint(b->boundingRect().center());
+    b->setScale(3);
+    Tween(b, 0.2).scale(1.3).start();
+}
+
+void ExercicePavage::repjuste3()
+{
+    app_.progres.nbRepJuste += 1;
+    cadre_.setEtatConsigne(2);
+    badge(app::ids::reponseJ);
+}
+
+void ExercicePavage::repfausse3()
+{
+    cadre_.setEtatConsigne(3);
+    badge(app::ids::reponseF);
+}
+
+void ExercicePavage::nextQuestion3()
+{
+    app_.numEleve = 0;
+    commun::nextQuestion(cadre_, [this] {
+        pavages_->setState(1);
+        nouvelleQuestion3();
+    });
+}
+
+} // namespace pavage

@@ -1,0 +1,85 @@
+#pragma once
+#include "app/exercice.h"
+#include "exercises/tiling/questionpavage.h"
+#include "exercises/tiling/tableaux.h"
+
+#include <QMetaObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace app {
+class Application;
+class CadreExercice;
+}
+namespace tiling {
+class Pavage;
+}
+
+namespace pavage {
+
+std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
+
+// "Pavage du plan." All questions planned at once over the five tilings and the
+// chosen codes; each shows its tiling afresh, names a motif and a transformation,
+// takes touches on the motifs until one validation with a motif chosen, then
+// corrects in colour and waits for the continue click.
+class ExercicePavage : public app::Exercice {
+public:
+    explicit ExercicePavage(app::CadreExercice &cadre);
+    ~ExercicePavage() override;
+
+    void demarrer() override;
+
+    // Opens question numQuestion from the plans.
+    void nouvelleQuestion3();
+    // Takes the question on screen off and asks one on this tiling and code
+    // instead (the reading drawn, unless imposed), for whoever needs one on screen.
+    void imposeQuestion(int pavage, CodeTransfo code, std::optional<Lecture> lecture = std::nullopt);
+
+    // The touch handler (activeMotif1 .. activeMotif5) and the validate handler
+    // (correction01 .. correction05) of the question on screen.
+    void activeMotif(int numero);
+    void correction();
+
+    // The mark that doubles a motif's colour: the chosen one, the solution, a wrong choice.
+    enum class Repere { Aucun, Choisi, Juste, Faux };
+    Repere repere(int numero) const;
+
+    tiling::Pavage *pavages() const { return pavages_; }
+    const QuestionPavage &question() const { return question_; }
+    const std::vector<int> &arrayPavage() const { return arrayPavage_; }
+    const std::vector<QString> &arrayTransfo() const { return arrayTransfo_; }
+    const tiling::TablesPavage &tables() const { return tables_; }
+    int numEleve() const;
+    int solution() const { return question_.solution; }
+    bool questionOuverte() const { return ouverte_; }
+
+private:
+    void ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture);
+    void activePavage(int pavage, CodeTransfo code, std::optional<Lecture> lecture);
+    void activeListenersPavage();
+    void removeListenersPavage();
+    void desactiveMotif();
+    void avertir();
+    void repjuste3();
+    void repfausse3();
+    void badge(const QString &id);
+    void nextQuestion3();
+    void reperer(int numero, Repere style);
+    void retireRepere(int numero);
+
+    app::CadreExercice &cadre_;
+    app::Application &app_;
+    tiling::Pavage *pavages_ = nullptr;
+    tiling::TablesPavage tables_;
+    std::vector<int> arrayPavage_;
+    std::vector<QString> arrayTransfo_;
+    QuestionPavage question_;
+    std::vector<QMetaObject::Connection> ecoutes_;
+    bool ouverte_ = false;
+};
+
+} // namespace pavage

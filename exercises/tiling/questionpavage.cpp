@@ -1,0 +1,149 @@
+#include "exercises/tiling/questionpavage.h"
+
+#include "app/hasard.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pavage {
+
+namespace {
+
+// activePavage01 .. activePavage05: container state, motif picture, rotation rows.
+constexpr std::array<ProfilPavage, 5> kProfils{{
+    {2, 2, true},
+    {3, 3, false},
+    {4, 4, false},
+    {5, 5, false},
+    {6, 6, false},
+}};
+
+const QString kDebut = QStringLiteral("Toucher l'image du motif ");
+
+// Takes row `i` out of the list and hands it back.
+template <typename Ligne>
+Ligne retire(std::vector<Ligne> &liste, std::size_t i)
+{
+    const Ligne l = liste[i];
+    liste.erase(liste.begin() + std::ptrdiff_t(i));
+    return l;
+}
+
+template <typename Ligne>
+Ligne tireLigne(const tiling::Liste<Ligne> &liste, platform::RandomSource &hasard)
+{
+    return retire(*liste, app::indiceAuHasard(hasard, liste->size()));
+}
+
+void lire(QuestionPavage &q, int a, int b)
+{
+    q.donne = q.lecture == Lecture::Avant ? a : b;
+    q.solution = q.lecture == Lecture::Avant ? b : a;
+}
+
+} // namespace
+
+const ProfilPavage &profil(int pavage)
+{
+    return kProfils[std::size_t(std::clamp(pavage, 1, 5) - 1)];
+}
+
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte)
+{
+    for (CodeTransfo c : {CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R, CodeTransfo::H})
+        if (geom::texteCode(c) == texte)
+            return c;
+    return std::nullopt;
+}
+
+std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)
+{
+    const int k = nbQuestions / 5;
+    std::vector<int> plan;
+    for (int n = 1; n <= 5; ++n)
+        plan.insert(plan.end(), std::size_t(k), n);
+    melanger(plan, hasard);
+    return plan;
+}
+
+std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
+{
+    std::vector<QString> plan;
+    if (codes.isEmpty())
+        return plan;
+    for (int i = 0; i < nbQuestions; ++i)
+        plan.push_back(codes[i % codes.size()]);
+    melanger(plan, hasard);
+    return plan;
+}
+
+QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+                            platform::RandomSource &hasard, std::optional<Lecture> imposee)
+{
+    QuestionPavage q;
+    q.pavage = pavage;
+    q.code = code;
+    // The row is drawn before the reading, each with its own draw.
+    auto lecture = [&] {
+        const double u = hasard.uniform();
+        q.lecture = imposee ? *imposee : (u < 0.5 ? Lecture::Avant : Lecture::Arriere);
+    };
+    const bool demiTour = code == CodeTransfo::SC || code == CodeTransfo::H ||
+                          (code == CodeTransfo::R && listes.rotationEstDemiTour);
+    if (demiTour) {
+        const tiling::LigneDemiTour l = tireLigne(listes.demiTour, hasard);
+        lecture();
+        q.c = l.c;
+        q.angle = 180;
+        lire(q, l.a, l.b);
+    } else if (code == CodeTransfo::R) {
+        const tiling::LigneRotation l = tireLigne(listes.rotation, hasard);
+        lecture();
+        q.c = l.c;
+        q.angle = l.angle;
+        lire(q, l.a, l.b);
+        q.sens = q.lecture == Lecture::Avant ? 1 : 2;
+    } else {
+        // Reflection and translation rows both read [P, Q, a, b].
+        auto tirePQ = [&](const auto &liste) {
+            const auto l = tireLigne(liste, hasard);
+            lecture();
+            q.p = l.p;
+            q.q = l.q;
+            lire(q, l.a, l.b);
+        };
+        if (code == CodeTransfo::SA)
+            tirePQ(listes.symetrie);
+        else
+            tirePQ(listes.translation);
+    }
+    q.consigne = texteConsigne(q);
+    return q;
+}
+
+QString texteConsigne(const QuestionPavage &q)
+{
+    const QString debut = kDebut + QString::number(q.donne);
+    switch (q.code) {
+    case CodeTransfo::SA:
+        return debut + QStringLiteral(" par la symétrie axiale d'axe (") + q.p + q.q + QStringLiteral(").");
+    case CodeTransfo::SC:
+        return debut + QStringLiteral(" par la symétrie de centre ") + q.c + QStringLiteral(".");
+    case CodeTransfo::T: {
+        const bool avant = q.lecture == Lecture::Avant;
+        return debut + QStringLiteral(" par la translation qui transforme ") + (avant ? q.p : q.q) +
+               QStringLiteral(" en ") + (avant ? q.q : q.p) + QStringLiteral(".");
+    }
+    case CodeTransfo::R: {
+        const QString centre = debut + QStringLiteral(" par la rotation :\n - de centre ") + q.c;
+        if (profil(q.pavage).rotationDemiTour)
+            return centre + QStringLiteral("\n - d'angle 180°.");
+        return centre + QStringLiteral("\n - d'angle ") + QString::number(q.angle) + QStringLiteral("° dans ce sens :");
+    }
+    case CodeTransfo::H:
+        return debut + QStringLiteral(" par l'homothétie :\n - de centre ") + q.c + QStringLiteral("\n - de rapport - 1.");
+    }
+    return {};
+}
+
+} // namespace pavage

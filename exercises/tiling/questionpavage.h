@@ -1,0 +1,81 @@
+#pragma once
+#include "app/hasard.h"
+#include "exercises/tiling/tableaux.h"
+#include "geom/transformation.h"
+#include "platform/randomsource.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The tiling exercise without pixels: the question plan, the draw of a row from
+// a tiling's answer table, its reading and its instruction text.
+namespace pavage {
+
+using geom::CodeTransfo;
+
+// Forward: the row's first motif is given, its second expected; backward the
+// other way round.
+enum class Lecture { Avant, Arriere };
+
+// What differs from one tiling to the next in its questions.
+struct ProfilPavage {
+    int etatConteneur = 0;     // state of the tiling container
+    int etatMotif = 0;         // state of the panel's motif picture
+    bool rotationDemiTour = false; // "R" draws from the half-turn list, always 180°
+};
+const ProfilPavage &profil(int pavage);
+
+// One asked question, as drawn from its row.
+struct QuestionPavage {
+    int pavage = 0;
+    CodeTransfo code = CodeTransfo::SA;
+    Lecture lecture = Lecture::Avant;
+    QString p, q;  // reflection axis (PQ), translation P -> Q as the row has them
+    QString c;     // half-turn, rotation and dilation centre
+    int angle = 0; // rotation, as the row has it
+    int donne = 0;
+    int solution = 0;
+    int sens = 0;  // sense indicator: 0 hidden, 1 counterclockwise, 2 clockwise
+    QString consigne;
+};
+
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
+
+// Shuffles by a merge sort whose comparisons are `randomize` draws: every pair
+// is compared at most once per merge, so an inconsistent comparator is harmless.
+template <typename T>
+void melanger(std::vector<T> &liste, platform::RandomSource &hasard)
+{
+    if (liste.size() < 2)
+        return;
+    const auto milieu = liste.begin() + std::ptrdiff_t(liste.size() / 2);
+    std::vector<T> gauche(liste.begin(), milieu), droite(milieu, liste.end());
+    melanger(gauche, hasard);
+    melanger(droite, hasard);
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < gauche.size() && j < droite.size())
+        liste[k++] = app::randomize(hasard) > 0 ? droite[j++] : gauche[i++];
+    while (i < gauche.size())
+        liste[k++] = gauche[i++];
+    while (j < droite.size())
+        liste[k++] = droite[j++];
+}
+
+// Tiling 1 k times, then tiling 2 k times ... (k = nbQuestions / 5), shuffled.
+std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard);
+// The chosen codes in turn, shuffled.
+std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard);
+
+// Draws a row of tiling `pavage`'s list for `code` by position, removes it from
+// that (possibly shared) list, draws the reading unless it is imposed, and writes
+// the question.
+QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+                            platform::RandomSource &hasard, std::optional<Lecture> imposee = std::nullopt);
+
+QString texteConsigne(const QuestionPavage &q);
+
+} // namespace pavage
