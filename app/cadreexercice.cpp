@@ -96,7 +96,7 @@ void CadreExercice::construireGrille()
     consigne_ = new Symbol(ids::consigne + QString::number(numero(type_)), racine_);
     btValider_ = new Symbol(ids::symboleValider, racine_);
     valider_ = btValider_;
-    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB_, affichee, consigne_->size(), btValider_->size().width());
+    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB_, affichee, consigne_->size(), btValider_->size());
 
     grille_->setPos(m.grille - grille_->boundingRect().topLeft());
     masque_->setRect(m.masque);

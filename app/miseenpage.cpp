@@ -38,8 +38,7 @@ GrilleExercice grilleExercice(QSizeF ecran, double hB)
     return g;
 }
 
-MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grille, QSizeF consigne,
-                                      double largeurValider)
+MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grille, QSizeF consigne, QSizeF valider)
 {
     const double W = ecran.width(), H = ecran.height();
     const double wG = grille.width(), hG = grille.height();
@@ -50,9 +49,15 @@ MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grille, QS
     m.masque = QRectF(x - 1, y - 1, wG + 2, hG + 2);
     const double rW = W - wG - 3 * x;
     m.sp = std::min(rW / consigne.width(), hG / consigne.height());
+    // On a very wide screen the grid is short and the panel would take its whole
+    // height, leaving the validate button nowhere but over the panel: keep room
+    // beneath the panel for the button (two thirds of the panel wide) and a
+    // quarter of its height above and below it.
+    const double hauteurBouton = consigne.width() * valider.height() / (1.5 * valider.width());
+    m.sp = std::min(m.sp, hG / (consigne.height() + 1.5 * hauteurBouton));
     m.consigne = QPointF(2 * x + wG + (rW - m.sp * consigne.width()) / 2, y);
     const double wc = m.sp * consigne.width(), hc = m.sp * consigne.height();
-    m.coeffValider = wc / (1.5 * largeurValider);
+    m.coeffValider = wc / (1.5 * valider.width());
     m.valider = QPointF(m.consigne.x() + wc / 2, y + hc + (hG - hc) / 2);
     return m;
 }
@@ -62,6 +67,9 @@ MiseEnPagePavage miseEnPagePavage(QSizeF ecran, double hB, QSizeF consigne)
     const double W = ecran.width(), H = ecran.height();
     MiseEnPagePavage m;
     m.st = std::min(0.485 * W / kZonePavage.width(), 0.98 * (H - hB) / kZonePavage.height());
+    // On a portrait screen the container and its panel side by side would not fit
+    // the width: keep both within 97 % of it, so the three gaps stay positive.
+    m.st = std::min(m.st, 0.97 * W / (kZonePavage.width() + consigne.width()));
     const double wp = m.st * kZonePavage.width(), hp = m.st * kZonePavage.height();
     const double wc = m.st * consigne.width();
     const double top = hB + (H - hB - hp) / 2;

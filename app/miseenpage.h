@@ -42,7 +42,7 @@ struct MiseEnPageExercice {
     QPointF valider;        // the validate button's centre
 };
 MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grilleAffichee, QSizeF consigne,
-                                      double largeurValider);
+                                      QSizeF valider);
 
 // The tiling screen: one scale for the container and its instruction panel.
 struct MiseEnPagePavage {

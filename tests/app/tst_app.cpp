@@ -80,6 +80,8 @@ private slots:
     void quitterPendantLeRetraitDuBoutonValider();
     void scoreAffiche_data();
     void scoreAffiche();
+    void ecransALaTaille_data();
+    void ecransALaTaille();
 };
 
 // Each row: clicks on the settings (k = 1..5 check box k, 6 the all toggle), then
@@ -448,6 +450,70 @@ void TestApp::scoreAffiche()
         QVERIFY(qAbs(texteX + c->texteScore()->boundingRect().width() - (cadre.x() + plein.width())) < 1e-6);
     else
         QCOMPARE(texteX, cadre.x());
+}
+
+void TestApp::ecransALaTaille_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    for (QSize s : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1080), QSize(1080, 1920),
+                    QSize(3840, 2160)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s;
+}
+
+// On every screen a classroom may have: everything inside the screen, and the
+// pieces of each screen side by side, never over one another.
+void TestApp::ecransALaTaille()
+{
+    QFETCH(QSize, ecran);
+    const QRectF tout(QPointF(0, 0), QSizeF(ecran));
+    auto dedans = [&](const QRectF &r, const char *quoi) {
+        QVERIFY2(tout.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r), quoi);
+    };
+    auto separes = [&](const QRectF &a, const QRectF &b, const char *quoi) {
+        QVERIFY2(!a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.adjusted(0.5, 0.5, -0.5, -0.5)), quoi);
+    };
+    platform::ManualClock horloge;
+    Application a(linux(ecran), 3);
+    horloge.advance(3000);
+    app::Accueil *accueil = a.accueil();
+    const QRectF titre = accueil->titre()->sceneBoundingRect(), menu = accueil->menu01()->sceneBoundingRect();
+    dedans(titre, "title");
+    dedans(menu, "settings panel");
+    separes(titre, menu, "title / settings");
+    for (int k = 1; k <= 3; ++k) {
+        const QRectF b = accueil->bouton(k)->sceneBoundingRect();
+        dedans(b, "exercise button");
+        separes(b, menu, "button / settings");
+        if (k > 1)
+            separes(b, accueil->bouton(k - 1)->sceneBoundingRect(), "buttons");
+    }
+
+    for (app::TypeExercice t : {app::TypeExercice::Point, app::TypeExercice::Pavage}) {
+        a.ouvrirExercice(t);
+        horloge.advance(2000);
+        app::CadreExercice *c = a.cadre();
+        QVERIFY(c);
+        const QRectF bandeau = c->bandeau()->sceneBoundingRect();
+        const QRectF panneau = c->consigne()->sceneBoundingRect();
+        const QRectF travail = t == app::TypeExercice::Point
+                                   ? c->grille()->sceneBoundingRect()
+                                   : c->zonePavage()->mapRectToScene(QRectF(QPointF(), app::kZonePavage));
+        dedans(bandeau, "banner");
+        dedans(panneau, "instruction panel");
+        dedans(travail, "work area");
+        separes(bandeau, travail, "banner / work area");
+        separes(bandeau, panneau, "banner / panel");
+        separes(travail, panneau, "work area / panel");
+        if (t == app::TypeExercice::Point) {
+            QVERIFY(c->ymax() >= 4);
+            const QRectF valider = c->valider()->sceneBoundingRect();
+            dedans(valider, "validate button");
+            separes(valider, panneau, "validate / panel");
+            separes(valider, travail, "validate / grid");
+        }
+        a.demarrage();
+        horloge.advance(3000);
+    }
 }
 
 QTEST_MAIN(TestApp)
