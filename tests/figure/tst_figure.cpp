@@ -1,0 +1,748 @@
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "app/couche.h"
+#include "app/miseenpage.h"
+#include "exercises/common/equilibre.h"
+#include "exercises/common/fleche.h"
+#include "exercises/figure/exercicefigure.h"
+#include "exercises/figure/questionfigure.h"
+#include "geom/grille.h"
+#include "geom/pointmobile.h"
+#include "geom/segmentg.h"
+#include "platform/log.h"
+#include "platform/manualclock.h"
+#include "platform/symbol.h"
+
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using figure::Bornes;
+using figure::Genre;
+using figure::Question;
+using geom::CodeTransfo;
+
+namespace {
+
+const QStringList kCodes{"SA", "SC", "T", "R", "H"};
+const QStringList kGenres{"segment", "droite", "triangle", "cercle"};
+
+// --- The test's own maths, written from the rules, not from the program. --------
+
+QPointF symetrique(QPointF m, const geom::DroiteEquation &d)
+{
+    if (d.vertical)
+        return {2 * d.b - m.x(), m.y()};
+    if (d.a == 0)
+        return {m.x(), 2 * d.b - m.y()};
+    if (d.a == 1)
+        return {m.y() - d.b, m.x() + d.b};
+    return {d.b - m.y(), d.b - m.x()}; // slope -1
+}
+
+QPointF tourne(QPointF m, QPointF o, double angle)
+{
+    const int quarts = ((int(angle) / 90) % 4 + 4) % 4;
+    QPointF d = m - o;
+    for (int k = 0; k < quarts; ++k)
+        d = {-d.y(), d.x()};
+    return o + d;
+}
+
+QPointF image(const Question &q, QPointF m)
+{
+    switch (q.code) {
+    case CodeTransfo::SA: return symetrique(m, q.axe);
+    case CodeTransfo::SC: return 2 * QPointF(q.centre) - m;
+    case CodeTransfo::T: return m + QPointF(q.arrivee - q.depart);
+    case CodeTransfo::R: return tourne(m, q.centre, q.angle);
+    case CodeTransfo::H: return QPointF(q.centre) + q.rapport * (m - QPointF(q.centre));
+    }
+    return {};
+}
+
+bool dedans(QPointF p, Bornes b)
+{
+    return std::abs(p.x()) <= b.xmax - 1 && std::abs(p.y()) <= b.ymax - 1;
+}
+
+bool cercleDedans(QPointF c, double r, Bornes b)
+{
+    return std::abs(c.x()) + r <= b.xmax - 1 && std::abs(c.y()) + r <= b.ymax - 1;
+}
+
+double longueur(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// Far beyond the worst draw seen (about 3000 passes, a few microseconds each),
+// yet a bound: a builder that could not end at some height would fail here.
+constexpr int kPassesMax = 20000;
+
+bool horsLignesDe(QPoint p, QPoint ref)
+{
+    return p.x() != ref.x() && p.y() != ref.y();
+}
+
+// --- The program, driven through its view. ------------------------------------
+
+struct Programme {
+    platform::ManualClock horloge;
+    app::Application app;
+    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
+        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
+    {
+        app.setFabrique(app::TypeExercice::Figure, &figure::creerExercice);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
+        horloge.advance(1000);
+    }
+    void ouvrir(int nbQuestions, const QStringList &codes)
+    {
+        app.reglages.nbQuestions = nbQuestions;
+        for (int k = 1; k <= 5; ++k)
+            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodes[k - 1]) ? 1 : 0;
+        app.ouvrirExercice(app::TypeExercice::Figure);
+        horloge.advance(600);
+    }
+    app::CadreExercice &cadre() const { return *app.cadre(); }
+    figure::ExerciceFigure &exercice() const { return *dynamic_cast<figure::ExerciceFigure *>(cadre().exercice()); }
+    geom::Grille &grille() const { return *app.cadre()->grille(); }
+    Bornes bornes() const { return {cadre().xmax(), cadre().ymax()}; }
+    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
+    QPointF scenePoint(const QString &n) const { return grille().mapToScene(grille().getCoordoPointXY(n)); }
+    QPointF sceneGrille(QPointF g) const { return grille().mapToScene(grille().getCoordoXY(g.x(), g.y())); }
+
+    void cliquer(QPointF scene) { QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, ecran(scene)); }
+    void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
+    // Drags point n by the mouse and drops it a few pixels off intersection g.
+    void deposer(const QString &n, QPointF g)
+    {
+        const QPointF a = scenePoint(n), b = sceneGrille(g) + QPointF(7, -6);
+        QWidget *v = app.vue()->viewport();
+        QTest::mousePress(v, Qt::LeftButton, {}, ecran(a));
+        QTest::mouseMove(v, ecran((a + b) / 2));
+        QTest::mouseMove(v, ecran(b));
+        QTest::mouseRelease(v, Qt::LeftButton, {}, ecran(b));
+    }
+    // Drops every image point on its place, never onto a point still waiting to
+    // be dragged (the press would take the wrong one). Returns the last one dropped.
+    QString deposerTous(const QStringList &noms, const QList<QPointF> &cibles)
+    {
+        QList<int> reste;
+        QString dernier;
+        for (int i = 0; i < noms.size(); ++i)
+            reste.append(i);
+        while (!reste.isEmpty()) {
+            int choisi = -1;
+            for (int i : reste) {
+                bool libre = true;
+                for (int j : reste)
+                    if (j != i && grille().getCoordoPoint(noms[j]) == cibles[i])
+                        libre = false;
+                if (libre) {
+                    choisi = i;
+                    break;
+                }
+            }
+            if (choisi < 0) { // a cycle: one point steps aside first
+                deposer(noms[reste.first()], QPointF(0, 0));
+                horloge.advance(200);
+                continue;
+            }
+            deposer(noms[choisi], cibles[choisi]);
+            dernier = noms[choisi];
+            reste.removeOne(choisi);
+            if (!reste.isEmpty())
+                horloge.advance(200); // landed before the next press
+        }
+        return dernier;
+    }
+    void continuer()
+    {
+        horloge.advance(300);
+        QVERIFY(cadre().btInv());
+        cliquer(QPointF(10, app.hauteurScene - 10));
+        horloge.advance(600);
+    }
+    int flechesAffichees() const
+    {
+        int n = 0;
+        for (QGraphicsItem *i : app.scene()->items())
+            if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == commun::kSymboleFleche && s->isVisible())
+                ++n;
+        return n;
+    }
+};
+
+// What a pupil reads of the question: the instruction, the points on the grid,
+// the red line and the sense indicator.
+Question lireQuestion(const Programme &p)
+{
+    const QString t = p.cadre().texteConsigne();
+    const geom::Grille &g = p.grille();
+    Question q;
+    const auto m = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)' et (\\w)'")).match(t);
+    const auto m3 = QRegularExpression(QStringLiteral("^Déplacer les (?:3 )?points (\\w)', ?(\\w)' et (\\w)'")).match(t);
+    q.lettres = m3.hasMatch() ? QStringList{m3.captured(1), m3.captured(2), m3.captured(3)}
+                              : QStringList{m.captured(1), m.captured(2)};
+    for (const QString &l : q.lettres)
+        q.donnes.append(g.getCoordoPoint(l).toPoint());
+    q.genre = t.contains(QStringLiteral("triangle")) ? Genre::Triangle
+              : t.contains(QStringLiteral("cercle")) ? Genre::Cercle
+              : t.contains(QStringLiteral("segment")) ? Genre::Segment
+                                                      : Genre::Droite;
+    if (t.contains(QStringLiteral("la droite rouge"))) {
+        q.code = CodeTransfo::SA;
+        const QString d = g.nomsDroitesE().value(0);
+        q.axe = {geom::Grille::getCoeffDirecteurDroiteEquation(d), geom::Grille::getOrdonneeDroiteEquation(d),
+                 geom::Grille::getVerticalDroiteEquation(d)};
+    } else if (t.contains(QStringLiteral("translation"))) {
+        q.code = CodeTransfo::T;
+        const auto pq = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)\\.$")).match(t);
+        q.lettreP = pq.captured(1);
+        q.lettreQ = pq.captured(2);
+        q.depart = g.getCoordoPoint(q.lettreP).toPoint();
+        q.arrivee = g.getCoordoPoint(q.lettreQ).toPoint();
+    } else {
+        q.centre = g.getCoordoPoint(QStringLiteral("O")).toPoint();
+        if (t.contains(QStringLiteral("au point O"))) {
+            q.code = CodeTransfo::SC;
+        } else if (t.contains(QStringLiteral("rotation"))) {
+            q.code = CodeTransfo::R;
+            q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
+            const platform::SymbolPart *sens = p.cadre().consigne()->part(QStringLiteral("sensRotation"));
+            if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
+                q.angle = -q.angle;
+        } else {
+            q.code = CodeTransfo::H;
+            q.rapport = QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
+        }
+    }
+    for (QPoint d : q.donnes)
+        q.solutions.append(image(q, d));
+    return q;
+}
+
+QStringList noms(const Question &q, QChar suffixe)
+{
+    QStringList l;
+    for (const QString &x : q.lettres)
+        l.append(x + suffixe);
+    return l;
+}
+
+QColor couleurLettre(const geom::Grille &g, const QString &n)
+{
+    return g.idPoint(n)->lettre()->brush().color();
+}
+
+// The colour of the figure of that kind on those points, 0 when it is missing.
+QRgb couleurFigure(const geom::Grille &g, Genre genre, const QStringList &n)
+{
+    switch (genre) {
+    case Genre::Segment: {
+        const geom::SegmentG *s = g.idSegment(n[0], n[1]);
+        return s && !s->getDesign().pointille && s->getDesign().opacite == 1 ? s->getDesign().couleur : 0;
+    }
+    case Genre::Droite: return g.idDroite(n[0], n[1]) ? g.getCouleurDroite(n[0], n[1]) : 0;
+    case Genre::Triangle: {
+        const QString nom = geom::Grille::nomPoly(n);
+        if (!g.idPolySommetsByName(nom))
+            return 0;
+        const geom::PolygonDesign d = g.getDesignPolySommets(nom);
+        return d.epaisseur == 2 && d.couleurContour == d.couleurRemplissage ? d.couleurContour : 0;
+    }
+    case Genre::Cercle: return g.idCercle(n[0], n[1]) ? g.getCouleurCercle(n[0], n[1]) : 0;
+    }
+    return 0;
+}
+
+// The construction lines each Part asks for: colour and mark of each point's lines.
+struct TraitAttendu {
+    QRgb couleur;
+    std::optional<geom::Codage> marque;
+};
+using Traits = std::array<TraitAttendu, 3>;
+const Traits kSym{{{0xFBC651, geom::Codage::Deux2}, {0x78CED2, geom::Codage::Deux1}, {0xF77C55, geom::Codage::Deux3}}};
+
+Traits traitsAttendus(CodeTransfo c, Genre g)
+{
+    using geom::Codage;
+    switch (c) {
+    case CodeTransfo::SA:
+        if (g == Genre::Droite)
+            return {{{0x78CED2, Codage::Deux2}, {0xFBC651, Codage::Deux1}, {}}};
+        return kSym;
+    case CodeTransfo::SC: return kSym;
+    case CodeTransfo::T: return {{{0x78CED2, Codage::Un1}, {0x78CED2, Codage::Un1}, {0x78CED2, Codage::Un1}}};
+    case CodeTransfo::R:
+        if (g == Genre::Triangle)
+            return kSym;
+        return {{{0xFBC651, Codage::Un1}, {0x78CED2, Codage::Un2}, {}}};
+    case CodeTransfo::H: return {{{0xFBC651, {}}, {0x78CED2, {}}, {0xF77C55, {}}}};
+    }
+    return {};
+}
+
+void verifieTrait(const geom::Grille &g, const QString &a, const QString &b, const TraitAttendu &t, double opacite)
+{
+    const geom::SegmentG *s = g.idSegment(a, b);
+    QVERIFY2(s, qPrintable(a + b));
+    QCOMPARE(s->getDesign(), (geom::SegmentDesign{true, t.couleur, opacite}));
+    for (geom::Codage m : {geom::Codage::Un1, geom::Codage::Un2, geom::Codage::Deux1, geom::Codage::Deux2,
+                           geom::Codage::Deux3})
+        QCOMPARE(s->hasCode(m), t.marque == m);
+}
+
+// Every construction line of a wrong answer, read off the grid.
+void verifieConstruction(const Programme &p, const Question &q)
+{
+    const geom::Grille &g = p.grille();
+    const Traits t = traitsAttendus(q.code, q.genre);
+    const bool pale = q.genre == Genre::Triangle &&
+                      (q.code == CodeTransfo::SA || q.code == CodeTransfo::R || q.code == CodeTransfo::H);
+    const double opacite = pale ? 0.4 : 1;
+    const QString O = QStringLiteral("O");
+    for (int i = 0; i < q.donnes.size(); ++i) {
+        const QString X = q.lettres[i], X1 = X + QStringLiteral("1");
+        switch (q.code) {
+        case CodeTransfo::SA:
+            verifieTrait(g, X, X1, t[std::size_t(i)], opacite);
+            QCOMPARE(g.idSegment(X, X1)->getAngleDroit(), q.solutions[i] != QPointF(q.donnes[i]));
+            break;
+        case CodeTransfo::SC:
+            verifieTrait(g, X, X1, t[std::size_t(i)], opacite);
+            QCOMPARE((QPointF(q.donnes[i]) + q.solutions[i]) / 2, QPointF(q.centre)); // through O, its middle
+            break;
+        case CodeTransfo::T:
+            verifieTrait(g, X, X1, t[std::size_t(i)], opacite);
+            break;
+        case CodeTransfo::R:
+        case CodeTransfo::H:
+            verifieTrait(g, O, X1, t[std::size_t(i)], opacite);
+            verifieTrait(g, O, X, t[std::size_t(i)], opacite);
+            break;
+        }
+    }
+    if (q.code == CodeTransfo::T)
+        verifieTrait(g, q.lettreP, q.lettreQ, t[0], 1);
+    if (q.code == CodeTransfo::R) {
+        const QString A = q.lettres[0], A1 = A + QStringLiteral("1");
+        const QString arc = q.angle > 0 ? geom::Grille::nomAngle(O, A, A1) : geom::Grille::nomAngle(O, A1, A);
+        QVERIFY2(g.idAngleByName(arc), qPrintable(arc));
+        QVERIFY(p.app.isRotationFleche);
+        QCOMPARE(p.flechesAffichees(), 1);
+    } else {
+        QCOMPARE(p.flechesAffichees(), 0);
+    }
+}
+
+} // namespace
+
+class TestFigure : public QObject {
+    Q_OBJECT
+private slots:
+    void constructeursFinissentDansLaZone_data();
+    void constructeursFinissentDansLaZone();
+    void consignes_data();
+    void consignes();
+    void genresUnDeuxDeuxUn();
+    void equilibre_data();
+    void equilibre();
+    void journalDuCercle();
+    void exerciceJoueJuste_data();
+    void exerciceJoueJuste();
+    void reponsesFaussesCorrigees_data();
+    void reponsesFaussesCorrigees();
+};
+
+void TestFigure::constructeursFinissentDansLaZone_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("genre");
+    for (int c = 0; c < 5; ++c)
+        for (int g = 0; g < 4; ++g)
+            QTest::addRow("%s %s", qPrintable(kCodes[c]), qPrintable(kGenres[g])) << c << g;
+}
+
+// Every builder accepts within a bounded number of passes for every grid height a
+// screen up to 3840 x 2160 gives (either way up); every given and expected point
+// is where its rules put it, and the expected images are the test's own.
+void TestFigure::constructeursFinissentDansLaZone()
+{
+    QFETCH(int, code);
+    QFETCH(int, genre);
+    const CodeTransfo c = CodeTransfo(code);
+    const Genre k = Genre(genre);
+    const int ymaxMax = app::grilleExercice(QSizeF(2160, 3840), 0).rangees / 2;
+    QVERIFY(ymaxMax >= 5);
+    std::set<double> valeurs; // slopes, angles or ratios met
+    // Millions of "ok A'" lines would only slow the draws down.
+    const_cast<QLoggingCategory &>(lcExercices()).setEnabled(QtDebugMsg, false);
+    const auto retablit = qScopeGuard([] { const_cast<QLoggingCategory &>(lcExercices()).setEnabled(QtDebugMsg, true); });
+    for (int ymax = 4; ymax <= ymaxMax; ++ymax) {
+        const Bornes b{6, ymax};
+        platform::RandomSource hasard(std::uint64_t(1000 * ymax + 10 * code + genre));
+        int pire = 0;
+        for (int essai = 0; essai < 600; ++essai) {
+            const Question q = figure::tireQuestion(c, k, b, hasard);
+            pire = std::max(pire, q.passes);
+            const int n = k == Genre::Triangle ? 3 : 2;
+            QCOMPARE(q.donnes.size(), n);
+            QCOMPARE(q.lettres.size(), n);
+            for (int i = 0; i < n; ++i) {
+                QVERIFY(dedans(q.donnes[i], b));
+                QCOMPARE(q.solutions[i], image(q, q.donnes[i]));
+                QVERIFY(q.lettres[i] != QStringLiteral("O"));
+                for (int j = 0; j < i; ++j) {
+                    QVERIFY(q.donnes[i] != q.donnes[j]);
+                    QVERIFY(q.lettres[i] != q.lettres[j]);
+                }
+            }
+            const QPoint A = q.donnes[0], B = q.donnes[1];
+            const double rayon = longueur(A, B);
+            switch (k) {
+            case Genre::Segment:
+            case Genre::Droite:
+                QVERIFY(dedans(q.solutions[0], b) && dedans(q.solutions[1], b));
+                break;
+            case Genre::Triangle: {
+                for (const QPointF &s : q.solutions)
+                    QVERIFY(dedans(s, b));
+                std::array<double, 3> cotes{longueur(A, B), longueur(A, q.donnes[2]), longueur(B, q.donnes[2])};
+                std::sort(cotes.begin(), cotes.end());
+                QVERIFY(cotes[2] <= 6 && cotes[0] + cotes[1] - cotes[2] > 1);
+                break;
+            }
+            case Genre::Cercle:
+                QVERIFY(dedans(q.solutions[1], b));
+                QVERIFY(cercleDedans(q.solutions[0], rayon * (c == CodeTransfo::H ? std::abs(q.rapport) : 1), b));
+                // Only the reflected circle's model may be cut at the grid's edge.
+                if (c == CodeTransfo::SA)
+                    QVERIFY(std::abs(A.x()) <= b.xmax - 2 && std::abs(A.y()) <= b.ymax - 2);
+                else
+                    QVERIFY(cercleDedans(A, rayon, b));
+                break;
+            }
+            // Segments and lines of the two symmetries: B near A, never level with it.
+            if ((c == CodeTransfo::SA || c == CodeTransfo::SC) && (k == Genre::Segment || k == Genre::Droite))
+                QVERIFY(horsLignesDe(B, A) && std::abs(B.x() - A.x()) <= 5 && std::abs(B.y() - A.y()) <= 5);
+            switch (c) {
+            case CodeTransfo::SA:
+                QVERIFY(q.axe.b >= 3 - ymax && q.axe.b <= 3 && q.axe.b != A.x());
+                if (k == Genre::Triangle || k == Genre::Cercle)
+                    for (int i = 1; i < n; ++i)
+                        QVERIFY(horsLignesDe(q.donnes[i], A));
+                valeurs.insert(q.axe.vertical ? 99 : q.axe.a);
+                break;
+            case CodeTransfo::SC:
+                QVERIFY(dedans(q.centre, b) && horsLignesDe(A, q.centre));
+                if (k == Genre::Triangle || k == Genre::Cercle)
+                    for (QPoint d : q.donnes)
+                        QVERIFY(horsLignesDe(d, q.centre));
+                break;
+            case CodeTransfo::T:
+                QVERIFY(dedans(q.depart, b) && dedans(q.arrivee, b));
+                QVERIFY(horsLignesDe(q.arrivee, q.depart));
+                for (QPoint d : q.donnes)
+                    QVERIFY(horsLignesDe(d, q.depart) && d != q.arrivee);
+                QVERIFY(!q.lettres.contains(q.lettreP) && !q.lettres.contains(q.lettreQ) && q.lettreP != q.lettreQ);
+                break;
+            case CodeTransfo::R:
+            case CodeTransfo::H:
+                QVERIFY(dedans(q.centre, b));
+                for (QPoint d : q.donnes)
+                    QVERIFY(horsLignesDe(d, q.centre));
+                valeurs.insert(c == CodeTransfo::R ? q.angle : q.rapport);
+                if (c == CodeTransfo::H) {
+                    const bool pairs = std::all_of(q.donnes.cbegin(), q.donnes.cend(), [&](QPoint d) {
+                        return (d.x() - q.centre.x()) % 2 == 0 && (d.y() - q.centre.y()) % 2 == 0;
+                    });
+                    QVERIFY((pairs ? figure::rapportsDemis() : figure::rapportsEntiers()).contains(q.rapport));
+                }
+                break;
+            }
+        }
+        QVERIFY2(pire < kPassesMax, qPrintable(QStringLiteral("ymax %1: %2 passes").arg(ymax).arg(pire)));
+    }
+    // Every slope, angle and ratio comes up (the widest dilated triangles and
+    // circles fit too rarely to be sure of meeting them all).
+    const std::map<CodeTransfo, std::set<double>> tous{
+        {CodeTransfo::SA, {0, 1, -1, 99}},
+        {CodeTransfo::R, {-270, -90, 90, 180, 270}},
+        {CodeTransfo::H, {-3, -2.5, -2, -1.5, -1, -0.5, 0.5, 1.5, 2, 2.5, 3, 4}}};
+    if (tous.count(c) && !(c == CodeTransfo::H && (k == Genre::Triangle || k == Genre::Cercle))) {
+        QStringList vus;
+        for (double v : valeurs)
+            vus.append(QString::number(v));
+        QVERIFY2(valeurs == tous.at(c), qPrintable(vus.join(' ')));
+    }
+}
+
+void TestFigure::consignes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<double>("valeur"); // angle or ratio
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("sens");
+    const QString d2 = QStringLiteral("Déplacer les points M' et E' pour que ");
+    const QString d3 = QStringLiteral("Déplacer les 3 points M', E' et S' pour que ");
+    const QString d3serre = QStringLiteral("Déplacer les 3 points M',E' et S' pour que ");
+    const QString rot = QStringLiteral(" par la rotation :\n- de centre O ;\n- d'angle ");
+    const QString homo = QStringLiteral(" par l'homothétie :\n- de centre O ;\n- de rapport ");
+    QTest::newRow("SA segment") << 0 << 0 << 0.0
+                                << d2 + "les segments [ME] et [M'E'] soient symétriques par rapport à la droite rouge."
+                                << 0;
+    QTest::newRow("SA triangle") << 0 << 2 << 0.0
+                                 << d3 + "les triangles MES et M'E'S' soient symétriques par rapport à la droite rouge."
+                                 << 0;
+    QTest::newRow("SC droite") << 1 << 1 << 0.0
+                               << d2 + "les droites (ME) et (M'E') soient symétriques par rapport au point O." << 0;
+    QTest::newRow("SC cercle") << 1 << 3 << 0.0
+                               << d2 + "les cercles de centres M et M' soient symétriques par rapport au point O."
+                               << 0;
+    QTest::newRow("T triangle")
+        << 2 << 2 << 0.0
+        << "Déplacer les points M', E' et S' pour que le triangle M'E'S' soit l'image du triangle MES par la "
+           "translation qui transforme P en Q."
+        << 0;
+    QTest::newRow("T cercle") << 2 << 3 << 0.0
+                              << d2 + "le cercle de centre M' soit l'image du cercle de centre M par la translation "
+                                      "qui transforme P en Q."
+                              << 0;
+    QTest::newRow("R segment 90") << 3 << 0 << 90.0
+                                  << d2 + "le segment [M'E'] soit l'image du segment [ME]" + rot + "90° dans ce sens :"
+                                  << 1;
+    QTest::newRow("R droite -270") << 3 << 1 << -270.0
+                                   << d2 + "la droite (M'E') soit l'image de la droite (ME)" + rot +
+                                          "270° dans ce sens :"
+                                   << 2;
+    QTest::newRow("R triangle 270") << 3 << 2 << 270.0
+                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + rot +
+                                           "270° dans ce sens :"
+                                    << 1;
+    QTest::newRow("R cercle 180") << 3 << 3 << 180.0
+                                  << d2 + "le cercle de centre M' soit l'image du cercle de centre M" + rot + "180°."
+                                  << 0;
+    QTest::newRow("H segment -1.5") << 4 << 0 << -1.5
+                                    << d2 + "le segment [M'E'] soit l'image du segment [ME]" + homo + "-1.5." << 0;
+    QTest::newRow("H triangle 0.5") << 4 << 2 << 0.5
+                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + homo + "0.5."
+                                    << 0;
+}
+
+void TestFigure::consignes()
+{
+    QFETCH(int, code);
+    QFETCH(int, genre);
+    QFETCH(double, valeur);
+    QFETCH(QString, texte);
+    QFETCH(int, sens);
+    Question q;
+    q.code = CodeTransfo(code);
+    q.genre = Genre(genre);
+    q.lettres = QStringList{"M", "E", "S"}.mid(0, genre == 2 ? 3 : 2);
+    q.donnes = QList<QPoint>(q.lettres.size());
+    q.lettreP = QStringLiteral("P");
+    q.lettreQ = QStringLiteral("Q");
+    q.angle = valeur;
+    q.rapport = valeur;
+    QCOMPARE(figure::texteConsigne(q), texte);
+    QCOMPARE(figure::etatSens(q), sens);
+}
+
+// Over many questions of one transformation: segment 1, line 2, triangle 2, circle 1.
+void TestFigure::genresUnDeuxDeuxUn()
+{
+    for (CodeTransfo c : {CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R, CodeTransfo::H}) {
+        platform::RandomSource hasard(int(c) + 11);
+        std::array<int, 4> n{};
+        const int tirages = 60000;
+        for (int i = 0; i < tirages; ++i)
+            ++n[std::size_t(figure::tireGenre(c, hasard))];
+        const std::array<double, 4> parts{1 / 6.0, 1 / 3.0, 1 / 3.0, 1 / 6.0};
+        for (std::size_t g = 0; g < 4; ++g)
+            QVERIFY2(std::abs(n[g] / double(tirages) - parts[g]) < 0.01, qPrintable(kGenres[qsizetype(g)]));
+    }
+}
+
+void TestFigure::equilibre_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("auPlus");
+    QTest::addColumn<int>("auMoins");
+    QTest::newRow("5 with all five: each once") << 5 << kCodes << 1 << 1;
+    QTest::newRow("10 with four: 3, 3, 2, 2 or 3, 3, 3, 1") << 10 << QStringList{"SA", "SC", "T", "R"} << 3 << 1;
+    QTest::newRow("20 with three: 7, 7, 6") << 20 << QStringList{"SA", "T", "H"} << 7 << 6;
+    QTest::newRow("10 with R alone") << 10 << QStringList{"R"} << 10 << 10;
+}
+
+void TestFigure::equilibre()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(int, auPlus);
+    QFETCH(int, auMoins);
+    for (std::uint64_t graine = 1; graine <= 500; ++graine) {
+        platform::RandomSource hasard(graine);
+        std::map<QString, int> compteurs;
+        for (int k = 0; k < nb; ++k)
+            QVERIFY(codes.contains(commun::choisirCode(codes, compteurs, nb, hasard)));
+        int total = 0;
+        for (const QString &c : codes) {
+            QVERIFY(compteurs[c] <= auPlus && compteurs[c] >= auMoins);
+            total += compteurs[c];
+        }
+        QCOMPARE(total, nb);
+    }
+}
+
+// The rotated and dilated circles write one "ok A'" line per pass of their draw.
+void TestFigure::journalDuCercle()
+{
+    static int lignes = 0;
+    const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m == QStringLiteral("ok A'"))
+            ++lignes;
+    });
+    platform::RandomSource hasard(5);
+    for (CodeTransfo c : {CodeTransfo::R, CodeTransfo::H, CodeTransfo::T}) {
+        lignes = 0;
+        int passes = 0;
+        for (int i = 0; i < 50; ++i)
+            passes += figure::tireQuestion(c, Genre::Cercle, {6, 5}, hasard).passes;
+        QCOMPARE(lignes, c == CodeTransfo::T ? 0 : passes);
+    }
+    qInstallMessageHandler(avant);
+}
+
+void TestFigure::exerciceJoueJuste_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QSize>("ecran");
+    for (const QString &c : kCodes)
+        QTest::addRow("20 %s alone", qPrintable(c)) << 20 << QStringList{c} << QSize(1366, 768);
+    QTest::newRow("20 all five, 1920 x 1080") << 20 << kCodes << QSize(1920, 1080);
+    QTest::newRow("15 SA SC T R, 1024 x 768") << 15 << QStringList{"SA", "SC", "T", "R"} << QSize(1024, 768);
+}
+
+// An independent judge plays a whole exercise through the view: it reads each
+// question off the screen, works every image out with its own maths, drops each
+// image point a few pixels off its intersection and validates while the last one
+// still glides. Every answer is right; all twenty pairs come up.
+void TestFigure::exerciceJoueJuste()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(QSize, ecran);
+    static std::set<std::pair<int, int>> vus;
+    Programme p(std::uint64_t(nb * 31 + codes.size()), ecran);
+    p.ouvrir(nb, codes);
+    app::CadreExercice &c = p.cadre();
+    const Bornes b = p.bornes();
+    QVERIFY(b.ymax >= 4);
+    for (int k = 1; k <= nb; ++k) {
+        QCOMPARE(c.texteCompteur(), QStringLiteral("%1 sur %2").arg(k).arg(nb));
+        const Question q = lireQuestion(p);
+        QVERIFY2(codes.contains(geom::texteCode(q.code)), qPrintable(c.texteConsigne()));
+        vus.insert({int(q.code), int(q.genre)});
+        const QStringList images = noms(q, QLatin1Char('\''));
+        QCOMPARE(p.grille().getCoordoPoint(images[0]), QPointF(b.xmax - 1, b.ymax - 1));
+        QCOMPARE(p.grille().getCoordoPoint(images[1]), QPointF(b.xmax - 2, b.ymax - 1));
+        const QString dernier = p.deposerTous(images, q.solutions);
+        QVERIFY(p.grille().pointMobile(dernier)->enGlissement());
+        p.cliquer(c.valider());
+        QVERIFY2(c.consigne()->state() == 2, qPrintable(c.texteConsigne()));
+        for (int i = 0; i < images.size(); ++i) {
+            QCOMPARE(p.grille().getCoordoPoint(images[i]), q.solutions[i]);
+            QCOMPARE(couleurLettre(p.grille(), images[i]), QColor(0xC4E15F));
+            QVERIFY(!p.grille().checkPoint(q.lettres[i] + QStringLiteral("1")));
+        }
+        QCOMPARE(couleurFigure(p.grille(), q.genre, images), QRgb(0xC4E15F));
+        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
+        QCOMPARE(p.flechesAffichees(), 0);
+        QVERIFY(!c.bilan());
+        p.continuer();
+    }
+    int total = 0;
+    for (const QString &code : codes)
+        total += p.app.progres.nbParCode[code];
+    QCOMPARE(total, nb);
+    QVERIFY(c.bilan());
+    if (QByteArray(QTest::currentDataTag()).startsWith("15"))
+        QCOMPARE(int(vus.size()), 20); // the last row: every pair has been played
+}
+
+void TestFigure::reponsesFaussesCorrigees_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<bool>("echange"); // A' and B' each on the other's place
+    for (int c = 0; c < 5; ++c)
+        for (int g = 0; g < 4; ++g) {
+            QTest::addRow("%s %s, one point aside", qPrintable(kCodes[c]), qPrintable(kGenres[g])) << c << g << false;
+            QTest::addRow("%s %s, A' and B' exchanged", qPrintable(kCodes[c]), qPrintable(kGenres[g])) << c << g << true;
+        }
+}
+
+// Wrong answers: the wrong badge, the pupil's points and figure in red-orange where
+// they were dropped, the correction points and figure in lime where the judge's
+// maths put them, the construction of each transformation; the arrow goes with
+// the next question.
+void TestFigure::reponsesFaussesCorrigees()
+{
+    QFETCH(int, code);
+    QFETCH(int, genre);
+    QFETCH(bool, echange);
+    Programme p(std::uint64_t(100 + 8 * code + 2 * genre + echange));
+    p.ouvrir(5, {kCodes[code]});
+    app::CadreExercice &c = p.cadre();
+    geom::Grille &g = p.grille();
+    const Bornes b = p.bornes();
+    p.exercice().nouvelleQuestion(CodeTransfo(code), Genre(genre));
+    const Question q = lireQuestion(p);
+    QCOMPARE(int(q.genre), genre);
+    QCOMPARE(int(q.code), code);
+    QCOMPARE(q.solutions, p.exercice().question().solutions);
+    const QStringList images = noms(q, QLatin1Char('\'')), corriges = noms(q, QLatin1Char('1'));
+    QList<QPointF> reponses = q.solutions;
+    if (echange) {
+        std::swap(reponses[0], reponses[1]);
+    } else {
+        QPointF &last = reponses.last();
+        last += QPointF(last.x() < b.xmax - 1 ? 1 : -1, 0);
+    }
+    p.deposerTous(images, reponses);
+    p.horloge.advance(200);
+    p.cliquer(c.valider());
+    QCOMPARE(c.consigne()->state(), 3);
+    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    for (int i = 0; i < images.size(); ++i) {
+        QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
+        QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));
+        QCOMPARE(g.getCoordoPoint(corriges[i]), q.solutions[i]);
+        QCOMPARE(couleurLettre(g, corriges[i]), QColor(0xC4E15F));
+    }
+    QCOMPARE(couleurFigure(g, q.genre, images), QRgb(0xEF653B));
+    QCOMPARE(couleurFigure(g, q.genre, corriges), QRgb(0xC4E15F));
+    verifieConstruction(p, q);
+    QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("0 %"));
+    p.continuer();
+    // Whatever the next question, the arrow is gone.
+    QCOMPARE(p.flechesAffichees(), 0);
+    QVERIFY(!p.app.isRotationFleche);
+}
+
+QTEST_MAIN(TestFigure)
+#include "tst_figure.moc"
