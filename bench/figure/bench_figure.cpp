@@ -1,0 +1,107 @@
+// bench_figure: medians and worst cases, in microseconds, at 1920x1080.
+//   build: nouvelleQuestion for each (transformation, figure kind): draw loop,
+//          figures, image points, instruction; 10,000 seeded builds each.
+//   drag:  one pointer move on the real view while the image point A' of a
+//          triangle or circle question is dragged, with the repaint it causes.
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "exercises/figure/exercicefigure.h"
+#include "exercises/installation.h"
+#include "geom/grille.h"
+#include "platform/manualclock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using figure::Genre;
+using geom::CodeTransfo;
+
+struct Mesure {
+    std::vector<double> us;
+    void ajouter(qint64 ns) { us.push_back(ns / 1000.0); }
+    void afficher(const QString &quoi)
+    {
+        std::sort(us.begin(), us.end());
+        std::printf("%-28s median %8.1f us   worst %8.1f us   (%zu runs)\n", qPrintable(quoi), us[us.size() / 2],
+                    us.back(), us.size());
+    }
+};
+
+struct Ecran {
+    platform::ManualClock horloge;
+    app::Application app{{QStringLiteral("Linux"), {1920, 1080}}, 7};
+    Ecran()
+    {
+        exercices::installer(app);
+        app.show();
+        if (!QTest::qWaitForWindowExposed(app.vue()))
+            std::printf("window not exposed: repaints are not measured\n");
+        horloge.advance(1000);
+        app.ouvrirExercice(app::TypeExercice::Figure);
+        horloge.advance(1000);
+    }
+    figure::ExerciceFigure &exercice() { return *dynamic_cast<figure::ExerciceFigure *>(app.cadre()->exercice()); }
+};
+
+void construire(Ecran &e, int n)
+{
+    for (const figure::Ligne &l : figure::table()) {
+        Mesure m;
+        for (int i = 0; i < n; ++i) {
+            QElapsedTimer t;
+            t.start();
+            e.exercice().nouvelleQuestion(l.code, l.genre);
+            m.ajouter(t.nsecsElapsed());
+            e.horloge.advance(500); // the validate button's pop-in ends, as between two questions
+        }
+        m.afficher(QStringLiteral("build %1 %2").arg(geom::texteCode(l.code), figure::texteGenre(l.genre)));
+    }
+}
+
+void glisser(Ecran &e, CodeTransfo code, Genre genre, int n)
+{
+    e.exercice().nouvelleQuestion(code, genre);
+    e.horloge.advance(1000);
+    geom::Grille *g = e.app.cadre()->grille();
+    const QString nom = e.exercice().question().image(0);
+    QWidget *vp = e.app.vue()->viewport();
+    const QPoint depart = e.app.vue()->mapFromScene(g->mapToScene(g->getCoordoPointXY(nom)));
+    QTest::mousePress(vp, Qt::LeftButton, {}, depart);
+    Mesure m;
+    for (int i = 0; i < n; ++i) {
+        // Small steps towards the middle of the grid, as a finger moves between two frames.
+        const QPoint p = depart - QPoint(i % 120, (i % 60));
+        QElapsedTimer t;
+        t.start();
+        QMouseEvent move(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QCoreApplication::processEvents(); // the update and paint of the next frame
+        m.ajouter(t.nsecsElapsed());
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, depart);
+    e.horloge.advance(1000);
+    m.afficher(QStringLiteral("drag %1 %2").arg(geom::texteCode(code), figure::texteGenre(genre)));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication qapp(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
+    const bool court = qEnvironmentVariableIsSet("BENCH_COURT");
+    Ecran e;
+    construire(e, court ? 500 : 10000);
+    glisser(e, CodeTransfo::SC, Genre::Triangle, court ? 200 : 2000);
+    glisser(e, CodeTransfo::T, Genre::Cercle, court ? 200 : 2000);
+    return 0;
+}
