@@ -3,12 +3,15 @@
 //          figures, image points, instruction; 10,000 seeded builds each.
 //   drag:  one pointer move on the real view while the image point A' of a
 //          triangle or circle question is dragged, with the repaint it causes.
+// With BENCH_IMAGES=<folder> it writes instead, for each of the twenty, the
+// question and the correction of a wrong answer (A' one square aside) as PNG.
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "exercises/figure/exercicefigure.h"
 #include "exercises/installation.h"
 #include "geom/grille.h"
 #include "platform/manualclock.h"
+#include "platform/symbol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +95,27 @@ void glisser(Ecran &e, CodeTransfo code, Genre genre, int n)
     m.afficher(QStringLiteral("drag %1 %2").arg(geom::texteCode(code), figure::texteGenre(genre)));
 }
 
+void images(Ecran &e, const QString &dossier)
+{
+    for (const figure::Ligne &l : figure::table()) {
+        const QString nom = dossier + QStringLiteral("/%1-%2").arg(geom::texteCode(l.code), figure::texteGenre(l.genre));
+        e.exercice().nouvelleQuestion(l.code, l.genre);
+        e.horloge.advance(1000);
+        e.app.vue()->grab().save(nom + QStringLiteral("-question.png"));
+        const figure::Question &q = e.exercice().question();
+        geom::Grille *g = e.app.cadre()->grille();
+        for (int i = 0; i < q.nbPoints(); ++i) {
+            const QPointF juste = q.solutions[i];
+            const QPointF s = juste + (i == 0 ? QPointF(juste.x() > 0 ? -1 : 1, 0) : QPointF());
+            g->idPoint(q.image(i))->setPos(g->getCoordoXY(s.x(), s.y()));
+            g->reconstruitFiguresDe(q.image(i));
+        }
+        emit e.app.cadre()->valider()->clicked();
+        e.horloge.advance(1000);
+        e.app.vue()->grab().save(nom + QStringLiteral("-faux.png"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,6 +124,10 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
     const bool court = qEnvironmentVariableIsSet("BENCH_COURT");
     Ecran e;
+    if (const QString dossier = qEnvironmentVariable("BENCH_IMAGES"); !dossier.isEmpty()) {
+        images(e, dossier);
+        return 0;
+    }
     construire(e, court ? 500 : 10000);
     glisser(e, CodeTransfo::SC, Genre::Triangle, court ? 200 : 2000);
     glisser(e, CodeTransfo::T, Genre::Cercle, court ? 200 : 2000);
