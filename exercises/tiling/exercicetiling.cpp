@@ -161,6 +161,7 @@ void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<
         arrayTransfo_[i] = geom::texteCode(code);
     }
     cadre_.detacherValider();
+    cadre_.removeBtInv();
     removeListenersPavage();
     pavages_->setState(1);
     ouvrir(std::clamp(pavage, 1, tiling::kNombrePavages), code, lecture);

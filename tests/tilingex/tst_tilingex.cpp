@@ -1,0 +1,665 @@
+#include "app/application.h"
+#include "app/bilan.h"
+#include "app/cadreexercice.h"
+#include "app/resultats.h"
+#include "exercises/tiling/exercicetiling.h"
+#include "exercises/tiling/pavage.h"
+#include "exercises/tiling/pavagedonnees.h"
+#include "exercises/tiling/questionpavage.h"
+#include "exercises/tiling/tableaux.h"
+#include "platform/effects.h"
+#include "platform/manualclock.h"
+#include "platform/symbol.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVariantAnimation>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+using pavage::CodeTransfo;
+using pavage::ExercicePavage;
+using pavage::Lecture;
+
+namespace {
+
+const QStringList kCodes{"SA", "SC", "T", "R", "H"};
+constexpr QRgb kTurquoise = 0x78CED2, kVert = 0x7BDC8A, kRougeOrange = 0xEF653B;
+
+// --- The judge's own maths, on the tiling's geometry (its units, y downwards). ---
+
+QPointF point(int k, const QString &lettre)
+{
+    const tiling::PointDonnees *p = tiling::donneesPavage(k).point(lettre);
+    return p ? p->position : QPointF(qQNaN(), qQNaN());
+}
+
+QPointF reflechi(QPointF m, QPointF a, QPointF b)
+{
+    const QPointF u = b - a;
+    const double t = QPointF::dotProduct(m - a, u) / QPointF::dotProduct(u, u);
+    const QPointF h = a + t * u;
+    return 2 * h - m;
+}
+
+// Counterclockwise on the screen by `degres`, with y pointing down.
+QPointF tourne(QPointF m, QPointF c, double degres)
+{
+    const double r = degres * M_PI / 180;
+    const QPointF d = m - c;
+    return {c.x() + d.x() * std::cos(r) + d.y() * std::sin(r), c.y() - d.x() * std::sin(r) + d.y() * std::cos(r)};
+}
+
+// What the pupil reads: the motif, the transformation and, for a rotation, the
+// sense indicator.
+struct Lu {
+    int donne = 0;
+    QString code;
+    QString a, b; // axis, vector from a to b, or the centre in a
+    int angle = 0;
+    int sens = 0;
+};
+
+Lu lire(const QString &texte, int sens)
+{
+    Lu l;
+    const QRegularExpression debut(QStringLiteral("^Toucher l'image du motif (\\d+) par (.*)$"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const auto d = debut.match(texte);
+    if (!d.hasMatch())
+        return l;
+    l.donne = d.captured(1).toInt();
+    const QString reste = d.captured(2);
+    struct Forme {
+        const char *code;
+        const char *motif;
+    };
+    const Forme formes[] = {
+        {"SA", "^la symétrie axiale d'axe \\((\\w)(\\w)\\)\\.$"},
+        {"SC", "^la symétrie de centre (\\w)\\.$"},
+        {"T", "^la translation qui transforme (\\w) en (\\w)\\.$"},
+        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (180)°\\.$"},
+        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (\\d+)° dans ce sens :$"},
+        {"H", "^l'homothétie :\n - de centre (\\w)\n - de rapport - 1\\.$"},
+    };
+    for (const Forme &f : formes) {
+        const auto m = QRegularExpression(QString::fromUtf8(f.motif)).match(reste);
+        if (!m.hasMatch())
+            continue;
+        l.code = QString::fromLatin1(f.code);
+        l.a = m.captured(1);
+        if (l.code == QLatin1String("SA") || l.code == QLatin1String("T"))
+            l.b = m.captured(2);
+        if (l.code == QLatin1String("R")) {
+            l.angle = m.captured(2).toInt();
+            l.sens = texte.endsWith(QLatin1Char(':')) ? sens : 1;
+        }
+        return l;
+    }
+    return l;
+}
+
+QPointF image(int k, const Lu &l, QPointF m)
+{
+    const QPointF a = point(k, l.a);
+    if (l.code == QLatin1String("SA"))
+        return reflechi(m, a, point(k, l.b));
+    if (l.code == QLatin1String("T"))
+        return m + point(k, l.b) - a;
+    if (l.code == QLatin1String("R"))
+        return tourne(m, a, l.sens == 2 ? -l.angle : l.angle);
+    return 2 * a - m; // half-turn, and dilation of ratio -1
+}
+
+// The motif whose corners are the images of the given motif's corners.
+int motifImage(int k, const Lu &l)
+{
+    const tiling::DonneesPavage &d = tiling::donneesPavage(k);
+    const tiling::MotifDonnees *donne = d.motif(l.donne);
+    if (!donne)
+        return 0;
+    int trouve = 0;
+    for (const tiling::MotifDonnees &m : d.motifs) {
+        if (m.polygone.size() != donne->polygone.size())
+            continue;
+        const bool couvre = std::all_of(donne->polygone.begin(), donne->polygone.end(), [&](QPointF s) {
+            const QPointF i = image(k, l, s);
+            return std::any_of(m.polygone.begin(), m.polygone.end(),
+                               [&](QPointF t) { return QLineF(i, t).length() < 0.5; });
+        });
+        if (couvre) {
+            if (trouve)
+                return -1; // two candidates: the geometry is ambiguous
+            trouve = m.numero;
+        }
+    }
+    return trouve;
+}
+
+// A point well inside motif n, where a finger would touch it.
+QPointF interieur(int k, int n)
+{
+    const tiling::MotifDonnees *m = tiling::donneesPavage(k).motif(n);
+    if (!m)
+        return {};
+    if (m->polygone.containsPoint(m->etiquette, Qt::OddEvenFill))
+        return m->etiquette;
+    QPointF g;
+    for (QPointF s : m->polygone)
+        g += s / m->polygone.size();
+    return g;
+}
+
+int motifSous(int k, QPointF p)
+{
+    for (const tiling::MotifDonnees &m : tiling::donneesPavage(k).motifs)
+        if (m.polygone.containsPoint(p, Qt::OddEvenFill))
+            return m.numero;
+    return 0;
+}
+
+// --- The program, driven through its view. -------------------------------------
+
+struct Programme {
+    platform::ManualClock horloge;
+    app::Application app;
+    // Keeps the animation clock running, so that time passed while nothing moves is
+    // not credited to the next animation at its first frame.
+    QVariantAnimation battement;
+    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
+        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
+    {
+        battement.setDuration(1000);
+        battement.setLoopCount(-1);
+        battement.start();
+        app.setFabrique(app::TypeExercice::Pavage, &pavage::creerExercice);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
+        horloge.advance(1000);
+    }
+    void ouvrir(int nbQuestions, const QStringList &codes)
+    {
+        app.reglages.nbQuestions = nbQuestions;
+        for (int k = 1; k <= 5; ++k)
+            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodes[k - 1]) ? 1 : 0;
+        app.ouvrirExercice(app::TypeExercice::Pavage);
+        horloge.advance(600);
+    }
+    app::CadreExercice &cadre() const { return *app.cadre(); }
+    ExercicePavage &exercice() const { return *dynamic_cast<ExercicePavage *>(app.cadre()->exercice()); }
+    // The container as the screen holds it, found in the tiling area.
+    tiling::Pavage *pavages() const
+    {
+        for (QGraphicsItem *i : cadre().zonePavage()->childItems())
+            if (auto *p = dynamic_cast<tiling::Pavage *>(i))
+                return p;
+        return nullptr;
+    }
+    int pavageAffiche() const { return pavages()->state() - 1; }
+    platform::SymbolPart *part(const QString &id) const { return cadre().consigne()->part(id); }
+    int sensAffiche() const
+    {
+        platform::SymbolPart *s = part(QStringLiteral("sensRotation"));
+        return s->isVisible() ? s->state() : 0;
+    }
+    Lu lireQuestion() const { return lire(cadre().texteConsigne(), sensAffiche()); }
+
+    void cliquerScene(QPointF scene)
+    {
+        QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, app.vue()->mapFromScene(scene));
+    }
+    void toucher(QPointF local) { cliquerScene(pavages()->dessin()->mapToScene(local)); }
+    void toucherMotif(int n) { toucher(interieur(pavageAffiche(), n)); }
+    void valider() { cliquerScene(cadre().valider()->sceneBoundingRect().center()); }
+    void continuer()
+    {
+        horloge.advance(300);
+        QVERIFY(cadre().btInv());
+        cliquerScene(QPointF(10, app.hauteurScene - 10));
+        horloge.advance(600); // the validate button has popped in
+    }
+    // The flat colour a motif shows, or none when its own colours show.
+    QColor teinte(int n) const
+    {
+        auto *e = qobject_cast<platform::TintShadowEffect *>(pavages()->motif(n)->graphicsEffect());
+        if (!e || e->tintStrength() <= 0)
+            return {};
+        return e->tintStrength() >= 1 ? e->tintColor() : QColor(Qt::gray);
+    }
+    std::vector<int> etiquettesVisibles() const
+    {
+        std::vector<int> v;
+        for (int n = 1; n <= pavages()->dessin()->nombreMotifs(); ++n)
+            if (pavages()->etiquette(n)->isVisible())
+                v.push_back(n);
+        return v;
+    }
+};
+
+template <typename Ligne>
+std::vector<Ligne> retirees(const std::vector<Ligne> &avant, const std::vector<Ligne> &apres)
+{
+    std::vector<Ligne> r = avant;
+    for (const Ligne &l : apres)
+        if (auto it = std::find(r.begin(), r.end(), l); it != r.end())
+            r.erase(it);
+    return r;
+}
+
+} // namespace
+
+class TestTilingEx : public QObject {
+    Q_OBJECT
+private slots:
+    void plans_data();
+    void plans();
+    void listesAVingtQuestions_data();
+    void listesAVingtQuestions();
+    void jugeIndependant_data();
+    void jugeIndependant();
+    void lectures_data();
+    void lectures();
+    void touches();
+    void validerSansChoix();
+    void rendus_data();
+    void rendus();
+};
+
+void TestTilingEx::plans_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QList<int>>("parCode");
+    QTest::newRow("10, four codes") << 10 << QStringList{"SA", "SC", "T", "R"} << QList<int>{3, 3, 2, 2};
+    QTest::newRow("5, all five") << 5 << kCodes << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("15, SC T") << 15 << QStringList{"SC", "T"} << QList<int>{8, 7};
+    QTest::newRow("20, H") << 20 << QStringList{"H"} << QList<int>{20};
+    QTest::newRow("20, three codes") << 20 << QStringList{"SA", "R", "H"} << QList<int>{7, 7, 6};
+}
+
+// Each tiling nb/5 times, each code its share with the extras to the first codes,
+// and over a few seeds the plans come in more than one order.
+void TestTilingEx::plans()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(QList<int>, parCode);
+    std::set<std::vector<int>> ordresPavages;
+    std::set<std::vector<QString>> ordresCodes;
+    for (std::uint64_t graine = 1; graine <= 12; ++graine) {
+        platform::RandomSource h(graine);
+        const std::vector<int> pav = pavage::planPavages(nb, h);
+        const std::vector<QString> tr = pavage::planTransfos(nb, codes, h);
+        QCOMPARE(int(pav.size()), nb);
+        QCOMPARE(int(tr.size()), nb);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(int(std::count(pav.begin(), pav.end(), k)), nb / 5);
+        for (int i = 0; i < codes.size(); ++i)
+            QCOMPARE(int(std::count(tr.begin(), tr.end(), codes[i])), parCode[i]);
+        ordresPavages.insert(pav);
+        ordresCodes.insert(tr);
+    }
+    QVERIFY(ordresPavages.size() > 1);
+    if (codes.size() > 1)
+        QVERIFY(ordresCodes.size() > 1);
+}
+
+void TestTilingEx::listesAVingtQuestions_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &c : kCodes)
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+// 20 questions on one code: four rows out of each tiling's list for that code,
+// gone under every name of a shared list, and every list still holds rows.
+void TestTilingEx::listesAVingtQuestions()
+{
+    QFETCH(QString, code);
+    Programme p(41);
+    p.ouvrir(20, {code});
+    const tiling::TablesPavage pleines = tiling::construireTables();
+    for (int k = 1; k <= 20; ++k) {
+        p.toucherMotif(p.exercice().solution());
+        p.valider();
+        p.continuer();
+    }
+    QVERIFY(p.cadre().bilan());
+    const tiling::TablesPavage &t = p.exercice().tables();
+    for (int k = 1; k <= 5; ++k) {
+        const tiling::ListesPavage avant = tiling::listes(pleines, k), apres = tiling::listes(t, k);
+        auto perte = [](const auto &a, const auto &b) { return int(a->size() - b->size()); };
+        const std::map<QString, int> attendu{
+            {"T", code == "T" ? 4 : 0},
+            {"SA", code == "SA" ? 4 : 0},
+            {"SC", code == "SC" || code == "H" || (code == "R" && k == 1) ? 4 : 0},
+            {"R", code == "R" && k > 1 ? 4 : 0},
+        };
+        QCOMPARE(perte(avant.translation, apres.translation), attendu.at("T"));
+        QCOMPARE(perte(avant.symetrie, apres.symetrie), attendu.at("SA"));
+        QCOMPARE(perte(avant.demiTour, apres.demiTour), attendu.at("SC"));
+        if (k > 1) {
+            QCOMPARE(perte(avant.rotation, apres.rotation), attendu.at("R"));
+            QVERIFY(!apres.rotation->empty());
+        }
+        QVERIFY(!apres.translation->empty() && !apres.symetrie->empty() && !apres.demiTour->empty());
+    }
+    // The names that share a list lose its rows together.
+    QCOMPARE(t.arrayPav01_R->size(), t.arrayPav01_SC->size());
+    QCOMPARE(t.arrayPav01_H->size(), t.arrayPav01_SC->size());
+    QCOMPARE(t.arrayPav03_H->size(), t.arrayPav03_SC->size());
+}
+
+void TestTilingEx::jugeIndependant_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes");
+    for (int nb : {10, 20}) {
+        for (const QString &c : kCodes)
+            QTest::addRow("%d %s alone", nb, qPrintable(c)) << nb << QStringList{c};
+        QTest::addRow("%d all five", nb) << nb << kCodes;
+    }
+}
+
+// An independent judge plays whole exercises through the view: it reads each
+// instruction, works out the image motif on the tiling's geometry, touches it and
+// validates. One question per exercise gets a wrong touch instead.
+void TestTilingEx::jugeIndependant()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    Programme p(std::uint64_t(nb * 7 + codes.size() * 3 + int(codes.first().size())));
+    p.ouvrir(nb, codes);
+    app::CadreExercice &c = p.cadre();
+    const int faux = 1 + nb / 3;
+    std::vector<qint64> durees;
+    for (int k = 1; k <= nb; ++k) {
+        QCOMPARE(c.texteCompteur(), QStringLiteral("%1 sur %2").arg(k).arg(nb));
+        QCOMPARE(c.consigne()->state(), 1);
+        const int pav = p.pavageAffiche();
+        QVERIFY(pav >= 1 && pav <= 5);
+        QCOMPARE(p.part(QStringLiteral("motif"))->state(), pav + 1);
+        const Lu l = p.lireQuestion();
+        QVERIFY2(codes.contains(l.code), qPrintable(c.texteConsigne()));
+        QCOMPARE(p.etiquettesVisibles(), std::vector<int>{l.donne});
+        if (l.code == QLatin1String("R"))
+            QCOMPARE(p.sensAffiche() != 0, pav != 1);
+        else
+            QCOMPARE(p.sensAffiche(), 0);
+        const int attendu = motifImage(pav, l);
+        QVERIFY2(attendu > 0, qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
+        const double avant = p.app.progres.nbRepJuste;
+        if (k == faux) {
+            const int autre = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
+            p.toucherMotif(attendu);
+            p.toucherMotif(autre); // the choice moves
+            QCOMPARE(p.app.numEleve, autre);
+            p.valider();
+            QCOMPARE(c.consigne()->state(), 3);
+            QCOMPARE(p.app.progres.nbRepJuste, avant);
+            p.horloge.advance(450);
+            QCOMPARE(p.teinte(autre), QColor(kRougeOrange));
+            QCOMPARE(p.teinte(attendu), QColor(kVert));
+            QCOMPARE(p.exercice().repere(autre), ExercicePavage::Repere::Faux);
+            QCOMPARE(p.exercice().repere(attendu), ExercicePavage::Repere::Juste);
+        } else {
+            p.toucherMotif(attendu);
+            QCOMPARE(p.app.numEleve, attendu);
+            p.valider();
+            QVERIFY2(c.consigne()->state() == 2,
+                     qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
+            QCOMPARE(p.app.progres.nbRepJuste, avant + 1);
+            p.horloge.advance(450);
+            QCOMPARE(p.teinte(attendu), QColor(kVert));
+            QCOMPARE(p.exercice().repere(attendu), ExercicePavage::Repere::Juste);
+        }
+        QCOMPARE(c.valider()->opacity(), 0.0);
+        // The continue layer takes every click now; beneath it the motifs no longer answer.
+        const int ailleurs = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
+        emit p.pavages()->motif(ailleurs)->touche(ailleurs);
+        QCOMPARE(p.app.numEleve, 0);
+        QVERIFY(!c.bilan());
+        p.horloge.advance(300);
+        QElapsedTimer montre;
+        montre.start();
+        p.cliquerScene(QPointF(10, p.app.hauteurScene - 10));
+        durees.push_back(montre.nsecsElapsed());
+        p.horloge.advance(600);
+    }
+    QVERIFY(c.bilan());
+    QCOMPARE(c.bilan()->resultat().nbQuestions, nb);
+    QCOMPARE(c.bilan()->resultat().nbRepJuste, nb - 1);
+    QCOMPARE(app::titreExercice(c.bilan()->resultat().exercice), QStringLiteral("Pavage du plan."));
+    QCOMPARE(app::identifiantExercice(c.bilan()->resultat().exercice), QStringLiteral("Pavages"));
+    durees.pop_back(); // the last click opens the results panel
+    std::sort(durees.begin(), durees.end());
+    qInfo("continue click to next question: median %.2f ms", durees[durees.size() / 2] / 1e6);
+}
+
+void TestTilingEx::lectures_data()
+{
+    QTest::addColumn<int>("pav");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("arriere");
+    QTest::newRow("T backward, tiling 3") << 3 << "T" << true;
+    QTest::newRow("T forward, tiling 5") << 5 << "T" << false;
+    QTest::newRow("R backward, tiling 2") << 2 << "R" << true;
+    QTest::newRow("R forward, tiling 4") << 4 << "R" << false;
+    QTest::newRow("R backward, tiling 4") << 4 << "R" << true;
+    QTest::newRow("R, tiling 1") << 1 << "R" << true;
+    QTest::newRow("SA backward, tiling 1") << 1 << "SA" << true;
+    QTest::newRow("H forward, tiling 2") << 2 << "H" << false;
+}
+
+// The row drawn is gone from its list, and the text, the label shown and the
+// sense indicator follow it in the reading asked for.
+void TestTilingEx::lectures()
+{
+    QFETCH(int, pav);
+    QFETCH(QString, code);
+    QFETCH(bool, arriere);
+    Programme p(3);
+    p.ouvrir(5, kCodes);
+    ExercicePavage &e = p.exercice();
+    const tiling::ListesPavage apres = tiling::listes(e.tables(), pav);
+    const std::vector<tiling::LigneTranslation> t0 = *apres.translation;
+    const std::vector<tiling::LigneSymetrie> s0 = *apres.symetrie;
+    const std::vector<tiling::LigneDemiTour> d0 = *apres.demiTour;
+    const std::vector<tiling::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<tiling::LigneRotation>{};
+    e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
+    const QString texte = p.cadre().texteConsigne();
+    const QString debut = QStringLiteral("Toucher l'image du motif ");
+    int donne = 0;
+    if (code == "T") {
+        const auto r = retirees(t0, *apres.translation);
+        QCOMPARE(r.size(), std::size_t(1));
+        const auto l = r.front();
+        donne = arriere ? l.b : l.a;
+        QCOMPARE(texte, debut + QString::number(donne) + " par la translation qui transforme " +
+                            (arriere ? l.q + " en " + l.p : l.p + " en " + l.q) + ".");
+        QCOMPARE(e.solution(), arriere ? l.a : l.b);
+    } else if (code == "SA") {
+        const auto r = retirees(s0, *apres.symetrie);
+        QCOMPARE(r.size(), std::size_t(1));
+        donne = arriere ? r.front().b : r.front().a;
+        QCOMPARE(texte, debut + QString::number(donne) + " par la symétrie axiale d'axe (" + r.front().p +
+                            r.front().q + ").");
+    } else if (code == "H" || pav == 1) {
+        const auto r = retirees(d0, *apres.demiTour);
+        QCOMPARE(r.size(), std::size_t(1));
+        donne = arriere ? r.front().b : r.front().a;
+        const QString fin = code == "H" ? QStringLiteral("\n - de rapport - 1.") : QStringLiteral("\n - d'angle 180°.");
+        const QString quoi = code == "H" ? QStringLiteral(" par l'homothétie :") : QStringLiteral(" par la rotation :");
+        QCOMPARE(texte, debut + QString::number(donne) + quoi + "\n - de centre " + r.front().c + fin);
+        QCOMPARE(p.sensAffiche(), 0);
+    } else {
+        const auto r = retirees(r0, *apres.rotation);
+        QCOMPARE(r.size(), std::size_t(1));
+        const auto l = r.front();
+        donne = arriere ? l.b : l.a;
+        QCOMPARE(texte, debut + QString::number(donne) + " par la rotation :\n - de centre " + l.c + "\n - d'angle " +
+                            QString::number(l.angle) + "° dans ce sens :");
+        QCOMPARE(p.sensAffiche(), arriere ? 2 : 1);
+        QCOMPARE(e.solution(), arriere ? l.a : l.b);
+    }
+    QCOMPARE(p.etiquettesVisibles(), std::vector<int>{donne});
+    QCOMPARE(p.pavageAffiche(), pav);
+}
+
+// A touch on the shown label or on a point mark chooses the motif beneath;
+// another touch moves the choice, touching the chosen motif again keeps it.
+void TestTilingEx::touches()
+{
+    Programme p(11);
+    p.ouvrir(5, {"SC"});
+    ExercicePavage &e = p.exercice();
+    e.imposeQuestion(3, CodeTransfo::SC);
+    const int k = p.pavageAffiche();
+    const int donne = e.question().donne;
+    // On the label, which lets the touch through.
+    p.cliquerScene(p.pavages()->etiquette(donne)->sceneBoundingRect().center());
+    QCOMPARE(p.app.numEleve, donne);
+    p.horloge.advance(450);
+    QCOMPARE(p.teinte(donne), QColor(kTurquoise));
+    QCOMPARE(e.repere(donne), ExercicePavage::Repere::Choisi);
+    // On a point mark, a little off its centre, into whichever motif lies there.
+    QGraphicsObject *marque = p.pavages()->marque(2);
+    const QPointF local = marque->pos() + QPointF(4, 3);
+    const int sous = motifSous(k, local);
+    QVERIFY(sous > 0);
+    p.toucher(local);
+    QCOMPARE(p.app.numEleve, sous);
+    p.horloge.advance(450);
+    QCOMPARE(p.teinte(sous), QColor(kTurquoise));
+    if (sous != donne) {
+        QCOMPARE(p.teinte(donne), QColor());
+        QCOMPARE(e.repere(donne), ExercicePavage::Repere::Aucun);
+    }
+    p.toucherMotif(sous);
+    p.horloge.advance(450);
+    QCOMPARE(p.app.numEleve, sous);
+    QCOMPARE(p.teinte(sous), QColor(kTurquoise));
+    // Moving the choice at once, within the fade: the new one ends turquoise, the old one plain.
+    const int autre = sous % p.pavages()->dessin()->nombreMotifs() + 1;
+    p.toucherMotif(autre);
+    p.horloge.advance(100);
+    p.toucherMotif(sous);
+    p.horloge.advance(450);
+    QCOMPARE(p.teinte(sous), QColor(kTurquoise));
+    QCOMPARE(p.teinte(autre), QColor());
+}
+
+// Validating with nothing chosen: the warning rises and fades, nothing counts,
+// a press during the rise starts it again, and the question still takes its answer.
+void TestTilingEx::validerSansChoix()
+{
+    Programme p(5);
+    p.ouvrir(5, {"T"});
+    app::CadreExercice &c = p.cadre();
+    platform::SymbolPart *erreur = p.part(QStringLiteral("erreurValidation"));
+    QVERIFY(erreur->isVisible());
+    QCOMPARE(erreur->opacity(), 0.0);
+    QCOMPARE(erreur->y(), 650.0);
+    p.horloge.advance(600); // the button has popped in
+    p.valider();
+    p.horloge.advance(500);
+    QCOMPARE(erreur->opacity(), 1.0);
+    QCOMPARE(erreur->y(), 520.0);
+    p.horloge.advance(2100);
+    QCOMPARE(erreur->opacity(), 0.0);
+    QCOMPARE(erreur->y(), 650.0);
+    QCOMPARE(c.consigne()->state(), 1);
+    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    QVERIFY(!c.btInv());
+
+    // Twice: the second press restarts the rise, so the fade starts 0.5 s after it.
+    p.valider();
+    p.horloge.advance(400);
+    p.valider();
+    p.horloge.advance(300); // past the end of the first rise
+    QVERIFY(erreur->opacity() > 0.9);
+    QVERIFY(erreur->y() > 520.0);
+    p.horloge.advance(250);
+    QCOMPARE(erreur->y(), 520.0);
+
+    // Answering during the fade stops the warning where it stands, until the next question.
+    p.horloge.advance(500);
+    const qreal o = erreur->opacity();
+    QVERIFY(o > 0 && o < 1);
+    const int solution = p.exercice().solution();
+    p.toucherMotif(solution);
+    p.valider();
+    QCOMPARE(c.consigne()->state(), 2);
+    QCOMPARE(p.app.progres.nbRepJuste, 1.0);
+    const qreal figee = erreur->opacity();
+    p.horloge.advance(3000);
+    QCOMPARE(erreur->opacity(), figee);
+    QCOMPARE(erreur->y(), 520.0);
+    p.cliquerScene(QPointF(10, p.app.hauteurScene - 10));
+    QCOMPARE(erreur->opacity(), 0.0);
+    QCOMPARE(erreur->y(), 650.0);
+    QCOMPARE(c.texteCompteur(), QStringLiteral("2 sur 5"));
+}
+
+void TestTilingEx::rendus_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("pav");
+    for (QSize s : {QSize(1920, 1080), QSize(1366, 768)})
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("%dx%d tiling %d", s.width(), s.height(), k) << s << k;
+}
+
+// Every kind of instruction fits the panel's text area, on both screens; with
+// VELMORA_RENDUS set to a folder, the question and both corrections are saved there.
+void TestTilingEx::rendus()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, pav);
+    Programme p(std::uint64_t(pav), ecran);
+    p.ouvrir(5, kCodes);
+    ExercicePavage &e = p.exercice();
+    const QString dossier = qEnvironmentVariable("VELMORA_RENDUS");
+    auto sauver = [&](const QString &nom) {
+        if (dossier.isEmpty())
+            return;
+        p.horloge.advance(600);
+        QImage img(ecran, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        p.app.scene()->render(&painter, QRectF(QPointF(0, 0), ecran), QRectF(QPointF(0, 0), ecran));
+        painter.end();
+        img.save(QStringLiteral("%1/tiling%2-%3-%4x%5.png").arg(dossier).arg(pav).arg(nom).arg(ecran.width()).arg(ecran.height()));
+    };
+    platform::SymbolPart *zone = p.part(QStringLiteral("txtConsigne"));
+    for (const QString &code : kCodes) {
+        e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), Lecture::Arriere);
+        p.horloge.advance(600);
+        const QRectF texte = zone->textBox()->mapRectToItem(zone, zone->textBox()->boundingRect());
+        QVERIFY2(zone->boundingRect().contains(texte), qPrintable(p.cadre().texteConsigne()));
+        if (code == "R")
+            sauver(QStringLiteral("question-R"));
+    }
+    const int solution = e.solution();
+    p.toucherMotif(solution % p.pavages()->dessin()->nombreMotifs() + 1);
+    p.valider();
+    sauver(QStringLiteral("faux"));
+    e.imposeQuestion(pav, CodeTransfo::SA);
+    p.horloge.advance(600);
+    p.toucherMotif(e.solution());
+    p.valider();
+    QCOMPARE(p.cadre().consigne()->state(), 2);
+    sauver(QStringLiteral("juste"));
+}
+
+QTEST_MAIN(TestTilingEx)
+#include "tst_tilingex.moc"
