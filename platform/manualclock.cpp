@@ -1,16 +1,26 @@
 #include "platform/manualclock.h"
 
 #include <QCoreApplication>
+#include <QVariantAnimation>
 
 namespace platform {
 
 ManualClock::ManualClock(QObject *parent) : QAnimationDriver(parent)
 {
     install();
+    auto *veille = new QVariantAnimation(this);
+    veille->setStartValue(0.0);
+    veille->setEndValue(1.0);
+    veille->setDuration(1000);
+    veille->setLoopCount(-1);
+    veille->start();
+    veille_ = veille;
+    QCoreApplication::sendPostedEvents(); // Qt starts the timer through a queued call
 }
 
 ManualClock::~ManualClock()
 {
+    veille_->stop();
     uninstall();
 }
 

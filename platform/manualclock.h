@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractAnimation>
 #include <QAnimationDriver>
 
 namespace platform {
@@ -18,6 +19,11 @@ public:
 
 private:
     qint64 now_ = 0;
+    // Qt stops its animation timer while nothing animates and, on the next start,
+    // credits the whole pause to the new animation's first frame. An endless idle
+    // animation keeps the timer ticking frame by frame, so every tween starts at
+    // the frame it was started in.
+    QAbstractAnimation *veille_ = nullptr;
 };
 
 } // namespace platform

@@ -40,6 +40,7 @@ class TestPlatform : public QObject {
 private slots:
     void tweenReachesEndAndCallsBack();
     void stopTweensSkipsCallback();
+    void idleTimeIsNotCreditedToTheNextTween();
     void newTweenTakesPropertyOver();
     void tintIsFlatAndKeepsAlpha();
     void tintAndShadowTogether();
@@ -65,6 +66,22 @@ void TestPlatform::tweenReachesEndAndCallsBack()
     QCOMPARE(c->opacity(), 0.25);
     QCOMPARE(done, 1);
     QVERIFY(!isTweening(c));
+}
+
+void TestPlatform::idleTimeIsNotCreditedToTheNextTween()
+{
+    // A second with nothing animating, then a 0.5 s tween: one frame later it
+    // has only just begun.
+    ManualClock clock;
+    QGraphicsScene scene;
+    auto *c = new Carre;
+    scene.addItem(c);
+    clock.advance(1000);
+    Tween(c, 0.5).x(100).easing(Easing::Linear).start();
+    clock.advance(16);
+    QVERIFY2(c->x() < 10, qPrintable(QString::number(c->x())));
+    clock.advance(250);
+    QVERIFY2(c->x() > 40 && c->x() < 60, qPrintable(QString::number(c->x())));
 }
 
 void TestPlatform::stopTweensSkipsCallback()
