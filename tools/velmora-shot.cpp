@@ -14,7 +14,10 @@
 #include "app/palette.h"
 #include "geom/grille.h"
 #include "exercises/installation.h"
+#include "exercises/common/equilibre.h"
+#include "exercises/figure/exercicefigure.h"
 #include "exercises/point/exercicepoint.h"
+#include "exercises/tiling/exercicetiling.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/tableaux.h"
 #include "platform/manualclock.h"
@@ -100,6 +103,72 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
         cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
     if (geom::PointG *p = g->idPoint(q.image()))
         p->setPos(g->getCoordoXY(cible.x(), cible.y()));
+    emit a.cadre()->valider()->clicked();
+}
+
+// The figure exercise; keys code, figure (segment|droite|triangle|cercle) and
+// answer (none|right|wrong: the image points dropped on their answers, the first
+// one a square aside for a wrong answer, then validated).
+void figureExercice(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    ouvrir(a, h, o, app::TypeExercice::Figure);
+    h.advance(1000);
+    auto *exercice = a.cadre() ? dynamic_cast<figure::ExerciceFigure *>(a.cadre()->exercice()) : nullptr;
+    if (!exercice)
+        return;
+    const QString code = cle(o, "code"), genre = cle(o, "figure");
+    if (!code.isEmpty() || !genre.isEmpty()) {
+        std::optional<geom::CodeTransfo> c;
+        if (!code.isEmpty())
+            c = commun::codeDepuisTexte(code);
+        exercice->nouvelleQuestion(c, figure::genreDepuisTexte(genre));
+        h.advance(1000);
+    }
+    const QString reponse = cle(o, "answer", QStringLiteral("none"));
+    if (reponse == QLatin1String("none"))
+        return;
+    const figure::Question &q = exercice->question();
+    geom::Grille *g = a.cadre()->grille();
+    for (int i = 0; i < q.nbPoints(); ++i) {
+        QPointF cible = q.solutions[i];
+        if (i == 0 && reponse == QLatin1String("wrong"))
+            cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
+        if (geom::PointG *p = g->idPoint(q.image(i))) {
+            p->setPos(g->getCoordoXY(cible.x(), cible.y()));
+            g->reconstruitFiguresDe(q.image(i));
+        }
+    }
+    emit a.cadre()->valider()->clicked();
+}
+
+// The tiling exercise; keys tiling (1..5), code, reading (forward|backward) and
+// answer (none|right|wrong).
+void pavageExercice(app::Application &a, platform::ManualClock &h, const Options &o)
+{
+    ouvrir(a, h, o, app::TypeExercice::Pavage);
+    h.advance(1000);
+    auto *exercice = a.cadre() ? dynamic_cast<pavage::ExercicePavage *>(a.cadre()->exercice()) : nullptr;
+    if (!exercice)
+        return;
+    const QString k = cle(o, "tiling"), code = cle(o, "code");
+    if (!k.isEmpty() || !code.isEmpty()) {
+        std::optional<pavage::Lecture> lecture;
+        if (const QString l = cle(o, "reading"); !l.isEmpty())
+            lecture = l == QLatin1String("backward") ? pavage::Lecture::Arriere : pavage::Lecture::Avant;
+        const QString premier = a.tab_Transfo.value(0, QStringLiteral("SA"));
+        exercice->imposeQuestion(qBound(1, k.isEmpty() ? 1 : k.toInt(), 5),
+                                 commun::codeDepuisTexte(code.isEmpty() ? premier : code), lecture);
+        h.advance(600);
+    }
+    const QString reponse = cle(o, "answer", QStringLiteral("none"));
+    if (reponse == QLatin1String("none") || !exercice->pavages() || !exercice->pavages()->dessin())
+        return;
+    int n = exercice->solution();
+    if (reponse == QLatin1String("wrong"))
+        n = n % exercice->pavages()->dessin()->nombreMotifs() + 1;
+    if (tiling::Motif *m = exercice->pavages()->motif(n))
+        emit m->touche(n);
+    h.advance(100);
     emit a.cadre()->valider()->clicked();
 }
 
@@ -224,12 +293,8 @@ const std::map<QString, Preparation> &ecrans()
              h.advance(1000);
          }},
         {QStringLiteral("exercise-point"), pointExercice},
-        {QStringLiteral("exercise-figure"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
-             ouvrir(a, h, o, app::TypeExercice::Figure);
-         }},
-        {QStringLiteral("exercise-tiling"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
-             ouvrir(a, h, o, app::TypeExercice::Pavage);
-         }},
+        {QStringLiteral("exercise-figure"), figureExercice},
+        {QStringLiteral("exercise-tiling"), pavageExercice},
         {QStringLiteral("gallery"), galerie},
         {QStringLiteral("tiling"), pavageSeul},
         {QStringLiteral("results"), resultats},
