@@ -57,9 +57,11 @@ struct Programme {
         app.show();
         app.vue()->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
+        // Active, so that typed keys reach the field with the keyboard focus.
+        QVERIFY(QTest::qWaitForWindowActive(app.vue()));
     }
 
-    void attendre(int ms) { horloge.advance(ms); }
+    void attendre(int ms, int image = 16) { horloge.advance(ms, image); }
     QWidget *viewport() const { return app.vue()->viewport(); }
     QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
 

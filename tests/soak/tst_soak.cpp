@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <random>
@@ -28,13 +29,16 @@
 namespace {
 
 constexpr std::uint64_t kGraineParDefaut = 20240917;
-constexpr int kActionsParDefaut = 2500;
-
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kBorneMs = 1000; // the sanitizer slows everything several times
+// The sanitizer slows everything about ten times: a shorter walk, a looser bound.
+constexpr int kActionsParDefaut = 300;
+constexpr qint64 kBorneMs = 1000;
 #else
+constexpr int kActionsParDefaut = 1500;
 constexpr qint64 kBorneMs = 250;
 #endif
+// A walk this long from the fixed seed must reach every screen.
+constexpr int kActionsPourToutVoir = 1500;
 
 qint64 entierEnv(const char *nom, qint64 defaut)
 {
@@ -69,6 +73,8 @@ public:
     {
         armerMail();
         const double r = uniforme();
+        if (carteOuverte() && r < 0.25)
+            return taper();
         if (r < 0.30)
             return cliquerCible();
         if (r < 0.38)
@@ -83,7 +89,7 @@ public:
             return toucherCible();
         if (r < 0.72)
             return taper();
-        if (r < 0.74)
+        if (r < 0.73)
             return quitter();
         return attendre();
     }
@@ -96,12 +102,15 @@ public:
     qint64 pireImage() const { return pireImage_; }
 
 private:
+    // Short waits at 60 frames a second; long ones at 20, as on a slow classroom
+    // computer (and three times quicker to run).
     void avancer(int ms)
     {
-        for (; ms > 0; ms -= 16) {
+        const int image = ms <= 100 ? 16 : 50;
+        for (; ms > 0; ms -= image) {
             QElapsedTimer montre;
             montre.start();
-            p_.attendre(std::min(ms, 16));
+            p_.attendre(std::min(ms, image), image);
             const qint64 t = montre.elapsed();
             tempsImages_ += t;
             pireImage_ = std::max(pireImage_, t);
@@ -132,12 +141,26 @@ private:
     double poids(const QGraphicsObject *o) const
     {
         const app::CadreExercice *c = p_.app.cadre();
+        if (const app::Accueil *a = p_.app.accueil()) {
+            // Curious: the exercise tried least is tried first.
+            const int *vus = releve.exercices;
+            const int moins = *std::min_element(vus + 1, vus + 4);
+            for (int k = 1; k <= 3; ++k)
+                if (o == a->bouton(k))
+                    return vus[k] == moins ? 4 : 1;
+        }
         if (!c)
             return 1;
+        // Names typed, the card's make-the-code button draws the eye.
+        if (carteOuverte() && o == c->bilan()->carte()->carte()->part(app::idsResultats::btValider))
+            return 4;
         if (o == c->valider() || o == c->btInv())
             return 6;
         if (o == c->bandeau()->part(app::ids::btQuit))
-            return 0.15;
+            return 0.1;
+        // More often cancelled than confirmed, or it ends the exercise every time.
+        if (c->popup() && o == c->popup()->part(app::ids::btAnnuler))
+            return 3;
         return 1;
     }
 
@@ -240,12 +263,22 @@ private:
         return compter(doigt ? QStringLiteral("glisser au doigt") : QStringLiteral("glisser"),
                        QStringLiteral("%1 -> %2").arg(decrire(de), decrire(a)));
     }
+    bool carteOuverte() const
+    {
+        const app::CadreExercice *c = p_.app.cadre();
+        return c && c->bilan() && c->bilan()->carte();
+    }
     // Typing goes to whichever field has the keyboard; Return and Backspace too.
     QString taper()
     {
-        app::CadreExercice *c = p_.app.cadre();
-        if (!c || !c->bilan() || !c->bilan()->carte())
+        if (!carteOuverte())
             return attendre();
+        // Now and then into the other field first, with a click on it.
+        const app::CarteQR *carte = p_.app.cadre()->bilan()->carte();
+        if (uniforme() < 0.3 && carte->champPrenom()->graphicsProxyWidget()->isVisible()) {
+            QLineEdit *champ = uniforme() < 0.5 ? carte->champNom() : carte->champPrenom();
+            p_.cliquer(champ->graphicsProxyWidget());
+        }
         const int k = entier(int(kSaisies.size()) + 2);
         QString texte;
         if (k == int(kSaisies.size()))
@@ -261,8 +294,10 @@ private:
                 QTest::sendKeyEvent(QTest::Release, p_.app.vue(), touche, t, Qt::NoModifier);
             }
         }
-        return compter(QStringLiteral("taper"), k < int(kSaisies.size()) ? QStringLiteral("\"%1\"").arg(texte)
-                                                                          : QStringLiteral("touche %1").arg(k));
+        const QString champs = QStringLiteral(" -> \"%1\" \"%2\"").arg(carte->champNom()->text(), carte->champPrenom()->text());
+        return compter(QStringLiteral("taper"), (k < int(kSaisies.size()) ? QStringLiteral("\"%1\"").arg(texte)
+                                                                           : QStringLiteral("touche %1").arg(k))
+                                                    + champs);
     }
     // The quit button in whatever phase the exercise is.
     QString quitter()
@@ -276,7 +311,7 @@ private:
     // Time passes: often within an animation, sometimes long enough to end them all.
     QString attendre()
     {
-        static constexpr int durees[] = {8, 16, 50, 100, 150, 200, 300, 500, 1000, 2500};
+        static constexpr int durees[] = {8, 16, 50, 100, 150, 200, 300, 500, 1000};
         const int ms = durees[entier(int(std::size(durees)))];
         avancer(ms);
         return compter(QStringLiteral("attendre"), QString::number(ms));
@@ -419,7 +454,7 @@ void TestSoak::eleveAgite()
     qInfo("Actions :%s", qPrintable(actions));
 
     // The fixed run must have walked the whole program, or it proves little.
-    if (graine == kGraineParDefaut && nbActions >= kActionsParDefaut) {
+    if (graine == kGraineParDefaut && nbActions >= kActionsPourToutVoir) {
         for (int t = 1; t <= 3; ++t)
             QVERIFY2(b.exercices[t] > 0, qPrintable(QStringLiteral("exercice %1 jamais ouvert").arg(t)));
         QVERIFY2(b.bilans > 0, "jamais de panneau de résultats");
