@@ -2,14 +2,13 @@
 
 #include "app/application.h"
 #include "app/cadreexercice.h"
-#include "app/ids.h"
 #include "app/palette.h"
+#include "exercises/common/cycle.h"
 #include "exercises/common/designs.h"
+#include "exercises/common/equilibre.h"
 #include "exercises/common/fleche.h"
 #include "geom/grille.h"
 #include "platform/log.h"
-#include "platform/symbol.h"
-#include "platform/tween.h"
 
 #include <array>
 
@@ -140,21 +139,15 @@ void ExercicePoint::abandonner()
 
 void ExercicePoint::nouvelleQuestion(std::optional<CodeTransfo> impose)
 {
-    app_.progres.exoEnCours = true;
-    cadre_.grille()->supprimeTout();
-    cadre_.setEtatConsigne(1);
-    cadre_.setSens(0);
-    if (app_.isRotationFleche)
-        commun::retireFleche(cadre_, fleche_);
-    cadre_.majCompteur();
+    commun::effaceQuestion(cadre_, fleche_);
 
     CodeTransfo code;
     if (impose) {
         code = *impose;
         ++app_.progres.nbParCode[geom::texteCode(code)];
     } else {
-        code = codeDepuisTexte(
-            choisirCode(app_.tab_Transfo, app_.progres.nbParCode, app_.reglages.nbQuestions, app_.hasard()));
+        code = commun::codeDepuisTexte(
+            commun::choisirCode(app_.tab_Transfo, app_.progres.nbParCode, app_.reglages.nbQuestions, app_.hasard()));
     }
     construit(code);
     cadre_.addValider();
@@ -178,7 +171,7 @@ void ExercicePoint::construit(CodeTransfo code)
 void ExercicePoint::correction()
 {
     cadre_.detacherValider();
-    cadre_.removeValider([this] { nextQuestion(); });
+    cadre_.removeValider([this] { commun::nextQuestion(cadre_, [this] { nouvelleQuestion(); }); });
     Grille &g = *cadre_.grille();
     const QString image = question_.image();
     // A point dropped just before the press lands where it was dropped.
@@ -188,54 +181,19 @@ void ExercicePoint::correction()
     const Membre &m = membre(question_.code);
     if (estJuste(question_, reponse)) {
         g.setDesignPoint(image, commun::designJuste);
-        repjuste();
+        commun::repjuste(cadre_);
     } else {
         if (m.avecFleche)
-            repfausse();
+            commun::repfausse(cadre_);
         g.setDesignPoint(image, commun::designFaux);
         place(g, question_.corrige(), question_.solution, commun::designJuste);
         m.correction(g, question_);
         if (m.avecFleche)
             fleche_ = commun::addFleche(cadre_, question_.lettre, question_.angle, commun::VarianteFleche::Point);
         else
-            repfausse();
+            commun::repfausse(cadre_);
     }
     cadre_.updateScore();
-}
-
-void ExercicePoint::badge(const QString &id)
-{
-    platform::SymbolPart *b = cadre_.consigne()->part(id);
-    if (!b)
-        return;
-    b->setTransformOriginPoint(b->boundingRect().center());
-    b->setScale(2);
-    platform::Tween(b, 0.2).scale(1).start();
-}
-
-void ExercicePoint::repjuste()
-{
-    app_.progres.nbRepJuste += 1;
-    cadre_.setEtatConsigne(2);
-    badge(app::ids::reponseJ);
-}
-
-void ExercicePoint::repfausse()
-{
-    cadre_.setEtatConsigne(3);
-    badge(app::ids::reponseF);
-}
-
-void ExercicePoint::nextQuestion()
-{
-    cadre_.ajoutBtInv([this] {
-        if (app_.progres.numQuestion < app_.reglages.nbQuestions) {
-            ++app_.progres.numQuestion;
-            nouvelleQuestion();
-        } else {
-            cadre_.finExercice();
-        }
-    });
 }
 
 } // namespace point

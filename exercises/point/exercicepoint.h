@@ -40,10 +40,6 @@ public:
 
 private:
     void construit(CodeTransfo code);
-    void nextQuestion();
-    void repjuste();
-    void repfausse();
-    void badge(const QString &id);
 
     app::CadreExercice &cadre_;
     app::Application &app_;

@@ -154,26 +154,4 @@ bool estJuste(const Question &q, QPointF reponse)
     return reponse.x() == q.solution.x() && reponse.y() == q.solution.y();
 }
 
-QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, double nbQuestions,
-                    platform::RandomSource &hasard)
-{
-    const double k = double(codes.size());
-    for (;;) {
-        const QString code = auHasard(hasard, codes);
-        int &n = compteurs[code];
-        if (n < nbQuestions / k) {
-            ++n;
-            return code;
-        }
-    }
-}
-
-CodeTransfo codeDepuisTexte(const QString &texte)
-{
-    for (CodeTransfo c : {CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R, CodeTransfo::H})
-        if (geom::texteCode(c) == texte)
-            return c;
-    return CodeTransfo::SA;
-}
-
 } // namespace point

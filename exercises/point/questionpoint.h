@@ -7,11 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
-
 // The point exercise without pixels: drawing a question until it is admissible,
-// its instruction, its expected answer and the judging, and the balancing rule
-// that chooses each question's transformation.
+// its instruction, its expected answer and the judging.
 namespace point {
 
 using geom::CodeTransfo;
@@ -52,12 +49,5 @@ QString texteConsigne(const Question &q);
 int etatSens(const Question &q);
 // Exact equality of both grid coordinates, no tolerance.
 bool estJuste(const Question &q, QPointF reponse);
-
-// The balancing rule: draws codes of the list until one has been asked fewer than
-// nbQuestions / k times (k codes), counts it and hands it back.
-QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, double nbQuestions,
-                    platform::RandomSource &hasard);
-
-CodeTransfo codeDepuisTexte(const QString &texte);
 
 } // namespace point

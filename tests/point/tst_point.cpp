@@ -2,6 +2,7 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/miseenpage.h"
+#include "exercises/common/equilibre.h"
 #include "exercises/common/fleche.h"
 #include "exercises/point/exercicepoint.h"
 #include "exercises/point/questionpoint.h"
@@ -321,7 +322,7 @@ void TestPoint::equilibre()
         platform::RandomSource hasard(graine);
         std::map<QString, int> compteurs;
         for (int k = 0; k < nb; ++k)
-            QVERIFY(codes.contains(point::choisirCode(codes, compteurs, nb, hasard)));
+            QVERIFY(codes.contains(commun::choisirCode(codes, compteurs, nb, hasard)));
         int total = 0;
         for (const QString &c : codes) {
             QVERIFY(compteurs[c] <= auPlus);
