@@ -11,6 +11,7 @@
 #include "geom/segmentg.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/support/programme.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -68,66 +69,10 @@ bool dedans(QPointF p, Bornes b)
 
 // --- The program, driven through its view. ------------------------------------
 
-struct Programme {
-    platform::ManualClock horloge;
-    app::Application app;
-    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
-        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
+struct Programme : essai::ProgrammeGrille {
+    explicit Programme(std::uint64_t graine, QSize taille = {1366, 768})
+        : ProgrammeGrille(app::TypeExercice::Point, &point::creerExercice, graine, taille)
     {
-        app.setFabrique(app::TypeExercice::Point, &point::creerExercice);
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-        horloge.advance(1000);
-    }
-    void ouvrir(int nbQuestions, const QStringList &codes)
-    {
-        app.reglages.nbQuestions = nbQuestions;
-        for (int k = 1; k <= 5; ++k)
-            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodes[k - 1]) ? 1 : 0;
-        app.ouvrirExercice(app::TypeExercice::Point);
-        horloge.advance(600);
-    }
-    app::CadreExercice &cadre() const { return *app.cadre(); }
-    geom::Grille &grille() const { return *app.cadre()->grille(); }
-    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
-    QPointF scenePoint(const QString &n) const { return grille().mapToScene(grille().getCoordoPointXY(n)); }
-    QPointF sceneGrille(QPointF g) const { return grille().mapToScene(grille().getCoordoXY(g.x(), g.y())); }
-
-    void cliquer(QPointF scene) { QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, ecran(scene)); }
-    void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
-    // Drags point n by the mouse, or by a finger, and drops it a few pixels off
-    // intersection g.
-    void deposer(const QString &n, QPointF g, bool doigt = false)
-    {
-        const QPointF a = scenePoint(n), b = sceneGrille(g) + QPointF(7, -6);
-        QWidget *v = app.vue()->viewport();
-        if (doigt) {
-            static QPointingDevice *ecranTactile = QTest::createTouchDevice();
-            QTest::touchEvent(v, ecranTactile).press(0, ecran(a));
-            QTest::touchEvent(v, ecranTactile).move(0, ecran((a + b) / 2));
-            QTest::touchEvent(v, ecranTactile).move(0, ecran(b));
-            QTest::touchEvent(v, ecranTactile).release(0, ecran(b));
-            return;
-        }
-        QTest::mousePress(v, Qt::LeftButton, {}, ecran(a));
-        QTest::mouseMove(v, ecran((a + b) / 2));
-        QTest::mouseMove(v, ecran(b));
-        QTest::mouseRelease(v, Qt::LeftButton, {}, ecran(b));
-    }
-    void continuer()
-    {
-        horloge.advance(300);
-        QVERIFY(cadre().btInv());
-        cliquer(QPointF(10, app.hauteurScene - 10));
-        horloge.advance(600);
-    }
-    int flechesAffichees() const
-    {
-        int n = 0;
-        for (QGraphicsItem *i : app.scene()->items())
-            if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == commun::kSymboleFleche && s->isVisible())
-                ++n;
-        return n;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/effects.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/support/programme.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -169,32 +170,17 @@ int motifSous(int k, QPointF p)
 
 // --- The program, driven through its view. -------------------------------------
 
-struct Programme {
-    platform::ManualClock horloge;
-    app::Application app;
+struct Programme : essai::Programme {
     // Keeps the animation clock running, so that time passed while nothing moves is
     // not credited to the next animation at its first frame.
     QVariantAnimation battement;
-    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
-        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
+    explicit Programme(std::uint64_t graine, QSize taille = {1366, 768})
+        : essai::Programme(app::TypeExercice::Pavage, &pavage::creerExercice, graine, taille)
     {
         battement.setDuration(1000);
         battement.setLoopCount(-1);
         battement.start();
-        app.setFabrique(app::TypeExercice::Pavage, &pavage::creerExercice);
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-        horloge.advance(1000);
     }
-    void ouvrir(int nbQuestions, const QStringList &codes)
-    {
-        app.reglages.nbQuestions = nbQuestions;
-        for (int k = 1; k <= 5; ++k)
-            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodes[k - 1]) ? 1 : 0;
-        app.ouvrirExercice(app::TypeExercice::Pavage);
-        horloge.advance(600);
-    }
-    app::CadreExercice &cadre() const { return *app.cadre(); }
     ExercicePavage &exercice() const { return *dynamic_cast<ExercicePavage *>(app.cadre()->exercice()); }
     // The container as the screen holds it, found in the tiling area.
     tiling::Pavage *pavages() const
@@ -213,20 +199,9 @@ struct Programme {
     }
     Lu lireQuestion() const { return lire(cadre().texteConsigne(), sensAffiche()); }
 
-    void cliquerScene(QPointF scene)
-    {
-        QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, app.vue()->mapFromScene(scene));
-    }
-    void toucher(QPointF local) { cliquerScene(pavages()->dessin()->mapToScene(local)); }
+    void toucher(QPointF local) { cliquer(pavages()->dessin()->mapToScene(local)); }
     void toucherMotif(int n) { toucher(interieur(pavageAffiche(), n)); }
-    void valider() { cliquerScene(cadre().valider()->sceneBoundingRect().center()); }
-    void continuer()
-    {
-        horloge.advance(300);
-        QVERIFY(cadre().btInv());
-        cliquerScene(QPointF(10, app.hauteurScene - 10));
-        horloge.advance(600); // the validate button has popped in
-    }
+    void valider() { cliquer(cadre().valider()); }
     // The flat colour a motif shows, or none when its own colours show.
     QColor teinte(int n) const
     {
@@ -431,7 +406,7 @@ void TestTilingEx::jugeIndependant()
         p.horloge.advance(300);
         QElapsedTimer montre;
         montre.start();
-        p.cliquerScene(QPointF(10, p.app.hauteurScene - 10));
+        p.cliquer(QPointF(10, p.app.hauteurScene - 10));
         durees.push_back(montre.nsecsElapsed());
         p.horloge.advance(600);
     }
@@ -526,7 +501,7 @@ void TestTilingEx::touches()
     const int k = p.pavageAffiche();
     const int donne = e.question().donne;
     // On the label, which lets the touch through.
-    p.cliquerScene(p.pavages()->etiquette(donne)->sceneBoundingRect().center());
+    p.cliquer(p.pavages()->etiquette(donne)->sceneBoundingRect().center());
     QCOMPARE(p.app.numEleve, donne);
     p.horloge.advance(450);
     QCOMPARE(p.teinte(donne), QColor(kTurquoise));
@@ -604,7 +579,7 @@ void TestTilingEx::validerSansChoix()
     p.horloge.advance(3000);
     QCOMPARE(erreur->opacity(), figee);
     QCOMPARE(erreur->y(), 520.0);
-    p.cliquerScene(QPointF(10, p.app.hauteurScene - 10));
+    p.cliquer(QPointF(10, p.app.hauteurScene - 10));
     QCOMPARE(erreur->opacity(), 0.0);
     QCOMPARE(erreur->y(), 650.0);
     QCOMPARE(c.texteCompteur(), QStringLiteral("2 sur 5"));
