@@ -152,33 +152,7 @@ Question lireQuestion(const Programme &p)
               : t.contains(QStringLiteral("cercle")) ? Genre::Cercle
               : t.contains(QStringLiteral("segment")) ? Genre::Segment
                                                       : Genre::Droite;
-    if (t.contains(QStringLiteral("la droite rouge"))) {
-        q.code = CodeTransfo::SA;
-        const QString d = g.nomsDroitesE().value(0);
-        q.axe = {geom::Grille::getCoeffDirecteurDroiteEquation(d), geom::Grille::getOrdonneeDroiteEquation(d),
-                 geom::Grille::getVerticalDroiteEquation(d)};
-    } else if (t.contains(QStringLiteral("translation"))) {
-        q.code = CodeTransfo::T;
-        const auto pq = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)\\.$")).match(t);
-        q.lettreP = pq.captured(1);
-        q.lettreQ = pq.captured(2);
-        q.depart = g.getCoordoPoint(q.lettreP).toPoint();
-        q.arrivee = g.getCoordoPoint(q.lettreQ).toPoint();
-    } else {
-        q.centre = g.getCoordoPoint(QStringLiteral("O")).toPoint();
-        if (t.contains(QStringLiteral("au point O"))) {
-            q.code = CodeTransfo::SC;
-        } else if (t.contains(QStringLiteral("rotation"))) {
-            q.code = CodeTransfo::R;
-            q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
-            const platform::SymbolPart *sens = p.cadre().consigne()->part(QStringLiteral("sensRotation"));
-            if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
-                q.angle = -q.angle;
-        } else {
-            q.code = CodeTransfo::H;
-            q.rapport = QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
-        }
-    }
+    p.lireTransformation(q, QStringLiteral("la droite rouge"), QStringLiteral("au point O"));
     for (QPoint d : q.donnes)
         q.solutions.append(image(q, d));
     return q;

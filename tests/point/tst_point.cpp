@@ -85,33 +85,7 @@ Question lireQuestion(const Programme &p)
     Question q;
     q.lettre = QRegularExpression(QStringLiteral("^Déplacer le point (\\w)'")).match(t).captured(1);
     q.donne = g.getCoordoPoint(q.lettre).toPoint();
-    if (t.contains(QStringLiteral("symétrique"))) {
-        q.code = CodeTransfo::SA;
-        const QString d = g.nomsDroitesE().value(0);
-        q.axe = {geom::Grille::getCoeffDirecteurDroiteEquation(d), geom::Grille::getOrdonneeDroiteEquation(d),
-                 geom::Grille::getVerticalDroiteEquation(d)};
-    } else if (t.contains(QStringLiteral("translation"))) {
-        q.code = CodeTransfo::T;
-        const auto m = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)\\.$")).match(t);
-        q.lettreP = m.captured(1);
-        q.lettreQ = m.captured(2);
-        q.depart = g.getCoordoPoint(q.lettreP).toPoint();
-        q.arrivee = g.getCoordoPoint(q.lettreQ).toPoint();
-    } else {
-        q.centre = g.getCoordoPoint(QStringLiteral("O")).toPoint();
-        if (t.contains(QStringLiteral("symétrie centrale"))) {
-            q.code = CodeTransfo::SC;
-        } else if (t.contains(QStringLiteral("rotation"))) {
-            q.code = CodeTransfo::R;
-            q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
-            const platform::SymbolPart *sens = p.cadre().consigne()->part(QStringLiteral("sensRotation"));
-            if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
-                q.angle = -q.angle;
-        } else {
-            q.code = CodeTransfo::H;
-            q.rapport = QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
-        }
-    }
+    p.lireTransformation(q, QStringLiteral("symétrique"), QStringLiteral("symétrie centrale"));
     q.solution = attendu(q);
     return q;
 }

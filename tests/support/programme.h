@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointingDevice>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QtTest>
 
@@ -96,6 +97,45 @@ public:
         QTest::mouseMove(v, ecran((a + b) / 2));
         QTest::mouseMove(v, ecran(b));
         QTest::mouseRelease(v, Qt::LeftButton, {}, ecran(b));
+    }
+
+    // The transformation as the pupil reads it on screen: the red line, the two
+    // points of the vector, or the centre O with the angle and its sense indicator,
+    // or the ratio. `motSA` and `motSC` are the words of the instruction that tell
+    // a reflection and a half-turn.
+    template <class Question>
+    void lireTransformation(Question &q, const QString &motSA, const QString &motSC) const
+    {
+        const QString t = cadre().texteConsigne();
+        const geom::Grille &g = grille();
+        if (t.contains(motSA)) {
+            q.code = geom::CodeTransfo::SA;
+            const QString d = g.nomsDroitesE().value(0);
+            q.axe = {geom::Grille::getCoeffDirecteurDroiteEquation(d), geom::Grille::getOrdonneeDroiteEquation(d),
+                     geom::Grille::getVerticalDroiteEquation(d)};
+        } else if (t.contains(QStringLiteral("translation"))) {
+            q.code = geom::CodeTransfo::T;
+            const auto m = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)\\.$")).match(t);
+            q.lettreP = m.captured(1);
+            q.lettreQ = m.captured(2);
+            q.depart = g.getCoordoPoint(q.lettreP).toPoint();
+            q.arrivee = g.getCoordoPoint(q.lettreQ).toPoint();
+        } else {
+            q.centre = g.getCoordoPoint(QStringLiteral("O")).toPoint();
+            if (t.contains(motSC)) {
+                q.code = geom::CodeTransfo::SC;
+            } else if (t.contains(QStringLiteral("rotation"))) {
+                q.code = geom::CodeTransfo::R;
+                q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
+                const platform::SymbolPart *sens = cadre().consigne()->part(QStringLiteral("sensRotation"));
+                if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
+                    q.angle = -q.angle;
+            } else {
+                q.code = geom::CodeTransfo::H;
+                q.rapport =
+                    QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
+            }
+        }
     }
 
     int flechesAffichees() const
