@@ -64,7 +64,10 @@ void construire(Ecran &e, int n)
             t.start();
             e.exercice().nouvelleQuestion(l.code, l.genre);
             m.ajouter(t.nsecsElapsed());
-            e.horloge.advance(500); // the validate button's pop-in ends, as between two questions
+            // One frame between two builds: finished tweens and removed figures are
+            // cleaned up as between a pupil's questions, without timing 30 frames
+            // of animation for each of the 200,000 builds.
+            e.horloge.advance(16);
         }
         m.afficher(QStringLiteral("build %1 %2").arg(geom::texteCode(l.code), figure::texteGenre(l.genre)));
     }
