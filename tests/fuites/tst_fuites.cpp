@@ -1,0 +1,298 @@
+// Nothing outlives the screen that made it: after many visits to the exercises,
+// the live objects, the scene's items and the resident memory are back where they
+// were after the first visit of each exercise.
+//
+// VELMORA_FUITES_ALLERS and VELMORA_FUITES_EXERCICES change the number of round
+// trips and of whole exercises (200 and 50; fewer under the sanitizer, whose leak
+// checker watches every allocation anyway).
+#include "journal.h"
+#include "pilote.h"
+
+#include "app/accueil.h"
+#include "app/bilan.h"
+#include "app/ids.h"
+#include "app/qrcarte.h"
+#include "app/resultatsids.h"
+#include "geom/grille.h"
+
+#include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+
+// QtCore's table of debugging hooks (its private qhooks_p.h, not installed by
+// Debian): slot 3 is called by every QObject constructor, slot 4 by every destructor.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kAllers = 30, kExercices = 8;
+constexpr bool kMesurerMemoire = false; // the sanitizer keeps freed memory aside on purpose
+#else
+constexpr int kAllers = 200, kExercices = 50;
+constexpr bool kMesurerMemoire = true;
+#endif
+// What may differ between two visits of the same screen: nothing, in principle;
+// a little room for Qt's own caches (fonts, glyphs, pixmaps) filling up.
+constexpr qint64 kEcartObjets = 8, kEcartItems = 8, kEcartMemoireKo = 6 * 1024;
+// Every animation of a screen is over by then; frames of 100 ms keep the run short.
+constexpr int kImage = 100;
+
+std::atomic<qint64> objetsVivants{0};
+quintptr precedentAjout = 0, precedentRetrait = 0;
+using Crochet = void (*)(QObject *);
+
+void ajout(QObject *o)
+{
+    ++objetsVivants;
+    if (precedentAjout)
+        reinterpret_cast<Crochet>(precedentAjout)(o);
+}
+void retrait(QObject *o)
+{
+    --objetsVivants;
+    if (precedentRetrait)
+        reinterpret_cast<Crochet>(precedentRetrait)(o);
+}
+
+qint64 memoireResidenteKo()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> champs = statm.readAll().split(' ');
+    return champs.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+int entierEnv(const char *nom, int defaut)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(nom, &ok);
+    return ok ? v : defaut;
+}
+
+struct Mesure {
+    qint64 objets = 0, items = 0, memoireKo = 0;
+};
+
+// A pupil who answers: drags the image points somewhere on the grid, or touches a
+// motif of the tiling, then validates and continues.
+class Eleve {
+public:
+    explicit Eleve(pilote::Programme &p) : p_(p) {}
+
+    Mesure mesurer() const
+    {
+        pilote::viderCorbeille();
+        return {objetsVivants.load(), qint64(p_.app.scene()->items().size()), memoireResidenteKo()};
+    }
+
+    void ouvrir(int k)
+    {
+        app::Accueil *a = p_.app.accueil();
+        QVERIFY(a && a->estCable());
+        p_.cliquer(a->bouton(k));
+        p_.attendre(700, kImage);
+        QVERIFY(p_.app.cadre());
+    }
+
+    // One question answered and continued; false if the validation was not taken.
+    bool repondre()
+    {
+        app::CadreExercice *c = p_.app.cadre();
+        if (!c)
+            return false;
+        for (geom::PointMobile *pm : pilote::pointsMobiles(*p_.app.scene()))
+            p_.glisser(pm->sceneBoundingRect().center(), auHasard(c->grille()->sceneBoundingRect()), false);
+        if (QGraphicsObject *zone = c->zonePavage()) {
+            QList<QGraphicsObject *> motifs;
+            for (QGraphicsObject *o : pilote::cibles(*p_.app.scene()))
+                if (zone->isAncestorOf(o) && o->sceneBoundingRect().width() < p_.app.largeurScene / 4)
+                    motifs << o;
+            if (!motifs.isEmpty())
+                p_.cliquer(motifs.at(int(hasard_() % motifs.size())));
+        }
+        p_.attendre(300, kImage);
+        p_.cliquer(c->valider());
+        p_.attendre(300, kImage);
+        if (!c->btInv())
+            return false;
+        p_.cliquer(QPointF(10, p_.app.hauteurScene - 10));
+        p_.attendre(700, kImage);
+        return true;
+    }
+
+    void quitter()
+    {
+        app::CadreExercice *c = p_.app.cadre();
+        QVERIFY(c);
+        p_.cliquer(c->bandeau()->part(app::ids::btQuit));
+        p_.attendre(400, kImage);
+        QVERIFY(c->popup());
+        p_.cliquer(c->popup()->part(app::ids::btValider));
+        p_.attendre(1200, kImage);
+        QVERIFY(p_.app.accueil());
+    }
+
+    // The card opened, names typed, a code made, the card closed.
+    void faireCode()
+    {
+        app::Bilan *b = p_.app.cadre()->bilan();
+        p_.cliquer(b->part(app::idsResultats::btGenererQR));
+        p_.attendre(500, kImage);
+        app::CarteQR *carte = b->carte();
+        QVERIFY(carte);
+        p_.cliquer(carte->champNom()->graphicsProxyWidget());
+        QTest::keyClicks(p_.app.vue(), QStringLiteral("Martin"));
+        p_.cliquer(carte->champPrenom()->graphicsProxyWidget());
+        QTest::keyClicks(p_.app.vue(), QStringLiteral("Lou"));
+        p_.cliquer(carte->carte()->part(app::idsResultats::btValider));
+        QCOMPARE(carte->etat(), 2);
+        QCOMPARE(pilote::compterImagesQR(*p_.app.scene()), 1);
+        p_.cliquer(carte->carte()->part(app::idsResultats::btMenu));
+        p_.attendre(500, kImage);
+    }
+
+    void retourAccueil()
+    {
+        app::Bilan *b = p_.app.cadre()->bilan();
+        p_.cliquer(b->part(app::idsResultats::btRetourMenu));
+        p_.attendre(1600, kImage);
+        QVERIFY(p_.app.accueil());
+    }
+
+private:
+    QPointF auHasard(const QRectF &r)
+    {
+        std::uniform_real_distribution<double> u(0, 1);
+        return {r.left() + u(hasard_) * r.width(), r.top() + u(hasard_) * r.height()};
+    }
+
+    pilote::Programme &p_;
+    std::mt19937 hasard_{5};
+};
+
+QString ecrire(const Mesure &m)
+{
+    return QStringLiteral("%1 objets, %2 items, %3 Mo").arg(m.objets).arg(m.items).arg(m.memoireKo / 1024.0, 0, 'f', 1);
+}
+
+// The levels after the warm-up hold to the end, within the slack.
+void comparer(const Mesure &base, const Mesure &fin, const char *quoi)
+{
+    const QString texte = QStringLiteral("%1 : %2 au départ, %3 à la fin").arg(QLatin1String(quoi), ecrire(base), ecrire(fin));
+    qInfo("%s", qPrintable(texte));
+    QVERIFY2(fin.objets <= base.objets + kEcartObjets, qPrintable(texte));
+    QVERIFY2(fin.items <= base.items + kEcartItems, qPrintable(texte));
+    if (kMesurerMemoire)
+        QVERIFY2(fin.memoireKo <= base.memoireKo + kEcartMemoireKo, qPrintable(texte));
+}
+
+} // namespace
+
+class TestFuites : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void allersRetours();
+    void exercicesComplets();
+};
+
+void TestFuites::initTestCase()
+{
+    QVERIFY(qtHookData[1] >= 5); // the table has the two object slots
+    precedentAjout = qtHookData[3];
+    precedentRetrait = qtHookData[4];
+    qtHookData[3] = reinterpret_cast<quintptr>(&ajout);
+    qtHookData[4] = reinterpret_cast<quintptr>(&retrait);
+}
+
+void TestFuites::cleanupTestCase()
+{
+    qtHookData[3] = precedentAjout;
+    qtHookData[4] = precedentRetrait;
+}
+
+// Home, an exercise, two answers, quit, home: again and again, each exercise in turn.
+void TestFuites::allersRetours()
+{
+    pilote::Journal journal;
+    const int n = entierEnv("VELMORA_FUITES_ALLERS", kAllers);
+    pilote::Programme p(17);
+    Eleve eleve(p);
+    p.attendre(1200, kImage);
+    Mesure base, pire;
+    for (int i = 0; i < n; ++i) {
+        eleve.ouvrir(1 + i % 3);
+        for (int q = 0; q < 2; ++q)
+            QVERIFY(eleve.repondre());
+        eleve.quitter();
+        if (QTest::currentTestFailed())
+            return;
+        const Mesure m = eleve.mesurer();
+        if (i % 25 == 0)
+            qInfo("%d : %s", i, qPrintable(ecrire(m)));
+        if (i == 2) // each exercise visited once
+            base = pire = m;
+        // Memory settles later: the five tilings and Qt's pixmap cache fill over
+        // the first visits, then the level stays flat.
+        if (i == std::max(2, n / 8))
+            base.memoireKo = pire.memoireKo = m.memoireKo;
+        pire = {std::max(pire.objets, m.objets), std::max(pire.items, m.items), std::max(pire.memoireKo, m.memoireKo)};
+    }
+    comparer(base, pire, "allers et retours (au plus haut)");
+    QVERIFY2(journal.relever().isEmpty(), "avertissements");
+}
+
+// Whole exercises of five questions to the results panel, a QR code now and then,
+// and back home.
+void TestFuites::exercicesComplets()
+{
+    pilote::Journal journal;
+    const int n = entierEnv("VELMORA_FUITES_EXERCICES", kExercices);
+    pilote::Programme p(23);
+    Eleve eleve(p);
+    p.attendre(1200, kImage);
+    Mesure base, premier, fin;
+    for (int i = 0; i < n; ++i) {
+        p.cliquer(p.app.accueil()->boutonNombre(5));
+        p.attendre(300, kImage);
+        eleve.ouvrir(1 + i % 3);
+        QCOMPARE(int(p.app.reglages.nbQuestions), 5);
+        for (int q = 0; q < 5; ++q)
+            QVERIFY2(eleve.repondre(), qPrintable(QStringLiteral("exercice %1, question %2").arg(i).arg(q + 1)));
+        QVERIFY(p.app.cadre()->bilan());
+        if (i % 5 == 1)
+            eleve.faireCode();
+        eleve.retourAccueil();
+        if (QTest::currentTestFailed())
+            return;
+        const Mesure m = eleve.mesurer();
+        if (i == 0)
+            premier = m;
+        if (i == 2)
+            base = m;
+        fin = m;
+    }
+    qInfo("Mémoire résidente après 1 exercice : %.1f Mo ; après %d : %.1f Mo", premier.memoireKo / 1024.0, n,
+          fin.memoireKo / 1024.0);
+    comparer(base, fin, "exercices complets");
+    QVERIFY2(journal.relever().isEmpty(), "avertissements");
+}
+
+int main(int argc, char **argv)
+{
+    QHashSeed::setDeterministicGlobalSeed();
+    QApplication application(argc, argv);
+    TestFuites test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fuites.moc"
