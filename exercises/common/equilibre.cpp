@@ -1,6 +1,6 @@
 #include "exercises/common/equilibre.h"
 
-#include "app/hasard.h"
+#include "exercises/common/tirage.h"
 
 namespace commun {
 
@@ -9,7 +9,7 @@ QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs,
 {
     const double k = double(codes.size());
     for (;;) {
-        const QString code = codes.at(qsizetype(app::indiceAuHasard(hasard, std::size_t(codes.size()))));
+        const QString code = auHasard(hasard, codes);
         int &n = compteurs[code];
         if (n < nbQuestions / k) {
             ++n;

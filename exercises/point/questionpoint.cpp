@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/hasard.h"
+#include "exercises/common/tirage.h"
 #include "geom/arrondi.h"
 #include "geom/grille.h"
 
@@ -12,21 +13,9 @@ namespace point {
 
 namespace {
 
-// alea's excluded value when nothing is excluded: never a whole number.
-constexpr double kSansExclusion = 0.7;
-
+using commun::auHasard;
+using commun::entier;
 using platform::RandomSource;
-
-int entier(RandomSource &h, int min, int max, double exclu = kSansExclusion)
-{
-    return int(app::alea(h, min, max, 1, exclu));
-}
-
-template <class T>
-T auHasard(RandomSource &h, const QList<T> &liste)
-{
-    return liste.at(qsizetype(app::indiceAuHasard(h, std::size_t(liste.size()))));
-}
 
 // The given point, then a second point sharing neither its row nor its column.
 void tirePointEtCentre(Question &q, Bornes b, RandomSource &h)
