@@ -183,6 +183,16 @@ void TestQr::carteRelueAuScanner_data()
     const QString long40 = QStringLiteral("Françoise-Élodie de La Motte-Bérénger ïo"); // 40
     QTest::newRow("40 caractères") << carteEssai << QSize(1366, 768) << long40 + "xyz" << "Anaïs"
                                    << "6;" + long40.toUpper() + ";Anaïs;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("41 caractères") << carteEssai << QSize(1920, 1080) << long40 + "z" << "Lou"
+                                   << "6;" + long40.toUpper() + ";Lou;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("espaces seulement") << carteEssai << QSize(1920, 1080) << "   " << "    "
+                                       << "6;   ;    ;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("emoji") << carteEssai << QSize(1366, 768) << "Zoë 🦊" << "Léo 😀"
+                           << "6;ZOË 🦊;Léo 😀;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("droite à gauche") << carteEssai << QSize(1920, 1080) << "حداد" << "מרים"
+                                     << "6;حداد;מרים;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("accents combinés") << carteEssai << QSize(1920, 1080) << "Mu\u0308ller" << "E\u0301lise"
+                                      << "6;MU\u0308LLER;E\u0301lise;Image d'un point;SA,SC,T,R;10;7";
     // The program's own card, at both screen sizes.
     QTest::newRow("carte du programme 1920") << idsResultats::qrcode << QSize(1920, 1080) << long40 << "Éloïse"
                                              << "6;" + long40.toUpper() + ";Éloïse;Image d'un point;SA,SC,T,R;10;7";
