@@ -30,8 +30,8 @@ namespace {
 
 constexpr std::uint64_t kGraineParDefaut = 20240917;
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer slows everything about ten times: a shorter walk, a looser bound.
-constexpr int kActionsParDefaut = 300;
+// The sanitizer slows everything about four times: a shorter walk, a looser bound.
+constexpr int kActionsParDefaut = 800;
 constexpr qint64 kBorneMs = 1000;
 #else
 constexpr int kActionsParDefaut = 1500;
