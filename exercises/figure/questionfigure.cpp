@@ -1,5 +1,7 @@
 #include "exercises/figure/questionfigure.h"
 
+#include "exercises/common/tirage.h"
+
 #include "app/application.h"
 #include "app/hasard.h"
 #include "app/palette.h"
@@ -19,19 +21,9 @@ using platform::RandomSource;
 using geom::Codage;
 namespace couleur = app::couleur;
 
-// alea's excluded value when nothing is excluded: never a whole number.
-constexpr double kSansExclusion = 0.7;
-
-int entier(RandomSource &h, int min, int max, double exclu = kSansExclusion)
-{
-    return int(app::alea(h, min, max, 1, exclu));
-}
-
-template <class T>
-T auHasard(RandomSource &h, const QList<T> &liste)
-{
-    return liste.at(qsizetype(app::indiceAuHasard(h, std::size_t(liste.size()))));
-}
+using commun::auHasard;
+using commun::entier;
+using commun::kSansExclusion;
 
 // Construction lines: the colour and mark of the first, second and third point.
 constexpr Trait kTraitsSym[3]{{couleur::ambre, Codage::Deux2}, {couleur::turquoise, Codage::Deux1},
