@@ -25,6 +25,7 @@
 #include "tools/inspection.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
@@ -358,6 +359,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
+    // The grid's French diagnostic lines stay quiet unless asked for
+    // (QT_LOGGING_RULES="velmora.*.debug=true").
+    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--list")) {
         for (const auto &[nom, _] : ecrans())
