@@ -102,7 +102,7 @@ struct Programme : essai::ProgrammeGrille {
     Bornes bornes() const { return {cadre().xmax(), cadre().ymax()}; }
     // Drops every image point on its place, never onto a point still waiting to
     // be dragged (the press would take the wrong one). Returns the last one dropped.
-    QString deposerTous(const QStringList &noms, const QList<QPointF> &cibles)
+    QString deposerTous(const QStringList &noms, const QList<QPointF> &cibles, bool doigt = false)
     {
         QList<int> reste;
         QString dernier;
@@ -121,11 +121,11 @@ struct Programme : essai::ProgrammeGrille {
                 }
             }
             if (choisi < 0) { // a cycle: one point steps aside first
-                deposer(noms[reste.first()], QPointF(0, 0));
+                deposer(noms[reste.first()], QPointF(0, 0), doigt);
                 horloge.advance(200);
                 continue;
             }
-            deposer(noms[choisi], cibles[choisi]);
+            deposer(noms[choisi], cibles[choisi], doigt);
             dernier = noms[choisi];
             reste.removeOne(choisi);
             if (!reste.isEmpty())
@@ -558,21 +558,25 @@ void TestFigure::exerciceJoueJuste_data()
     QTest::addColumn<int>("nb");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<bool>("doigt");
     for (const QString &c : kCodes)
-        QTest::addRow("20 %s alone", qPrintable(c)) << 20 << QStringList{c} << QSize(1366, 768);
-    QTest::newRow("20 all five, 1920 x 1080") << 20 << kCodes << QSize(1920, 1080);
-    QTest::newRow("15 SA SC T R, 1024 x 768") << 15 << QStringList{"SA", "SC", "T", "R"} << QSize(1024, 768);
+        QTest::addRow("20 %s alone", qPrintable(c)) << 20 << QStringList{c} << QSize(1366, 768) << false;
+    QTest::newRow("20 all five, 1920 x 1080") << 20 << kCodes << QSize(1920, 1080) << false;
+    QTest::newRow("10 all five by touch") << 10 << kCodes << QSize(1366, 768) << true;
+    QTest::newRow("15 SA SC T R, 1024 x 768") << 15 << QStringList{"SA", "SC", "T", "R"} << QSize(1024, 768) << false;
 }
 
 // An independent judge plays a whole exercise through the view: it reads each
 // question off the screen, works every image out with its own maths, drops each
 // image point a few pixels off its intersection and validates while the last one
-// still glides. Every answer is right; all twenty pairs come up.
+// still glides, by mouse or by finger. Every answer is right; all twenty pairs
+// come up.
 void TestFigure::exerciceJoueJuste()
 {
     QFETCH(int, nb);
     QFETCH(QStringList, codes);
     QFETCH(QSize, ecran);
+    QFETCH(bool, doigt);
     static std::set<std::pair<int, int>> vus;
     Programme p(std::uint64_t(nb * 31 + codes.size()), ecran);
     p.ouvrir(nb, codes);
@@ -587,7 +591,7 @@ void TestFigure::exerciceJoueJuste()
         const QStringList images = noms(q, QLatin1Char('\''));
         QCOMPARE(p.grille().getCoordoPoint(images[0]), QPointF(b.xmax - 1, b.ymax - 1));
         QCOMPARE(p.grille().getCoordoPoint(images[1]), QPointF(b.xmax - 2, b.ymax - 1));
-        const QString dernier = p.deposerTous(images, q.solutions);
+        const QString dernier = p.deposerTous(images, q.solutions, doigt);
         QVERIFY(p.grille().pointMobile(dernier)->enGlissement());
         p.cliquer(c.valider());
         QVERIFY2(c.consigne()->state() == 2, qPrintable(c.texteConsigne()));
