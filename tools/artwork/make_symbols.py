@@ -495,12 +495,13 @@ def infos():
     wraps = [['Choisis le nombre de questions', 'et les transformations.'], ['Ouvre un des trois exercices.'],
              ['Déplace les points ou touche un motif,', 'puis valide ta réponse.'],
              ['À la fin, crée ton QR code', 'pour ton professeur.']]
-    y = -62
+    # Steps spaced so the last line keeps clear of the divider below them.
+    y = -66
     for i, lines in enumerate(wraps):
         right += [circle(-100, y + 14, 18, TURQ), text(-100, y + 23, str(i + 1), 24, WHITE, bold=True, anchor='middle')]
         for j, s in enumerate(lines):
-            right.append(text(-66, y + 23 + j * 30, s, 27, SLATE))
-        y += 30 * len(lines) + 14
+            right.append(text(-66, y + 23 + j * 29, s, 27, SLATE))
+        y += 29 * len(lines) + 12
     d.add(group(right))
     d.add(line(-540, 196, 540, 196, PALE, 3, stroke_linecap='round'),
           text(-540, 258, 'Une question, une idée ? Écris-nous :', 30, SLATE, bold=True),
