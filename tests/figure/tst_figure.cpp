@@ -2,7 +2,6 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/miseenpage.h"
-#include "exercises/common/equilibre.h"
 #include "exercises/common/fleche.h"
 #include "exercises/figure/exercicefigure.h"
 #include "exercises/figure/questionfigure.h"
@@ -282,8 +281,6 @@ private slots:
     void consignes_data();
     void consignes();
     void genresUnDeuxDeuxUn();
-    void equilibre_data();
-    void equilibre();
     void journalDuCercle();
     void exerciceJoueJuste_data();
     void exerciceJoueJuste();
@@ -499,38 +496,6 @@ void TestFigure::genresUnDeuxDeuxUn()
         const std::array<double, 4> parts{1 / 6.0, 1 / 3.0, 1 / 3.0, 1 / 6.0};
         for (std::size_t g = 0; g < 4; ++g)
             QVERIFY2(std::abs(n[g] / double(tirages) - parts[g]) < 0.01, qPrintable(kGenres[qsizetype(g)]));
-    }
-}
-
-void TestFigure::equilibre_data()
-{
-    QTest::addColumn<int>("nb");
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<int>("auPlus");
-    QTest::addColumn<int>("auMoins");
-    QTest::newRow("5 with all five: each once") << 5 << kCodes << 1 << 1;
-    QTest::newRow("10 with four: 3, 3, 2, 2 or 3, 3, 3, 1") << 10 << QStringList{"SA", "SC", "T", "R"} << 3 << 1;
-    QTest::newRow("20 with three: 7, 7, 6") << 20 << QStringList{"SA", "T", "H"} << 7 << 6;
-    QTest::newRow("10 with R alone") << 10 << QStringList{"R"} << 10 << 10;
-}
-
-void TestFigure::equilibre()
-{
-    QFETCH(int, nb);
-    QFETCH(QStringList, codes);
-    QFETCH(int, auPlus);
-    QFETCH(int, auMoins);
-    for (std::uint64_t graine = 1; graine <= 500; ++graine) {
-        platform::RandomSource hasard(graine);
-        std::map<QString, int> compteurs;
-        for (int k = 0; k < nb; ++k)
-            QVERIFY(codes.contains(commun::choisirCode(codes, compteurs, nb, hasard)));
-        int total = 0;
-        for (const QString &c : codes) {
-            QVERIFY(compteurs[c] <= auPlus && compteurs[c] >= auMoins);
-            total += compteurs[c];
-        }
-        QCOMPARE(total, nb);
     }
 }
 

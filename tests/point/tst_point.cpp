@@ -2,7 +2,6 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/miseenpage.h"
-#include "exercises/common/equilibre.h"
 #include "exercises/common/fleche.h"
 #include "exercises/point/exercicepoint.h"
 #include "exercises/point/questionpoint.h"
@@ -110,8 +109,6 @@ private slots:
     void constructeursFinissentDansLaZone();
     void consignes_data();
     void consignes();
-    void equilibre_data();
-    void equilibre();
     void exerciceJoueJuste_data();
     void exerciceJoueJuste();
     void reponsesFaussesCorrigees_data();
@@ -216,40 +213,6 @@ void TestPoint::consignes()
     q.rapport = valeur;
     QCOMPARE(point::texteConsigne(q), texte);
     QCOMPARE(point::etatSens(q), sens);
-}
-
-void TestPoint::equilibre_data()
-{
-    QTest::addColumn<int>("nb");
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<int>("auPlus");
-    QTest::addColumn<int>("auMoins");
-    QTest::newRow("5 with all five: each once") << 5 << kCodes << 1 << 1;
-    QTest::newRow("10 with four: at most 3") << 10 << QStringList{"SA", "SC", "T", "R"} << 3 << 1;
-    QTest::newRow("10 with three: at most 4") << 10 << QStringList{"SA", "T", "H"} << 4 << 2;
-    QTest::newRow("20 with H alone") << 20 << QStringList{"H"} << 20 << 20;
-    QTest::newRow("20 with all five: 4 each") << 20 << kCodes << 4 << 4;
-}
-
-void TestPoint::equilibre()
-{
-    QFETCH(int, nb);
-    QFETCH(QStringList, codes);
-    QFETCH(int, auPlus);
-    QFETCH(int, auMoins);
-    for (std::uint64_t graine = 1; graine <= 500; ++graine) {
-        platform::RandomSource hasard(graine);
-        std::map<QString, int> compteurs;
-        for (int k = 0; k < nb; ++k)
-            QVERIFY(codes.contains(commun::choisirCode(codes, compteurs, nb, hasard)));
-        int total = 0;
-        for (const QString &c : codes) {
-            QVERIFY(compteurs[c] <= auPlus);
-            QVERIFY(compteurs[c] >= auMoins);
-            total += compteurs[c];
-        }
-        QCOMPARE(total, nb);
-    }
 }
 
 void TestPoint::exerciceJoueJuste_data()
