@@ -295,11 +295,6 @@ std::optional<Genre> genreDepuisTexte(const QString &texte)
     return std::nullopt;
 }
 
-bool dansZone(QPointF p, Bornes b)
-{
-    return std::abs(p.x()) <= b.xmax - 1 && std::abs(p.y()) <= b.ymax - 1;
-}
-
 bool cercleDansZone(QPointF c, double r, Bornes b)
 {
     return std::abs(c.x()) + r <= b.xmax - 1 && std::abs(c.y()) + r <= b.ymax - 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "geom/segmentg.h"
+#include "exercises/common/zone.h"
 #include "geom/transformation.h"
 #include "platform/randomsource.h"
 
@@ -23,14 +24,8 @@ enum class Genre { Segment, Droite, Triangle, Cercle };
 QString texteGenre(Genre g); // "segment", "droite", "triangle", "cercle"
 std::optional<Genre> genreDepuisTexte(const QString &texte);
 
-// The grid's half-extents in squares; a point is inside when |x| <= xmax - 1 and
-// |y| <= ymax - 1.
-struct Bornes {
-    int xmax = 6;
-    int ymax = 4;
-};
-
-bool dansZone(QPointF p, Bornes b);
+using commun::Bornes;
+using commun::dansZone;
 // A circle of centre c and radius r stays clear of the grid's last square.
 bool cercleDansZone(QPointF c, double r, Bornes b);
 // Sides sorted a <= b <= c: not longer than 6 squares and not too flat.

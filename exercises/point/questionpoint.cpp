@@ -81,11 +81,6 @@ const QString kDebut = QStringLiteral("Déplacer le point ");
 
 } // namespace
 
-bool dansZone(QPointF p, Bornes b)
-{
-    return std::abs(p.x()) <= b.xmax - 1 && std::abs(p.y()) <= b.ymax - 1;
-}
-
 Question tireQuestion(CodeTransfo code, Bornes bornes, platform::RandomSource &hasard)
 {
     Question q;

@@ -1,4 +1,5 @@
 #pragma once
+#include "exercises/common/zone.h"
 #include "geom/transformation.h"
 #include "platform/randomsource.h"
 
@@ -13,14 +14,8 @@ namespace point {
 
 using geom::CodeTransfo;
 
-// The grid's half-extents in squares; questions keep to the inner area
-// |x| <= xmax - 1, |y| <= ymax - 1.
-struct Bornes {
-    int xmax = 6;
-    int ymax = 4;
-};
-
-bool dansZone(QPointF p, Bornes b);
+using commun::Bornes;
+using commun::dansZone;
 
 // One question as drawn: the given point L and the elements of its transformation.
 struct Question {
