@@ -7,7 +7,6 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <map>

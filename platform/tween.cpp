@@ -22,17 +22,24 @@ QList<QParallelAnimationGroup *> tweensOf(const QObject *target)
     return out;
 }
 
+// Takes out of the owner's running tweens every property animation of `object`
+// whose property the predicate accepts.
+template <class Predicate>
+void retirerAnimations(QObject *owner, const QObject *object, Predicate accepte)
+{
+    for (QParallelAnimationGroup *group : tweensOf(owner))
+        for (int i = group->animationCount() - 1; i >= 0; --i) {
+            auto *a = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
+            if (a && a->targetObject() == object && accepte(a->propertyName()))
+                delete group->takeAnimation(i);
+        }
+}
+
 // A running animation of the same property on the same object gives way to the
 // new one, as a pupil clicking twice expects the last click to win.
 void takeOver(QObject *owner, QObject *object, const QByteArray &property)
 {
-    for (QParallelAnimationGroup *group : tweensOf(owner)) {
-        for (int i = group->animationCount() - 1; i >= 0; --i) {
-            auto *a = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
-            if (a && a->targetObject() == object && a->propertyName() == property)
-                delete group->takeAnimation(i);
-        }
-    }
+    retirerAnimations(owner, object, [&](const QByteArray &p) { return p == property; });
 }
 
 } // namespace
@@ -154,12 +161,7 @@ void stopTweens(QGraphicsObject *target)
 void removeTint(QGraphicsObject *target)
 {
     if (auto *e = qobject_cast<TintShadowEffect *>(target->graphicsEffect())) {
-        for (QParallelAnimationGroup *group : tweensOf(target))
-            for (int i = group->animationCount() - 1; i >= 0; --i) {
-                auto *a = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
-                if (a && a->targetObject() == e && a->propertyName().startsWith("tint"))
-                    delete group->takeAnimation(i);
-            }
+        retirerAnimations(target, e, [](const QByteArray &p) { return p.startsWith("tint"); });
         e->setTintStrength(0);
     }
 }

@@ -12,44 +12,42 @@ QJsonArray lignes(int pavage, const char *code)
     return donneesPavage(pavage).tables.value(QLatin1String(code)).toArray();
 }
 
+// One table of a tiling, each row of its data file read by `lire`.
+template <class Ligne, class Lire>
+Liste<Ligne> table(int pavage, const char *code, Lire lire)
+{
+    auto l = std::make_shared<std::vector<Ligne>>();
+    for (const QJsonValue &v : lignes(pavage, code))
+        l->push_back(lire(v.toArray()));
+    return l;
+}
+
 Liste<LigneTranslation> translations(int pavage)
 {
-    auto l = std::make_shared<std::vector<LigneTranslation>>();
-    for (const QJsonValue &v : lignes(pavage, "T")) {
-        const QJsonArray r = v.toArray();
-        l->push_back({r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()});
-    }
-    return l;
+    return table<LigneTranslation>(pavage, "T", [](const QJsonArray &r) {
+        return LigneTranslation{r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
+    });
 }
 
 Liste<LigneDemiTour> demiTours(int pavage)
 {
-    auto l = std::make_shared<std::vector<LigneDemiTour>>();
-    for (const QJsonValue &v : lignes(pavage, "SC")) {
-        const QJsonArray r = v.toArray();
-        l->push_back({r[0].toString(), r[1].toInt(), r[2].toInt()});
-    }
-    return l;
+    return table<LigneDemiTour>(pavage, "SC", [](const QJsonArray &r) {
+        return LigneDemiTour{r[0].toString(), r[1].toInt(), r[2].toInt()};
+    });
 }
 
 Liste<LigneSymetrie> symetries(int pavage)
 {
-    auto l = std::make_shared<std::vector<LigneSymetrie>>();
-    for (const QJsonValue &v : lignes(pavage, "SA")) {
-        const QJsonArray r = v.toArray();
-        l->push_back({r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()});
-    }
-    return l;
+    return table<LigneSymetrie>(pavage, "SA", [](const QJsonArray &r) {
+        return LigneSymetrie{r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
+    });
 }
 
 Liste<LigneRotation> rotations(int pavage)
 {
-    auto l = std::make_shared<std::vector<LigneRotation>>();
-    for (const QJsonValue &v : lignes(pavage, "R")) {
-        const QJsonArray r = v.toArray();
-        l->push_back({r[0].toString(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
-    }
-    return l;
+    return table<LigneRotation>(pavage, "R", [](const QJsonArray &r) {
+        return LigneRotation{r[0].toString(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+    });
 }
 
 QJsonArray json(const std::vector<LigneTranslation> &l)
