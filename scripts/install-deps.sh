@@ -7,6 +7,7 @@ packages=(
   libqrencode-dev fonts-crosextra-carlito
   libzbar-dev zbar-tools libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  reuse lintian
 )
 missing=()
 for p in "${packages[@]}"; do
