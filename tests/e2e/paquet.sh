@@ -39,6 +39,18 @@ appstreamcli validate --no-net --pedantic --strict "$metainfo" > "$work/as.log" 
   || { cat "$work/as.log"; fail "AppStream metadata"; }
 ! grep -q '^[EWIP]:' "$work/as.log" || { cat "$work/as.log"; fail "AppStream metadata has remarks"; }
 
+# Every licence that a Files paragraph of the copyright file names has a
+# paragraph of its own with its text (lintian checks this only for sources).
+manquantes=$(awk -v RS= '
+  /(^|\n)Files:/ {
+    if (match($0, /(^|\n)License: *[^\n]*/)) {
+      l = substr($0, RSTART, RLENGTH); sub(/^\n?License: */, "", l); nommees[l] = 1
+    }
+    next
+  }
+  /^License:/ { n = split($0, lignes, "\n"); l = lignes[1]; sub(/^License: */, "", l); if (n > 1) donnees[l] = 1 }
+  END { for (l in nommees) if (!(l in donnees)) print l }' "$doc/copyright")
+[ -z "$manquantes" ] || fail "the copyright file names licences without their text: $manquantes"
 # The embedded font's licence travels with it.
 grep -q 'Reserved Font Name "Carlito"' "$doc/copyright" || fail "the copyright file does not name Carlito's authors"
 grep -q 'SIL OPEN FONT LICENSE' "$doc/Carlito-OFL-1.1.txt" || fail "the OFL text is not beside the program"
