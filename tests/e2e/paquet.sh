@@ -53,7 +53,7 @@ manquantes=$(awk -v RS= '
 [ -z "$manquantes" ] || fail "the copyright file names licences without their text: $manquantes"
 # The embedded font's licence travels with it.
 grep -q 'Reserved Font Name "Carlito"' "$doc/copyright" || fail "the copyright file does not name Carlito's authors"
-grep -q 'SIL OPEN FONT LICENSE' "$doc/Carlito-OFL-1.1.txt" || fail "the OFL text is not beside the program"
+[ "$(head -1 "$doc/Carlito-OFL-1.1.txt")" = "SIL OPEN FONT LICENSE" ] || fail "the OFL text is not beside the program"
 
 # One version: the package, its changelog, the newest AppStream release and the
 # manual pages all carry the project's.
