@@ -1,8 +1,12 @@
 // What the point and figure exercises share: the balancing rule that spreads the
-// questions over the chosen transformations.
+// questions over the chosen transformations, and the rotation arrow.
 #include "exercises/common/equilibre.h"
+#include "exercises/common/fleche.h"
 #include "platform/randomsource.h"
+#include "tests/commun/lecturefleche.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QtTest>
 
 #include <map>
@@ -12,6 +16,8 @@ class TestCommun : public QObject {
 private slots:
     void equilibre_data();
     void equilibre();
+    void fleche_data();
+    void fleche();
 };
 
 namespace {
@@ -54,6 +60,57 @@ void TestCommun::equilibre()
         }
         QCOMPARE(total, nb);
     }
+}
+
+void TestCommun::fleche_data()
+{
+    QTest::addColumn<QPointF>("l");     // from O, in squares, y upwards
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("figure");   // the figure exercise's variant
+    QTest::addColumn<double>("cible");  // distance from O to the target, squares
+    for (double angle : {-90.0, 180.0, -270.0, 90.0, 270.0}) {
+        const int a = int(angle);
+        QTest::addRow("point, L at (2, 1), %d", a) << QPointF(2, 1) << angle << false << 0.9;
+        QTest::addRow("point, L at (-1, -3), %d", a) << QPointF(-1, -3) << angle << false << 0.9;
+        QTest::addRow("point, L straight above, %d", a) << QPointF(0, 2) << angle << false << 0.9;
+        QTest::addRow("figure, L at (2, 1), %d", a) << QPointF(2, 1) << angle << true << 0.95;
+        QTest::addRow("figure, L at (-3, 2), %d", a) << QPointF(-3, 2) << angle << true << 0.95;
+        QTest::addRow("figure, L straight above, %d", a) << QPointF(0, 3) << angle << true << 1.0;
+        QTest::addRow("figure, L straight left, %d", a) << QPointF(-2, 0) << angle << true << 1.0;
+    }
+}
+
+// The arrow as drawn: the state of its angle, its start on the ray from O through
+// L, its arc turning from there through the size of the angle in the angle's own
+// sense (counterclockwise when positive), its target on that ray.
+void TestCommun::fleche()
+{
+    QFETCH(QPointF, l);
+    QFETCH(double, angle);
+    QFETCH(bool, figure);
+    QFETCH(double, cible);
+    const double e = 60;
+    QGraphicsScene scene;
+    auto *racine = new QGraphicsRectItem(0, 0, 800, 600);
+    scene.addItem(racine);
+    const QPointF o(400, 300), ecranL = o + e * QPointF(l.x(), -l.y());
+    const commun::Fleche f(racine, o, ecranL, e, angle,
+                           figure ? commun::VarianteFleche::Figure : commun::VarianteFleche::Point);
+    QCOMPARE(f.fleche()->state(), essai::kEtatsFleche.at(int(angle)));
+    QVERIFY(f.touche());
+    const int sens = angle > 0 ? 1 : -1;
+    const essai::TraceFleche t = essai::lireFleche(*f.fleche(), *f.cible(), o, ecranL, e, sens);
+    const QString vu = QStringLiteral("start %1 past the ray, arc %2 to %3, target %4 at %5")
+                           .arg(t.decalageDepart).arg(t.premier).arg(t.dernier).arg(t.distanceCible)
+                           .arg(t.directionCible);
+    QVERIFY2(t.pixels > 100, qPrintable(vu));
+    // The start lies on the ray, or a little past it in the arrow's sense.
+    QVERIFY2(t.decalageDepart > -3 && t.decalageDepart < 20, qPrintable(vu));
+    // The arc leaves its start in the angle's sense and turns through its size.
+    QVERIFY2(t.premier > -8, qPrintable(vu));
+    QVERIFY2(std::abs(t.dernier - std::abs(angle)) < 8, qPrintable(vu));
+    QVERIFY2(std::abs(t.distanceCible - cible) < 1e-9, qPrintable(vu));
+    QVERIFY2(std::abs(t.directionCible) < 1e-6, qPrintable(vu));
 }
 
 QTEST_MAIN(TestCommun)
