@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QtTest>
 
 #include <cmath>
 #include <functional>
@@ -100,6 +101,28 @@ inline TraceFleche lireFleche(const platform::Symbol &fleche, const platform::Sy
     t.distanceCible = std::hypot(v.x(), v.y()) / espaceH;
     t.directionCible = ramene(directionEcran(QPointF(0, 0), v) - rayon, -180);
     return t;
+}
+
+// The arrow of a rotation by `angle` about o (scene coordinates) that should
+// start on the ray towards l: the state of its angle, its start on that ray or a
+// little past it in the arrow's sense, its arc turning from there through the size
+// of the angle in the angle's sense (counterclockwise when positive), its target
+// `cible` squares from O on the ray.
+inline void verifieFleche(const platform::Symbol &fleche, const platform::Symbol &rond, QPointF o, QPointF l,
+                          double espaceH, double angle, double cible)
+{
+    QCOMPARE(fleche.state(), kEtatsFleche.at(int(angle)));
+    const int sens = angle > 0 ? 1 : -1;
+    const TraceFleche t = lireFleche(fleche, rond, o, l, espaceH, sens);
+    const QString vu = QStringLiteral("angle %1: start %2 past the ray, arc %3 to %4, target %5 squares at %6")
+                           .arg(angle).arg(t.decalageDepart).arg(t.premier).arg(t.dernier).arg(t.distanceCible)
+                           .arg(t.directionCible);
+    QVERIFY2(t.pixels > 100, qPrintable(vu));
+    QVERIFY2(t.decalageDepart > -3 && t.decalageDepart < 20, qPrintable(vu));
+    QVERIFY2(t.premier > -8, qPrintable(vu));
+    QVERIFY2(std::abs(t.dernier - std::abs(angle)) < 8, qPrintable(vu));
+    QVERIFY2(std::abs(t.distanceCible - cible) < 1e-9, qPrintable(vu));
+    QVERIFY2(std::abs(t.directionCible) < 1e-6, qPrintable(vu));
 }
 
 // The first visible symbol of that name on the scene, or nullptr.

@@ -80,9 +80,7 @@ void TestCommun::fleche_data()
     }
 }
 
-// The arrow as drawn: the state of its angle, its start on the ray from O through
-// L, its arc turning from there through the size of the angle in the angle's own
-// sense (counterclockwise when positive), its target on that ray.
+// The arrow as drawn, for every angle, both exercises and rays of every kind.
 void TestCommun::fleche()
 {
     QFETCH(QPointF, l);
@@ -96,21 +94,8 @@ void TestCommun::fleche()
     const QPointF o(400, 300), ecranL = o + e * QPointF(l.x(), -l.y());
     const commun::Fleche f(racine, o, ecranL, e, angle,
                            figure ? commun::VarianteFleche::Figure : commun::VarianteFleche::Point);
-    QCOMPARE(f.fleche()->state(), essai::kEtatsFleche.at(int(angle)));
     QVERIFY(f.touche());
-    const int sens = angle > 0 ? 1 : -1;
-    const essai::TraceFleche t = essai::lireFleche(*f.fleche(), *f.cible(), o, ecranL, e, sens);
-    const QString vu = QStringLiteral("start %1 past the ray, arc %2 to %3, target %4 at %5")
-                           .arg(t.decalageDepart).arg(t.premier).arg(t.dernier).arg(t.distanceCible)
-                           .arg(t.directionCible);
-    QVERIFY2(t.pixels > 100, qPrintable(vu));
-    // The start lies on the ray, or a little past it in the arrow's sense.
-    QVERIFY2(t.decalageDepart > -3 && t.decalageDepart < 20, qPrintable(vu));
-    // The arc leaves its start in the angle's sense and turns through its size.
-    QVERIFY2(t.premier > -8, qPrintable(vu));
-    QVERIFY2(std::abs(t.dernier - std::abs(angle)) < 8, qPrintable(vu));
-    QVERIFY2(std::abs(t.distanceCible - cible) < 1e-9, qPrintable(vu));
-    QVERIFY2(std::abs(t.directionCible) < 1e-6, qPrintable(vu));
+    essai::verifieFleche(*f.fleche(), *f.cible(), o, ecranL, e, angle, cible);
 }
 
 QTEST_MAIN(TestCommun)

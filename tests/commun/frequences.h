@@ -1,0 +1,54 @@
+#pragma once
+// Frequencies of the values a draw gives, compared with the shares its rule gives.
+#include <QStringList>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+namespace essai {
+
+template <class T>
+class Frequences {
+public:
+    void compte(const T &v)
+    {
+        ++n_[v];
+        ++total_;
+    }
+    int total() const { return total_; }
+
+    // Exactly the values of `parts` come up, each within `ecart` of its share.
+    void verifie(const std::map<T, double> &parts, double ecart) const
+    {
+        QStringList vus;
+        for (const auto &[v, n] : n_)
+            vus.append(QStringLiteral("%1: %2").arg(v).arg(double(n) / total_, 0, 'f', 4));
+        const QString texte = vus.join(QStringLiteral(", ")) + QStringLiteral(" (%1 draws)").arg(total_);
+        for (const auto &[v, n] : n_)
+            QVERIFY2(parts.count(v), qPrintable(QStringLiteral("unexpected %1 in ").arg(v) + texte));
+        for (const auto &[v, part] : parts) {
+            const auto it = n_.find(v);
+            const double f = it == n_.end() ? 0 : double(it->second) / total_;
+            QVERIFY2(std::abs(f - part) < ecart, qPrintable(QStringLiteral("%1 should come %2 of the time: ")
+                                                                 .arg(v).arg(part) + texte));
+        }
+    }
+
+private:
+    std::map<T, int> n_;
+    int total_ = 0;
+};
+
+// The picking rule on the thirteen letters: A and V, first and last, half as often.
+inline std::map<QString, double> partsLettres()
+{
+    std::map<QString, double> p;
+    for (const char *l : {"B", "C", "D", "E", "F", "G", "M", "P", "N", "S", "T"})
+        p[QString::fromLatin1(l)] = 1 / 12.0;
+    p[QStringLiteral("A")] = 1 / 24.0;
+    p[QStringLiteral("V")] = 1 / 24.0;
+    return p;
+}
+
+} // namespace essai
