@@ -35,6 +35,26 @@ public:
         }
     }
 
+    // The counts against the counts expected (not shares), by Pearson's statistic:
+    // only the values expected come up, and the sum of (n - e)^2 / e stays below
+    // `borne`, which a right draw passes but for one time in many thousands.
+    void verifieComptes(const std::map<T, double> &attendus, double borne) const
+    {
+        double khi2 = 0;
+        QStringList vus;
+        for (const auto &[v, e] : attendus) {
+            const auto it = n_.find(v);
+            const double n = it == n_.end() ? 0 : it->second;
+            vus.append(QStringLiteral("%1: %2 for %3").arg(v).arg(n).arg(e, 0, 'f', 1));
+            if (e > 0)
+                khi2 += (n - e) * (n - e) / e;
+        }
+        for (const auto &[v, n] : n_)
+            QVERIFY2(attendus.count(v) && attendus.at(v) > 0,
+                     qPrintable(QStringLiteral("unexpected %1: ").arg(v) + vus.join(QStringLiteral(", "))));
+        QVERIFY2(khi2 < borne, qPrintable(QStringLiteral("chi-square %1: ").arg(khi2) + vus.join(QStringLiteral(", "))));
+    }
+
 private:
     std::map<T, int> n_;
     int total_ = 0;
