@@ -1,10 +1,14 @@
 #pragma once
 // Frequencies of the values a draw gives, compared with the shares its rule gives.
+#include "geom/transformation.h"
+
 #include <QStringList>
 #include <QtTest>
 
 #include <cmath>
+#include <array>
 #include <map>
+#include <set>
 
 namespace essai {
 
@@ -59,6 +63,33 @@ private:
     std::map<T, int> n_;
     int total_ = 0;
 };
+
+// The reflections' axes through intercept b: slopes 0, 1 and -1, then the vertical
+// line, which a share counts as the slope kVerticale. Both exercises draw them by
+// the picking rule: 0 and vertical 1/6 each, 1 and -1 1/3 each.
+inline constexpr double kVerticale = 99;
+inline std::array<geom::DroiteEquation, 4> axes(double b)
+{
+    return {geom::DroiteEquation{0, b, false}, {1, b, false}, {-1, b, false}, {1, b, true}};
+}
+inline double pente(const geom::DroiteEquation &d)
+{
+    return d.vertical ? kVerticale : d.a;
+}
+inline const std::map<double, double> kPartsPentes{{0, 1 / 6.0}, {1, 1 / 3.0}, {-1, 1 / 3.0}, {kVerticale, 1 / 6.0}};
+
+// The intercepts an axis may take: the whole numbers from 3 - ymax to 3.
+inline std::set<double> ordonneesPossibles(int ymax)
+{
+    std::set<double> plage;
+    for (int v = 3 - ymax; v <= 3; ++v)
+        plage.insert(v);
+    return plage;
+}
+
+// The rotations' angles by the picking rule: -270 and 270 1/8 each, the others 1/4.
+inline const std::map<double, double> kPartsAngles{
+    {-270, 1 / 8.0}, {-90, 1 / 4.0}, {90, 1 / 4.0}, {180, 1 / 4.0}, {270, 1 / 8.0}};
 
 // The picking rule on the thirteen letters: A and V, first and last, half as often.
 inline std::map<QString, double> partsLettres()

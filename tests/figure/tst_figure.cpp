@@ -695,25 +695,20 @@ void TestFigure::pentesEtOrdonnees()
     platform::RandomSource hasard{std::uint64_t(ymax)};
     essai::Frequences<double> pentes;
     std::set<double> ordonnees;
-    constexpr double kVerticale = 99;
     for (int i = 0; i < 20000; ++i) {
         const Question q = figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard);
         QVERIFY(q.axe.b != q.donnes[0].x());
         ordonnees.insert(q.axe.b);
         bool toutes = true;
-        for (const geom::DroiteEquation &d : {geom::DroiteEquation{0, q.axe.b, false}, {1, q.axe.b, false},
-                                              {-1, q.axe.b, false}, {1, q.axe.b, true}})
+        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
             for (QPoint m : q.donnes)
                 toutes = toutes && dedans(symetrique(m, d), b);
         if (toutes)
-            pentes.compte(q.axe.vertical ? kVerticale : q.axe.a);
+            pentes.compte(essai::pente(q.axe));
     }
-    std::set<double> plage;
-    for (int v = 3 - ymax; v <= 3; ++v)
-        plage.insert(v);
-    QCOMPARE(ordonnees, plage);
+    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
     QVERIFY2(pentes.total() > 2000, qPrintable(QString::number(pentes.total())));
-    pentes.verifie({{0, 1 / 6.0}, {1, 1 / 3.0}, {-1, 1 / 3.0}, {kVerticale, 1 / 6.0}}, 0.03);
+    pentes.verifie(essai::kPartsPentes, 0.03);
 }
 
 // Among the rotated segments whose points and centre would be kept with any
@@ -734,7 +729,7 @@ void TestFigure::angles()
             angles.compte(q.angle);
     }
     QVERIFY2(angles.total() > 2000, qPrintable(QString::number(angles.total())));
-    angles.verifie({{-270, 1 / 8.0}, {-90, 1 / 4.0}, {90, 1 / 4.0}, {180, 1 / 4.0}, {270, 1 / 8.0}}, 0.03);
+    angles.verifie(essai::kPartsAngles, 0.03);
 }
 
 void TestFigure::rapports_data()

@@ -426,24 +426,19 @@ void TestPoint::pentesEtOrdonnees()
     platform::RandomSource hasard{std::uint64_t(ymax)};
     essai::Frequences<double> pentes;
     std::set<double> ordonnees;
-    constexpr double kVerticale = 99;
     for (int i = 0; i < 20000; ++i) {
         const Question q = point::tireQuestion(CodeTransfo::SA, b, hasard);
         QVERIFY(q.axe.b != q.donne.x());
         ordonnees.insert(q.axe.b);
         bool toutes = true;
-        for (const geom::DroiteEquation &d : {geom::DroiteEquation{0, q.axe.b, false}, {1, q.axe.b, false},
-                                              {-1, q.axe.b, false}, {0, q.axe.b, true}})
+        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
             toutes = toutes && dedans(symetrique(q.donne, d), b);
         if (toutes)
-            pentes.compte(q.axe.vertical ? kVerticale : q.axe.a);
+            pentes.compte(essai::pente(q.axe));
     }
-    std::set<double> plage;
-    for (int v = 3 - ymax; v <= 3; ++v)
-        plage.insert(v);
-    QCOMPARE(ordonnees, plage);
+    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
     QVERIFY(pentes.total() > 3000);
-    pentes.verifie({{0, 1 / 6.0}, {1, 1 / 3.0}, {-1, 1 / 3.0}, {kVerticale, 1 / 6.0}}, 0.025);
+    pentes.verifie(essai::kPartsPentes, 0.025);
 }
 
 // Among the draws whose point and centre would be kept with any angle, the angles
@@ -460,7 +455,7 @@ void TestPoint::angles()
             angles.compte(q.angle);
     }
     QVERIFY(angles.total() > 3000);
-    angles.verifie({{-270, 1 / 8.0}, {-90, 1 / 4.0}, {90, 1 / 4.0}, {180, 1 / 4.0}, {270, 1 / 8.0}}, 0.025);
+    angles.verifie(essai::kPartsAngles, 0.025);
 }
 
 void TestPoint::rapports_data()
