@@ -18,6 +18,7 @@ private slots:
     void equilibre();
     void fleche_data();
     void fleche();
+    void flecheSansContact();
 };
 
 namespace {
@@ -96,6 +97,22 @@ void TestCommun::fleche()
                            figure ? commun::VarianteFleche::Figure : commun::VarianteFleche::Point);
     QVERIFY(f.touche());
     essai::verifieFleche(*f.fleche(), *f.cible(), o, ecranL, e, angle, cible);
+}
+
+// With L on O the target sits on the centre, which the arrow's start never
+// reaches: the search gives up after a full turn of one-degree steps and the arrow
+// stays, in the state of its angle.
+void TestCommun::flecheSansContact()
+{
+    QGraphicsScene scene;
+    auto *racine = new QGraphicsRectItem(0, 0, 800, 600);
+    scene.addItem(racine);
+    const QPointF o(400, 300);
+    const commun::Fleche f(racine, o, o, 60, 180, commun::VarianteFleche::Point);
+    QCOMPARE(f.pas(), 360);
+    QVERIFY(!f.touche());
+    QCOMPARE(f.fleche()->state(), 2);
+    QVERIFY(f.fleche()->isVisible());
 }
 
 QTEST_MAIN(TestCommun)
