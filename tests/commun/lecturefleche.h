@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 
 namespace essai {
 
@@ -25,7 +26,7 @@ inline const std::map<int, int> kEtatsFleche{{-90, 1}, {180, 2}, {-270, 3}, {90,
 // rightward horizontal (y goes down on the screen).
 inline double directionEcran(QPointF o, QPointF p)
 {
-    return std::atan2(-(p.y() - o.y()), p.x() - o.x()) * 180 / M_PI;
+    return std::atan2(-(p.y() - o.y()), p.x() - o.x()) * 180 / std::numbers::pi;
 }
 
 // An angle brought into [bas, bas + 360).
