@@ -1,8 +1,12 @@
 // What the point and figure exercises share: the balancing rule that spreads the
-// questions over the chosen transformations.
+// questions over the chosen transformations, and the rotation arrow.
 #include "exercises/common/equilibre.h"
+#include "exercises/common/fleche.h"
 #include "platform/randomsource.h"
+#include "tests/commun/lecturefleche.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QtTest>
 
 #include <map>
@@ -12,6 +16,9 @@ class TestCommun : public QObject {
 private slots:
     void equilibre_data();
     void equilibre();
+    void fleche_data();
+    void fleche();
+    void flecheSansContact();
 };
 
 namespace {
@@ -54,6 +61,58 @@ void TestCommun::equilibre()
         }
         QCOMPARE(total, nb);
     }
+}
+
+void TestCommun::fleche_data()
+{
+    QTest::addColumn<QPointF>("l");     // from O, in squares, y upwards
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("figure");   // the figure exercise's variant
+    QTest::addColumn<double>("cible");  // distance from O to the target, squares
+    for (double angle : {-90.0, 180.0, -270.0, 90.0, 270.0}) {
+        const int a = int(angle);
+        QTest::addRow("point, L at (2, 1), %d", a) << QPointF(2, 1) << angle << false << 0.9;
+        QTest::addRow("point, L at (-1, -3), %d", a) << QPointF(-1, -3) << angle << false << 0.9;
+        QTest::addRow("point, L straight above, %d", a) << QPointF(0, 2) << angle << false << 0.9;
+        QTest::addRow("figure, L at (2, 1), %d", a) << QPointF(2, 1) << angle << true << 0.95;
+        QTest::addRow("figure, L at (-3, 2), %d", a) << QPointF(-3, 2) << angle << true << 0.95;
+        QTest::addRow("figure, L straight above, %d", a) << QPointF(0, 3) << angle << true << 1.0;
+        QTest::addRow("figure, L straight left, %d", a) << QPointF(-2, 0) << angle << true << 1.0;
+    }
+}
+
+// The arrow as drawn, for every angle, both exercises and rays of every kind.
+void TestCommun::fleche()
+{
+    QFETCH(QPointF, l);
+    QFETCH(double, angle);
+    QFETCH(bool, figure);
+    QFETCH(double, cible);
+    const double e = 60;
+    QGraphicsScene scene;
+    auto *racine = new QGraphicsRectItem(0, 0, 800, 600);
+    scene.addItem(racine);
+    const QPointF o(400, 300), ecranL = o + e * QPointF(l.x(), -l.y());
+    const commun::Fleche f(racine, o, ecranL, e, angle,
+                           figure ? commun::VarianteFleche::Figure : commun::VarianteFleche::Point);
+    QVERIFY(f.touche());
+    essai::verifieFleche(*f.fleche(), *f.cible(), o, ecranL, e, angle, cible);
+}
+
+// With L on O the target sits on the centre, which the arrow's start never
+// reaches: the search gives up after a full turn of one-degree steps and the arrow
+// stays, in the state of its angle.
+void TestCommun::flecheSansContact()
+{
+    QGraphicsScene scene;
+    auto *racine = new QGraphicsRectItem(0, 0, 800, 600);
+    scene.addItem(racine);
+    const QPointF o(400, 300);
+    const commun::Fleche f(racine, o, o, 60, 180, commun::VarianteFleche::Point);
+    QCOMPARE(f.pas(), 360);
+    QVERIFY(!f.touche());
+    QCOMPARE(f.fleche()->state(), 2);
+    QVERIFY(f.fleche()->isVisible());
 }
 
 QTEST_MAIN(TestCommun)

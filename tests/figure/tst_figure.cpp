@@ -11,6 +11,8 @@
 #include "platform/log.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/commun/frequences.h"
+#include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
 
 #include <QGraphicsTextItem>
@@ -31,6 +33,18 @@ namespace {
 
 const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 const QStringList kGenres{"segment", "droite", "triangle", "cercle"};
+
+// The dilation's ratios: half numbers when every offset from O is even; the
+// first and last of each list come half as often as the others.
+const QList<double> kRapportsDemis{-2.5, -2, -1.5, -0.5, 0.5, 1.5, 2, 2.5};
+const QList<double> kRapportsEntiers{-3, -2, -1, 2, 3, 4};
+
+bool offsetsPairs(const Question &q)
+{
+    return std::all_of(q.donnes.cbegin(), q.donnes.cend(), [&](QPoint d) {
+        return (d.x() - q.centre.x()) % 2 == 0 && (d.y() - q.centre.y()) % 2 == 0;
+    });
+}
 
 // --- The test's own maths, written from the rules, not from the program. --------
 
@@ -191,7 +205,7 @@ QRgb couleurFigure(const geom::Grille &g, Genre genre, const QStringList &n)
     return 0;
 }
 
-// The construction lines each Part asks for: colour and mark of each point's lines.
+// The construction lines of a wrong answer: colour and mark of each point's lines.
 struct TraitAttendu {
     QRgb couleur;
     std::optional<geom::Codage> marque;
@@ -266,6 +280,11 @@ void verifieConstruction(const Programme &p, const Question &q)
         QVERIFY2(g.idAngleByName(arc), qPrintable(arc));
         QVERIFY(p.app.isRotationFleche);
         QCOMPARE(p.flechesAffichees(), 1);
+        // A is never level with O: the target stands 0.95 square from O towards A.
+        const platform::Symbol *fleche = essai::symboleAffiche(*p.app.scene(), commun::kSymboleFleche);
+        const platform::Symbol *rond = essai::symboleAffiche(*p.app.scene(), commun::kSymboleRond);
+        QVERIFY(fleche && rond);
+        essai::verifieFleche(*fleche, *rond, p.scenePoint(O), p.scenePoint(A), p.cadre().espaceH(), q.angle, 0.95);
     } else {
         QCOMPARE(p.flechesAffichees(), 0);
     }
@@ -284,8 +303,16 @@ private slots:
     void journalDuCercle();
     void exerciceJoueJuste_data();
     void exerciceJoueJuste();
+    void vingtQuestionsAtteintes();
     void reponsesFaussesCorrigees_data();
     void reponsesFaussesCorrigees();
+    void pentesEtOrdonnees_data();
+    void pentesEtOrdonnees();
+    void angles();
+    void rapports_data();
+    void rapports();
+    void lettres_data();
+    void lettres();
 };
 
 void TestFigure::constructeursFinissentDansLaZone_data()
@@ -386,12 +413,8 @@ void TestFigure::constructeursFinissentDansLaZone()
                 for (QPoint d : q.donnes)
                     QVERIFY(horsLignesDe(d, q.centre));
                 valeurs.insert(c == CodeTransfo::R ? q.angle : q.rapport);
-                if (c == CodeTransfo::H) {
-                    const bool pairs = std::all_of(q.donnes.cbegin(), q.donnes.cend(), [&](QPoint d) {
-                        return (d.x() - q.centre.x()) % 2 == 0 && (d.y() - q.centre.y()) % 2 == 0;
-                    });
-                    QVERIFY((pairs ? figure::rapportsDemis() : figure::rapportsEntiers()).contains(q.rapport));
-                }
+                if (c == CodeTransfo::H)
+                    QVERIFY((offsetsPairs(q) ? kRapportsDemis : kRapportsEntiers).contains(q.rapport));
                 break;
             }
         }
@@ -542,7 +565,6 @@ void TestFigure::exerciceJoueJuste()
     QFETCH(QStringList, codes);
     QFETCH(QSize, ecran);
     QFETCH(bool, doigt);
-    static std::set<std::pair<int, int>> vus;
     Programme p(std::uint64_t(nb * 31 + codes.size()), ecran);
     p.ouvrir(nb, codes);
     app::CadreExercice &c = p.cadre();
@@ -552,7 +574,6 @@ void TestFigure::exerciceJoueJuste()
         QCOMPARE(c.texteCompteur(), QStringLiteral("%1 sur %2").arg(k).arg(nb));
         const Question q = lireQuestion(p);
         QVERIFY2(codes.contains(geom::texteCode(q.code)), qPrintable(c.texteConsigne()));
-        vus.insert({int(q.code), int(q.genre)});
         const QStringList images = noms(q, QLatin1Char('\''));
         QCOMPARE(p.grille().getCoordoPoint(images[0]), QPointF(b.xmax - 1, b.ymax - 1));
         QCOMPARE(p.grille().getCoordoPoint(images[1]), QPointF(b.xmax - 2, b.ymax - 1));
@@ -577,8 +598,23 @@ void TestFigure::exerciceJoueJuste()
         total += p.app.progres.nbParCode[code];
     QCOMPARE(total, nb);
     QVERIFY(c.bilan());
-    if (QByteArray(QTest::currentDataTag()).startsWith("15"))
-        QCOMPARE(int(vus.size()), 20); // the last row: every pair has been played
+}
+
+// The exercise's own draws reach all twenty questions: for each code, questions
+// follow one another on the screen until the four kinds have shown.
+void TestFigure::vingtQuestionsAtteintes()
+{
+    Programme p(23);
+    p.ouvrir(20, kCodes);
+    std::set<std::pair<int, int>> vus;
+    for (int c = 0; c < 5; ++c)
+        for (int k = 0; k < 200 && vus.size() < std::size_t(4 * (c + 1)); ++k) {
+            p.exercice().nouvelleQuestion(CodeTransfo(c));
+            const Question q = lireQuestion(p);
+            QCOMPARE(int(q.code), c);
+            vus.insert({c, int(q.genre)});
+        }
+    QCOMPARE(int(vus.size()), 20);
 }
 
 void TestFigure::reponsesFaussesCorrigees_data()
@@ -639,6 +675,131 @@ void TestFigure::reponsesFaussesCorrigees()
     // Whatever the next question, the arrow is gone.
     QCOMPARE(p.flechesAffichees(), 0);
     QVERIFY(!p.app.isRotationFleche);
+}
+
+void TestFigure::pentesEtOrdonnees_data()
+{
+    QTest::addColumn<int>("ymax");
+    QTest::newRow("ymax 4: b from -1 to 3") << 4;
+    QTest::newRow("ymax 6: b from -3 to 3") << 6;
+}
+
+// The axis of the reflected segments: b a whole number from 3 - ymax to 3, never
+// A's x. Among the draws whose points and b would be kept with any of the four
+// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
+// 1 and -1 1/3 each.
+void TestFigure::pentesEtOrdonnees()
+{
+    QFETCH(int, ymax);
+    const Bornes b{6, ymax};
+    platform::RandomSource hasard{std::uint64_t(ymax)};
+    essai::Frequences<double> pentes;
+    std::set<double> ordonnees;
+    for (int i = 0; i < 20000; ++i) {
+        const Question q = figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard);
+        QVERIFY(q.axe.b != q.donnes[0].x());
+        ordonnees.insert(q.axe.b);
+        bool toutes = true;
+        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
+            for (QPoint m : q.donnes)
+                toutes = toutes && dedans(symetrique(m, d), b);
+        if (toutes)
+            pentes.compte(essai::pente(q.axe));
+    }
+    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
+    QVERIFY2(pentes.total() > 2000, qPrintable(QString::number(pentes.total())));
+    pentes.verifie(essai::kPartsPentes, 0.03);
+}
+
+// Among the rotated segments whose points and centre would be kept with any
+// angle, the angles come as the picking rule gives them: -270 and 270 1/8 each,
+// the others 1/4.
+void TestFigure::angles()
+{
+    const Bornes b{6, 4};
+    platform::RandomSource hasard(43);
+    essai::Frequences<double> angles;
+    for (int i = 0; i < 20000; ++i) {
+        const Question q = figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard);
+        bool tous = true;
+        for (double a : {90.0, -90.0, 180.0})
+            for (QPoint m : q.donnes)
+                tous = tous && dedans(tourne(m, q.centre, a), b);
+        if (tous)
+            angles.compte(q.angle);
+    }
+    QVERIFY2(angles.total() > 2000, qPrintable(QString::number(angles.total())));
+    angles.verifie(essai::kPartsAngles, 0.03);
+}
+
+void TestFigure::rapports_data()
+{
+    QTest::addColumn<bool>("pairs"); // every offset of A and B from O even
+    QTest::addColumn<QList<double>>("liste");
+    QTest::addColumn<QList<double>>("parts");
+    const double q = 1 / 14.0, s = 1 / 7.0, d = 1 / 10.0, c = 1 / 5.0;
+    QTest::newRow("all offsets even: eight half-number ratios")
+        << true << kRapportsDemis << QList<double>{q, s, s, s, s, s, s, q};
+    QTest::newRow("an offset odd: six whole ratios") << false << kRapportsEntiers << QList<double>{d, c, c, c, c, d};
+}
+
+// Every ratio comes from the list of its parity, each as often as the picking rule
+// gives it among the ratios that would have kept the same segment and centre: a
+// draw open to the ratios K counts part(k) / part(K) towards each k of K. The
+// widest ratios fit seldom, so the counts are weighed by how many are expected.
+void TestFigure::rapports()
+{
+    QFETCH(bool, pairs);
+    QFETCH(QList<double>, liste);
+    QFETCH(QList<double>, parts);
+    const Bornes b{10, 10};
+    platform::RandomSource hasard(pairs ? 27 : 28);
+    essai::Frequences<double> rapports;
+    std::map<double, double> attendus;
+    for (int i = 0; i < 40000; ++i) {
+        const Question q = figure::tireQuestion(CodeTransfo::H, Genre::Segment, b, hasard);
+        if (offsetsPairs(q) != pairs)
+            continue;
+        QVERIFY2(liste.contains(q.rapport), qPrintable(QString::number(q.rapport)));
+        rapports.compte(q.rapport);
+        QList<qsizetype> ouverts;
+        double partOuverte = 0;
+        for (qsizetype j = 0; j < liste.size(); ++j) {
+            bool garde = true;
+            for (QPoint m : q.donnes)
+                garde = garde && dedans(QPointF(q.centre) + liste[j] * QPointF(m - q.centre), b);
+            if (garde) {
+                ouverts.append(j);
+                partOuverte += parts[j];
+            }
+        }
+        for (qsizetype j : ouverts)
+            attendus[liste[j]] += parts[j] / partOuverte;
+    }
+    QVERIFY2(rapports.total() > 2000, qPrintable(QString::number(rapports.total())));
+    rapports.verifieComptes(attendus, 35);
+}
+
+void TestFigure::lettres_data()
+{
+    QTest::addColumn<int>("code");
+    for (int c = 0; c < 5; ++c)
+        QTest::newRow(qPrintable(kCodes[c])) << c;
+}
+
+// The first letter drawn, A's (P's in a translation): A and V half as often as
+// the eleven others.
+void TestFigure::lettres()
+{
+    QFETCH(int, code);
+    const CodeTransfo c = CodeTransfo(code);
+    platform::RandomSource hasard(std::uint64_t(70 + code));
+    essai::Frequences<QString> lettres;
+    for (int i = 0; i < 20000; ++i) {
+        const Question q = figure::tireQuestion(c, Genre::Segment, {6, 4}, hasard);
+        lettres.compte(c == CodeTransfo::T ? q.lettreP : q.lettres.first());
+    }
+    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestFigure)

@@ -1,3 +1,5 @@
+#include "geom/angle.h"
+#include "geom/calque.h"
 #include "geom/cercleg.h"
 #include "geom/droiteg.h"
 #include "geom/segmentg.h"
@@ -7,6 +9,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -77,6 +80,8 @@ private slots:
     void rayons_data();
     void rayons();
     void cercleRendu();
+    void etiquetteDeLAngle_data();
+    void etiquetteDeLAngle();
 };
 
 void TestGeomDraw::penDuSegment_data()
@@ -360,6 +365,51 @@ void TestGeomDraw::cercleRendu()
     QVERIFY(procheDe(image.pixel(50, 20), 0x0000FF)); // on the circle, top
     QVERIFY(procheDe(image.pixel(50, 50), kBlanc));   // no fill
     QVERIFY(procheDe(image.pixel(85, 50), kBlanc));
+}
+
+void TestGeomDraw::etiquetteDeLAngle_data()
+{
+    QTest::addColumn<qreal>("debut");
+    QTest::addColumn<qreal>("fin");
+    QTest::addColumn<QPointF>("l"); // two thirds of the radius along the bisector, pixels, y down
+    QTest::addColumn<bool>("centreX"); // centred across on L, or its left edge on L
+    QTest::addColumn<bool>("centreY"); // centred down on L, or its top on L
+    QTest::addColumn<QString>("texte");
+    // Radius 60: L lies 40 pixels from the vertex. On a vertical bisector the cosine
+    // is a hair above zero, so the label is centred across the vertex.
+    QTest::newRow("upper half, L straight up") << 0.0 << 180.0 << QPointF(0, -40) << true << false << "180°";
+    QTest::newRow("lower half, L straight down") << -180.0 << 0.0 << QPointF(0, 40) << true << true << "180°";
+    QTest::newRow("left half, L straight left") << 90.0 << 270.0 << QPointF(-40, 0) << false << false << "180°";
+    QTest::newRow("45 degrees, L right and up") << 0.0 << 45.0 << QPointF(36.955, -15.307) << true << false << "45°";
+    QTest::newRow("270 degrees, L left and up") << -360.0 << -90.0 << QPointF(-28.284, -28.284) << false << false
+                                                << "270°";
+    QTest::newRow("99 degrees, L left and down") << 153.0 << 252.0 << QPointF(-36.955, 15.307) << false << true
+                                                 << "99°";
+    QTest::newRow("60 degrees, L right and down") << -60.0 << 0.0 << QPointF(34.641, 20) << true << true << "60°";
+}
+
+// The label of an angle mark stands two thirds of the way along the bisector:
+// centred on that point where it lies right of (or below) the vertex, hanging from
+// it by its left edge (or its top) otherwise; the sector lies over it.
+void TestGeomDraw::etiquetteDeLAngle()
+{
+    QFETCH(qreal, debut);
+    QFETCH(qreal, fin);
+    QFETCH(QPointF, l);
+    QFETCH(bool, centreX);
+    QFETCH(bool, centreY);
+    QFETCH(QString, texte);
+    const geom::Angle a(60, debut, fin, {0xFF0000, 0.1});
+    const QGraphicsSimpleTextItem *e = a.etiquette();
+    QCOMPARE(e->text(), texte);
+    QVERIFY(e->isVisible());
+    const QSizeF t = e->boundingRect().size();
+    QVERIFY(t.width() > 10 && t.height() > 10);
+    const QPointF attendu(centreX ? l.x() - t.width() / 2 : l.x(), centreY ? l.y() - t.height() / 2 : l.y());
+    QVERIFY2(qAbs(e->pos().x() - attendu.x()) < 0.01 && qAbs(e->pos().y() - attendu.y()) < 0.01,
+             qPrintable(QStringLiteral("at (%1, %2), size %3 x %4").arg(e->pos().x()).arg(e->pos().y())
+                            .arg(t.width()).arg(t.height())));
+    QVERIFY(e->zValue() < a.secteur()->zValue());
 }
 
 QTEST_MAIN(TestGeomDraw)

@@ -10,6 +10,8 @@
 #include "geom/segmentg.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/commun/frequences.h"
+#include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
 
 #include <QGraphicsScene>
@@ -21,6 +23,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using geom::CodeTransfo;
 using point::Bornes;
@@ -115,6 +118,13 @@ private slots:
     void reponsesFaussesCorrigees();
     void flecheRetireeEnQuittant();
     void cibleDeLaFleche();
+    void pentesEtOrdonnees_data();
+    void pentesEtOrdonnees();
+    void angles();
+    void rapports_data();
+    void rapports();
+    void lettres_data();
+    void lettres();
 };
 
 void TestPoint::constructeursFinissentDansLaZone_data()
@@ -147,8 +157,7 @@ void TestPoint::constructeursFinissentDansLaZone()
             switch (c) {
             case CodeTransfo::SA:
                 QVERIFY(q.axe.b >= 3 - ymax && q.axe.b <= 3);
-                if (q.axe.vertical)
-                    QVERIFY(q.axe.b != q.donne.x());
+                QVERIFY(q.axe.b != q.donne.x());
                 QVERIFY(QList<double>({0, 1, -1}).contains(q.axe.a));
                 break;
             case CodeTransfo::T:
@@ -322,9 +331,16 @@ void TestPoint::reponsesFaussesCorrigees()
             }
             const QString arc = q.angle > 0 ? geom::Grille::nomAngle(O, L, L1) : geom::Grille::nomAngle(O, L1, L);
             QVERIFY2(g.idAngleByName(arc), qPrintable(arc));
-            // The arrow on O, in the state of the angle, its start on the ray OL.
+            // The arrow on O, in the state of the angle, sweeping from the ray OL in
+            // the angle's sense; its target 0.9 square from O on that ray.
             QVERIFY(p.app.isRotationFleche);
             QCOMPARE(p.flechesAffichees(), 1);
+            const platform::Symbol *fleche = essai::symboleAffiche(*p.app.scene(), commun::kSymboleFleche);
+            const platform::Symbol *rond = essai::symboleAffiche(*p.app.scene(), commun::kSymboleRond);
+            QVERIFY(fleche && rond);
+            essai::verifieFleche(*fleche, *rond, p.scenePoint(O), p.scenePoint(L), c.espaceH(), q.angle, 0.9);
+            if (QTest::currentTestFailed())
+                return;
             break;
         }
         case CodeTransfo::H:
@@ -383,13 +399,125 @@ void TestPoint::cibleDeLaFleche()
         QVERIFY(std::abs(cible.y() + e * 0.9 / std::sqrt(5.0)) < 1e-6);
         QCOMPARE(f->cible()->sceneBoundingRect().width(), 1.0);
         QVERIFY(std::abs(f->fleche()->size().width() * f->fleche()->scale() - e) < 1e-9);
-        QCOMPARE(f->fleche()->state(), commun::etatFleche(angle));
+        essai::verifieFleche(*f->fleche(), *f->cible(), o, p.scenePoint(QStringLiteral("L")), e, angle, 0.9);
         QVERIFY(f->touche());
         QVERIFY(f->pas() < 360);
         commun::retireFleche(p.cadre(), f);
         QVERIFY(!p.app.isRotationFleche);
         QCOMPARE(p.flechesAffichees(), 0);
     }
+}
+
+void TestPoint::pentesEtOrdonnees_data()
+{
+    QTest::addColumn<int>("ymax");
+    QTest::newRow("ymax 4: b from -1 to 3") << 4;
+    QTest::newRow("ymax 6: b from -3 to 3") << 6;
+}
+
+// The axis: b a whole number from 3 - ymax to 3, never the given point's x, whatever
+// the slope. Among the draws whose point and b would be kept with any of the four
+// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
+// 1 and -1 1/3 each.
+void TestPoint::pentesEtOrdonnees()
+{
+    QFETCH(int, ymax);
+    const Bornes b{6, ymax};
+    platform::RandomSource hasard{std::uint64_t(ymax)};
+    essai::Frequences<double> pentes;
+    std::set<double> ordonnees;
+    for (int i = 0; i < 20000; ++i) {
+        const Question q = point::tireQuestion(CodeTransfo::SA, b, hasard);
+        QVERIFY(q.axe.b != q.donne.x());
+        ordonnees.insert(q.axe.b);
+        bool toutes = true;
+        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
+            toutes = toutes && dedans(symetrique(q.donne, d), b);
+        if (toutes)
+            pentes.compte(essai::pente(q.axe));
+    }
+    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
+    QVERIFY(pentes.total() > 3000);
+    pentes.verifie(essai::kPartsPentes, 0.025);
+}
+
+// Among the draws whose point and centre would be kept with any angle, the angles
+// come as the picking rule gives them: -270 and 270 1/8 each, the others 1/4.
+void TestPoint::angles()
+{
+    const Bornes b{6, 4};
+    platform::RandomSource hasard(41);
+    essai::Frequences<double> angles;
+    for (int i = 0; i < 20000; ++i) {
+        const Question q = point::tireQuestion(CodeTransfo::R, b, hasard);
+        if (dedans(tourne(q.donne, q.centre, 90), b) && dedans(tourne(q.donne, q.centre, -90), b) &&
+            dedans(tourne(q.donne, q.centre, 180), b))
+            angles.compte(q.angle);
+    }
+    QVERIFY(angles.total() > 3000);
+    angles.verifie(essai::kPartsAngles, 0.025);
+}
+
+void TestPoint::rapports_data()
+{
+    QTest::addColumn<bool>("pairs"); // both offsets of L from O even
+    QTest::addColumn<QList<double>>("liste");
+    QTest::addColumn<QList<double>>("parts");
+    const double v = 1 / 20.0, d = 1 / 10.0;
+    QTest::newRow("both offsets even: eleven ratios, no 1")
+        << true << QList<double>{-3, -2.5, -2, -1.5, -1, -0.5, 0.5, 1.5, 2, 2.5, 3}
+        << QList<double>{v, d, d, d, d, d, d, d, d, d, v};
+    QTest::newRow("an offset odd: six whole ratios, no 1")
+        << false << QList<double>{-3, -2, -1, 2, 3, 4} << QList<double>{d, 2 * d, 2 * d, 2 * d, 2 * d, d};
+}
+
+// Every ratio comes from the list of its parity. Among the draws whose point and
+// centre would be kept with any ratio of that list, each ratio comes as the
+// picking rule gives it (the first and last half as often). A wide grid keeps
+// enough draws open to every ratio.
+void TestPoint::rapports()
+{
+    QFETCH(bool, pairs);
+    QFETCH(QList<double>, liste);
+    QFETCH(QList<double>, parts);
+    const Bornes b{20, 20};
+    platform::RandomSource hasard(pairs ? 17 : 18);
+    essai::Frequences<double> rapports;
+    for (int i = 0; i < 200000; ++i) {
+        const Question q = point::tireQuestion(CodeTransfo::H, b, hasard);
+        const QPoint d = q.donne - q.centre;
+        if ((d.x() % 2 == 0 && d.y() % 2 == 0) != pairs)
+            continue;
+        QVERIFY2(liste.contains(q.rapport), qPrintable(QString::number(q.rapport)));
+        bool tous = true;
+        for (double k : liste)
+            tous = tous && dedans(QPointF(q.centre) + k * QPointF(d), b);
+        if (tous)
+            rapports.compte(q.rapport);
+    }
+    QVERIFY2(rapports.total() > 3000, qPrintable(QString::number(rapports.total())));
+    std::map<double, double> attendues;
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        attendues[liste[i]] = parts[i];
+    rapports.verifie(attendues, 0.02);
+}
+
+void TestPoint::lettres_data()
+{
+    QTest::addColumn<int>("code");
+    for (int c = 0; c < 5; ++c)
+        QTest::newRow(qPrintable(kCodes[c])) << c;
+}
+
+// The given point's letter: A and V half as often as the eleven others.
+void TestPoint::lettres()
+{
+    QFETCH(int, code);
+    platform::RandomSource hasard(std::uint64_t(60 + code));
+    essai::Frequences<QString> lettres;
+    for (int i = 0; i < 20000; ++i)
+        lettres.compte(point::tireQuestion(CodeTransfo(code), {6, 4}, hasard).lettre);
+    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestPoint)
