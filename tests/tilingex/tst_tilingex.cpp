@@ -237,6 +237,8 @@ class TestTilingEx : public QObject {
 private slots:
     void plans_data();
     void plans();
+    void melangeUniforme_data();
+    void melangeUniforme();
     void listesAVingtQuestions_data();
     void listesAVingtQuestions();
     void jugeIndependant_data();
@@ -286,6 +288,57 @@ void TestTilingEx::plans()
     QVERIFY(ordresPavages.size() > 1);
     if (codes.size() > 1)
         QVERIFY(ordresCodes.size() > 1);
+}
+
+void TestTilingEx::melangeUniforme_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes"); // empty: the tiling plan
+    QTest::addColumn<QStringList>("valeurs");
+    QTest::addColumn<QList<double>>("parts"); // each value's chance at every position
+    QTest::newRow("tilings, 10") << 10 << QStringList{} << QStringList{"1", "2", "3", "4", "5"}
+                                 << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("tilings, 5") << 5 << QStringList{} << QStringList{"1", "2", "3", "4", "5"}
+                                << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("5, all five") << 5 << kCodes << kCodes << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("10, four codes") << 10 << QStringList{"SA", "SC", "T", "R"} << QStringList{"SA", "SC", "T", "R"}
+                                    << QList<double>{0.3, 0.3, 0.2, 0.2};
+}
+
+// Over many plans, every value stands at every position as often as its share of
+// the plan: a shuffle that favours some orders shows here, at the first position
+// above all.
+void TestTilingEx::melangeUniforme()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, valeurs);
+    QFETCH(QList<double>, parts);
+    constexpr int kPlans = 40000;
+    std::map<QString, std::vector<int>> vus;
+    for (const QString &v : valeurs)
+        vus[v].assign(std::size_t(nb), 0);
+    for (int graine = 1; graine <= kPlans; ++graine) {
+        platform::RandomSource h{std::uint64_t(graine)};
+        QStringList plan;
+        if (codes.isEmpty())
+            for (int k : pavage::planPavages(nb, h))
+                plan << QString::number(k);
+        else
+            for (const QString &c : pavage::planTransfos(nb, codes, h))
+                plan << c;
+        QCOMPARE(plan.size(), nb);
+        for (int i = 0; i < nb; ++i)
+            ++vus.at(plan[i])[std::size_t(i)];
+    }
+    // About six standard deviations of a frequency over 40,000 plans.
+    constexpr double kEcart = 0.014;
+    for (int v = 0; v < valeurs.size(); ++v)
+        for (int i = 0; i < nb; ++i) {
+            const double f = double(vus.at(valeurs[v])[std::size_t(i)]) / kPlans;
+            QVERIFY2(std::abs(f - parts[v]) < kEcart,
+                     qPrintable(QStringLiteral("%1 at position %2: %3").arg(valeurs[v]).arg(i + 1).arg(f)));
+        }
 }
 
 void TestTilingEx::listesAVingtQuestions_data()
