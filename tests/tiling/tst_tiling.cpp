@@ -11,6 +11,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
@@ -113,6 +115,65 @@ qreal echelle(qreal w, qreal h)
     return std::min(0.485 * w / 500, 0.98 * (h - hB) / 680);
 }
 
+// A convex shape up to similarity: its interior angles, in degrees, sorted.
+std::vector<qreal> angles(const QPolygonF &p)
+{
+    std::vector<qreal> a;
+    const int n = int(p.size());
+    for (int i = 0; i < n; ++i) {
+        const QLineF avant(p[i], p[(i + n - 1) % n]), apres(p[i], p[(i + 1) % n]);
+        a.push_back(std::min(avant.angleTo(apres), apres.angleTo(avant)));
+    }
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
+bool memeForme(const QPolygonF &p, const QPolygonF &q)
+{
+    const std::vector<qreal> a = angles(p), b = angles(q);
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > 1.5)
+            return false;
+    return true;
+}
+
+// The polygons and rectangles drawn inside the artwork element `id`.
+std::vector<QPolygonF> formesDessinees(const QString &symbole, const QString &id)
+{
+    QFile f(QStringLiteral(":/symbols/%1.svg").arg(symbole));
+    QDomDocument doc;
+    if (!f.open(QIODevice::ReadOnly) || !doc.setContent(&f))
+        return {};
+    std::function<QDomElement(const QDomElement &)> trouve = [&](const QDomElement &e) {
+        if (e.attribute(QStringLiteral("id")) == id)
+            return e;
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            if (const QDomElement r = trouve(c); !r.isNull())
+                return r;
+        return QDomElement();
+    };
+    std::vector<QPolygonF> formes;
+    std::function<void(const QDomElement &)> lire = [&](const QDomElement &e) {
+        if (e.tagName() == QLatin1String("polygon")) {
+            QPolygonF p;
+            for (const QString &xy : e.attribute(QStringLiteral("points")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                p << QPointF(xy.section(QLatin1Char(','), 0, 0).toDouble(), xy.section(QLatin1Char(','), 1, 1).toDouble());
+            formes.push_back(p);
+        } else if (e.tagName() == QLatin1String("rect")) {
+            const QRectF r(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble(),
+                           e.attribute(QStringLiteral("width")).toDouble(), e.attribute(QStringLiteral("height")).toDouble());
+            formes.push_back(QPolygonF{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+        }
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            lire(c);
+    };
+    if (const QDomElement e = trouve(doc.documentElement()); !e.isNull())
+        lire(e);
+    return formes;
+}
+
 struct Compte {
     std::map<QString, int> parElement;
     int total = 0;
@@ -133,6 +194,8 @@ private slots:
     void lectureUnique_data();
     void lectureUnique();
     void formesParticulieres();
+    void imageDuMotif_data();
+    void imageDuMotif();
     void recouvrement_data();
     void recouvrement();
     void toucheTraverse_data();
@@ -383,6 +446,40 @@ void TestTiling::formesParticulieres()
         }
         QVERIFY(chaines > 0);
     }
+}
+
+void TestTiling::imageDuMotif_data()
+{
+    QTest::addColumn<int>("pavage");
+    QTest::addColumn<QList<int>>("sommets"); // the corners of the tiling's kinds of motif
+    QTest::newRow("01 octagons and squares") << 1 << QList<int>{4, 8};
+    QTest::newRow("02 squares") << 2 << QList<int>{4};
+    QTest::newRow("03 hexagons") << 3 << QList<int>{6};
+    QTest::newRow("04 diamonds") << 4 << QList<int>{4};
+    QTest::newRow("05 triangles") << 5 << QList<int>{3};
+}
+
+// The instruction panel's picture for a tiling shows that tiling's motifs: every
+// shape drawn has the angles of one of its motifs, and each kind of motif is drawn.
+void TestTiling::imageDuMotif()
+{
+    QFETCH(int, pavage);
+    QFETCH(QList<int>, sommets);
+    const std::vector<QPolygonF> dessin =
+        formesDessinees(QStringLiteral("ConsigneEx3"), QStringLiteral("motif_%1").arg(pavage + 1));
+    QVERIFY(!dessin.empty());
+    std::set<int> vus;
+    for (const MotifDonnees &m : donneesPavage(pavage).motifs)
+        vus.insert(int(m.polygone.size()));
+    QCOMPARE(vus, std::set<int>(sommets.begin(), sommets.end()));
+    for (const QPolygonF &f : dessin) {
+        const bool connue = std::any_of(donneesPavage(pavage).motifs.begin(), donneesPavage(pavage).motifs.end(),
+                                        [&](const MotifDonnees &m) { return memeForme(f, m.polygone); });
+        QVERIFY2(connue, qPrintable(QStringLiteral("a shape of %1 corners").arg(f.size())));
+    }
+    for (const MotifDonnees &m : donneesPavage(pavage).motifs)
+        QVERIFY2(std::any_of(dessin.begin(), dessin.end(), [&](const QPolygonF &f) { return memeForme(f, m.polygone); }),
+                 qPrintable(QStringLiteral("motif %1 is not drawn").arg(m.numero)));
 }
 
 void TestTiling::recouvrement_data()
