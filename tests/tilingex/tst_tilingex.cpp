@@ -19,6 +19,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVariantAnimation>
 #include <QtTest>
 
@@ -245,6 +249,8 @@ private slots:
     void jugeIndependant();
     void lectures_data();
     void lectures();
+    void sensApresLeTexte_data();
+    void sensApresLeTexte();
     void touches();
     void validerSansChoix();
     void rendus_data();
@@ -541,6 +547,48 @@ void TestTilingEx::lectures()
     }
     QCOMPARE(p.etiquettesVisibles(), std::vector<int>{donne});
     QCOMPARE(p.pavageAffiche(), pav);
+}
+
+void TestTilingEx::sensApresLeTexte_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("pav");
+    QTest::addColumn<bool>("arriere");
+    for (QSize s : {QSize(1920, 1080), QSize(1366, 768)})
+        for (int k = 2; k <= 5; ++k)
+            for (bool arriere : {false, true})
+                QTest::addRow("%dx%d tiling %d %s", s.width(), s.height(), k, arriere ? "backward" : "forward")
+                    << s << k << arriere;
+}
+
+// A rotation's sense indicator stands on the instruction's last line, just after
+// "dans ce sens :", without covering the text and inside the text box.
+void TestTilingEx::sensApresLeTexte()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, pav);
+    QFETCH(bool, arriere);
+    Programme p(std::uint64_t(pav), ecran);
+    p.ouvrir(5, kCodes);
+    p.exercice().imposeQuestion(pav, CodeTransfo::R, arriere ? Lecture::Arriere : Lecture::Avant);
+    p.horloge.advance(600);
+    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens :")));
+    platform::SymbolPart *sens = p.part(QStringLiteral("sensRotation"));
+    QVERIFY(sens->isVisible());
+    QCOMPARE(sens->state(), arriere ? 2 : 1);
+
+    platform::SymbolPart *zone = p.part(QStringLiteral("txtConsigne"));
+    QGraphicsTextItem *texte = zone->textBox();
+    const QTextBlock bloc = texte->document()->lastBlock();
+    const QPointF haut = texte->document()->documentLayout()->blockBoundingRect(bloc).topLeft();
+    const QTextLine derniere = bloc.layout()->lineAt(bloc.layout()->lineCount() - 1);
+    const QRectF ligne = texte->mapRectToScene(derniere.naturalTextRect().translated(haut));
+    const QRectF disque = sens->sceneBoundingRect();
+    QVERIFY2(disque.left() > ligne.right() && disque.left() - ligne.right() < ligne.height(),
+             qPrintable(QStringLiteral("line ends at %1, indicator from %2").arg(ligne.right()).arg(disque.left())));
+    QVERIFY2(std::abs(disque.center().y() - ligne.center().y()) < 0.25 * ligne.height(),
+             qPrintable(QStringLiteral("line at %1, indicator at %2").arg(ligne.center().y()).arg(disque.center().y())));
+    QVERIFY(zone->sceneBoundingRect().contains(disque));
 }
 
 // A touch on the shown label or on a point mark chooses the motif beneath;
