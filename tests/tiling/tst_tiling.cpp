@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -195,6 +196,12 @@ private slots:
     void lectureUnique();
     void formesParticulieres();
     void imageDuMotif_data();
+    void ordreDeLecture_data();
+    void ordreDeLecture();
+    void marquesDegagees_data();
+    void marquesDegagees();
+    void nuancesDistinctes_data();
+    void nuancesDistinctes();
     void imageDuMotif();
     void recouvrement_data();
     void recouvrement();
@@ -480,6 +487,103 @@ void TestTiling::imageDuMotif()
     for (const MotifDonnees &m : donneesPavage(pavage).motifs)
         QVERIFY2(std::any_of(dessin.begin(), dessin.end(), [&](const QPolygonF &f) { return memeForme(f, m.polygone); }),
                  qPrintable(QStringLiteral("motif %1 is not drawn").arg(m.numero)));
+}
+
+void TestTiling::ordreDeLecture_data()
+{
+    lignesVraies_data();
+}
+
+// Motifs are numbered as a pupil reads: along each row from left to right, the
+// rows from top to bottom (a row being the motifs whose centres are level).
+void TestTiling::ordreDeLecture()
+{
+    QFETCH(int, pavage);
+    const std::vector<MotifDonnees> &m = donneesPavage(pavage).motifs;
+    auto centre = [](const QPolygonF &p) {
+        QPointF c;
+        for (const QPointF &v : p)
+            c += v / p.size();
+        return c;
+    };
+    for (size_t i = 0; i + 1 < m.size(); ++i) {
+        QCOMPARE(m[i].numero, int(i + 1));
+        const QPointF a = centre(m[i].polygone), b = centre(m[i + 1].polygone);
+        const bool memeRang = std::abs(a.y() - b.y()) < 1;
+        QVERIFY2(memeRang ? b.x() > a.x() : b.y() > a.y(),
+                 qPrintable(QStringLiteral("%1 then %2").arg(m[i].numero).arg(m[i + 1].numero)));
+    }
+}
+
+void TestTiling::marquesDegagees_data()
+{
+    lignesVraies_data();
+}
+
+// With every number shown, no lettered point (its disc or its letter) touches a
+// number's tag, and every point stands on the board.
+void TestTiling::marquesDegagees()
+{
+    QFETCH(int, pavage);
+    QGraphicsScene scene;
+    auto *pavages = new Pavage;
+    scene.addItem(pavages);
+    pavages->setState(pavage + 1);
+    pavages->showAllLabels(true);
+    const int n = int(donneesPavage(pavage).motifs.size());
+    for (int k = 1; k <= 8; ++k) {
+        const QRectF marque = pavages->marque(k)->sceneBoundingRect();
+        QVERIFY(pavages->sceneBoundingRect().contains(marque));
+        for (int e = 1; e <= n; ++e)
+            QVERIFY2(!marque.intersects(pavages->etiquette(e)->sceneBoundingRect()),
+                     qPrintable(QStringLiteral("p%1 and num%2").arg(k).arg(e)));
+    }
+}
+
+void TestTiling::nuancesDistinctes_data()
+{
+    lignesVraies_data();
+}
+
+// Two motifs that share a side differ in shade enough to be told apart at a
+// glance: at least 18 in CIE76 distance (a just noticeable step is about 2.3).
+void TestTiling::nuancesDistinctes()
+{
+    QFETCH(int, pavage);
+    auto lab = [](const QColor &c) {
+        auto lin = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const qreal r = lin(c.redF()), g = lin(c.greenF()), b = lin(c.blueF());
+        const qreal x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        auto f = [](qreal t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array<qreal, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    auto cote = [](const QPolygonF &p, int i) {
+        const QPointF a = p[i], b = p[(i + 1) % p.size()];
+        return std::pair{a, b};
+    };
+    auto proche = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
+    const std::vector<MotifDonnees> &m = donneesPavage(pavage).motifs;
+    int voisins = 0;
+    for (size_t i = 0; i < m.size(); ++i)
+        for (size_t j = i + 1; j < m.size(); ++j) {
+            bool touche = false;
+            for (int u = 0; u < m[i].polygone.size() && !touche; ++u)
+                for (int v = 0; v < m[j].polygone.size() && !touche; ++v) {
+                    const auto [a, b] = cote(m[i].polygone, u);
+                    const auto [c, d] = cote(m[j].polygone, v);
+                    touche = (proche(a, c) && proche(b, d)) || (proche(a, d) && proche(b, c));
+                }
+            if (!touche)
+                continue;
+            ++voisins;
+            const auto p = lab(m[i].couleur), q = lab(m[j].couleur);
+            const qreal ecart = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+            QVERIFY2(ecart >= 18, qPrintable(QStringLiteral("m%1 %2 and m%3 %4: %5").arg(m[i].numero)
+                                                 .arg(m[i].couleur.name()).arg(m[j].numero)
+                                                 .arg(m[j].couleur.name()).arg(ecart)));
+        }
+    QVERIFY(voisins > 0);
 }
 
 void TestTiling::recouvrement_data()

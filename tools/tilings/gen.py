@@ -29,7 +29,7 @@ TILINGS = {
                     SA=[('D', 'E', 3), ('D', 'F', 3), ('E', 'G', 8), ('H', 'C', 5)],
                     R=[], sa_self=5, sc_self={'G': 1}),
         centres='G', self_motif=('G', 7), notches=True,
-        palette=['#FBC651', '#FDDC8C', '#F6AE3A'], accent='#FFEDB8',
+        palette=['#FBC651', '#FDDC8C', '#F6AE3A'], accent='#FFF4D6',
         contour='#9A6B14', fond='#FFF9EA', r_shared=True),
     2: dict(
         motifs=lambda: shapes.carres([(0, 0), (0, 1), (0, 2), (0, 3), (1, 0), (1, 1),
@@ -40,7 +40,7 @@ TILINGS = {
                     R=[('B', 90, False), ('E', 90, True), ('G', 90, True)],
                     sa_self=9, r_total=18),
         centres='F',
-        palette=['#8FB5F0', '#BCD3F8', '#6C98E3'],
+        palette=['#7EA8EE', '#C4D9FA', '#6C98E3'],
         contour='#2F5597', fond='#EFF5FE'),
     3: dict(
         motifs=lambda: shapes.hexagones(
@@ -52,7 +52,7 @@ TILINGS = {
                     R=[('A', 120, False), ('D', 120, False), ('F', 60, False), ('F', 120, False)],
                     sa_self=13, sc_self={'F': 1}, r_total=28),
         centres='F', self_motif=('F', 15),
-        palette=['#CDB9EE', '#B39BE0', '#E2D6F6'],
+        palette=['#CDB9EE', '#A88CDB', '#EAE1F9'],
         contour='#5E4399', fond='#F7F2FD'),
     4: dict(
         motifs=lambda: shapes.losanges(
@@ -77,7 +77,7 @@ TILINGS = {
                        ('G', 60, False)],
                     sa_self=9, r_total=53, used_letters='ABCDFGH'),
         centres='',
-        palette=['#A9B8CB', '#C9D3DF', '#8799B0'],
+        palette=['#8A9FBB', '#D3DCE8', '#B4C3D6'],
         contour='#3F4E61', fond='#F2F5F8'),
 }
 
@@ -231,6 +231,55 @@ def frame(polys):
     return loop
 
 
+def tag_rect(n, centre, poly):
+    """The number tag as the program draws it (x0, y0, x1, y1), 2 units of outline
+    included: smaller on small motifs."""
+    xs, ys = [v[0] for v in poly], [v[1] for v in poly]
+    k = min(max(min(max(xs) - min(xs), max(ys) - min(ys)) / 120, 0.7), 1.0)
+    w, h = (40 if n < 10 else 52) * k + 4, 38 * k + 4
+    return (centre[0] - w / 2, centre[1] - h / 2, centre[0] + w / 2, centre[1] + h / 2)
+
+
+def mark_rect(v, t):
+    """A lettered point's extent: its disc and its letter (centred at t) in one box."""
+    return (min(v[0] - 9, t[0] - 13), min(v[1] - 9, t[1] - 14), max(v[0] + 9, t[0] + 13), max(v[1] + 9, t[1] + 14))
+
+
+def gap(a, b):
+    """How far apart two boxes are; negative when they overlap."""
+    dx = max(a[0] - b[2], b[0] - a[2])
+    dy = max(a[1] - b[3], b[1] - a[3])
+    return max(dx, dy) if dx < 0 or dy < 0 else math.hypot(dx, dy)
+
+
+def inside(poly, q):
+    """Whether q lies inside the convex polygon, whichever way it turns."""
+    signs = set()
+    for i in range(len(poly)):
+        a, b = poly[i], poly[(i + 1) % len(poly)]
+        cr = (b[0] - a[0]) * (q[1] - a[1]) - (b[1] - a[1]) * (q[0] - a[0])
+        if abs(cr) > 1e-9:
+            signs.add(cr > 0)
+    return len(signs) <= 1
+
+
+def nudge(n, c, poly, points):
+    """Moves a number's tag away from a point's disc that crowds it, by whole
+    units, as long as the tag stays on its motif."""
+    for _ in range(12):
+        near = [v for v in points if gap(tag_rect(n, c, poly), (v[0] - 9, v[1] - 9, v[0] + 9, v[1] + 9)) < 3]
+        if not near:
+            break
+        v = min(near, key=lambda w: math.dist(w, c))
+        d = math.dist(v, c) or 1.0
+        t = (c[0] + (c[0] - v[0]) / d, c[1] + (c[1] - v[1]) / d)
+        r = tag_rect(n, t, poly)
+        if not all(inside(poly, q) for q in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3]))):
+            break
+        c = t
+    return c
+
+
 def label_and_letters(polys, pos):
     labels = []
     for p in polys:
@@ -239,7 +288,8 @@ def label_and_letters(polys, pos):
         if any(math.dist(c, v) < 20 for v in pos.values()):
             ys = [v[1] for v in p]
             c = (c[0], c[1] + (max(ys) - c[1]) * 0.48)
-        labels.append(c)
+        labels.append(nudge(len(labels) + 1, c, p, pos.values()))
+    tags = [tag_rect(i + 1, c, p) for i, (c, p) in enumerate(zip(labels, polys))]
     letters = {}
     for letter, v in pos.items():
         best, best_d = None, -math.inf
@@ -248,9 +298,13 @@ def label_and_letters(polys, pos):
             t = (v[0] + o[0], v[1] + o[1])
             if not (16 <= t[0] <= shapes.W - 16 and 16 <= t[1] <= shapes.H - 16):
                 continue   # the letter stays on the board
-            others = labels + [w for l, w in pos.items() if l != letter]
-            d = min(math.dist(t, w) for w in others)
-            d -= 0.01 * ang  # ties: up-right first
+            box = mark_rect(v, t)
+            # Clear of every number's tag first, then as far as can be from the
+            # other points.
+            clear = min(gap(box, r) for r in tags)
+            others = [w for l, w in pos.items() if l != letter]
+            d = min([math.dist(t, w) for w in others] + [math.dist(t, c) for c in labels])
+            d += 1000 * min(clear, 0) - 0.01 * ang  # ties: up-right first
             if d > best_d:
                 best, best_d = o, d
         letters[letter] = best
@@ -272,8 +326,14 @@ def build(n, cfg):
         letter, wanted = cfg['self_motif']
         first = pl.sc_rows(pos[letter])[0][0] - 1
         if first != wanted - 1:
-            polys = renumber(polys, first, wanted)
-            pl = Placement(polys, cfg['needs'], centres=cfg['centres'], extra=extra)
+            # The centre goes onto motif `wanted` itself, so the numbers keep their
+            # reading order; swapping two numbers is the last resort.
+            again = pl.search(fixed={letter: centroid(polys[wanted - 1])})
+            if again:
+                pos = again
+            else:
+                polys = renumber(polys, first, wanted)
+                pl = Placement(polys, cfg['needs'], centres=cfg['centres'], extra=extra)
     for letter in 'ABCDEFGH':
         if letter not in pos:   # a letter the tables never use still gets a mark
             taken = list(pos.values())
