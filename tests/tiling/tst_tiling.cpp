@@ -200,6 +200,8 @@ private slots:
     void ordreDeLecture();
     void marquesDegagees_data();
     void marquesDegagees();
+    void pointsSurLePavage_data();
+    void pointsSurLePavage();
     void nuancesDistinctes_data();
     void nuancesDistinctes();
     void imageDuMotif();
@@ -537,6 +539,43 @@ void TestTiling::marquesDegagees()
         for (int e = 1; e <= n; ++e)
             QVERIFY2(!marque.intersects(pavages->etiquette(e)->sceneBoundingRect()),
                      qPrintable(QStringLiteral("p%1 and num%2").arg(k).arg(e)));
+    }
+}
+
+void TestTiling::pointsSurLePavage_data()
+{
+    lignesVraies_data();
+}
+
+// Every lettered point stands on the drawing: on a motif, on its outline, or, past
+// the patch's edge, on a continuation of the tiling drawn beyond it (a point the
+// tables need where no motif lies would otherwise float on the bare board).
+void TestTiling::pointsSurLePavage()
+{
+    QFETCH(int, pavage);
+    const DonneesPavage &d = donneesPavage(pavage);
+    auto sur = [](const QPolygonF &p, QPointF q) {
+        if (p.containsPoint(q, Qt::OddEvenFill))
+            return true;
+        for (int i = 0; i < p.size(); ++i) {
+            const QLineF cote(p[i], p[(i + 1) % p.size()]);
+            const qreal t = QPointF::dotProduct(q - cote.p1(), cote.p2() - cote.p1()) / (cote.length() * cote.length());
+            if (QLineF(q, cote.pointAt(std::clamp(t, 0.0, 1.0))).length() < 0.5)
+                return true;
+        }
+        return false;
+    };
+    for (const PointDonnees &pt : d.points) {
+        const bool surMotif = std::any_of(d.motifs.begin(), d.motifs.end(),
+                                          [&](const MotifDonnees &m) { return sur(m.polygone, pt.position); });
+        const bool surSuite = std::any_of(d.prolongements.begin(), d.prolongements.end(),
+                                          [&](const QPolygonF &p) { return sur(p, pt.position); });
+        QVERIFY2(surMotif || surSuite, qPrintable(pt.lettre));
+        for (const QPolygonF &p : d.prolongements) {
+            QVERIFY(QRectF(0, 0, Pavage::kLargeur, Pavage::kHauteur).contains(p.boundingRect()));
+            for (const MotifDonnees &m : d.motifs) // beyond the patch, never over a motif
+                QVERIFY(aire(p.intersected(m.polygone)) < 0.5);
+        }
     }
 }
 

@@ -264,20 +264,17 @@ def inside(poly, q):
 
 
 def nudge(n, c, poly, points):
-    """Moves a number's tag away from a point's disc that crowds it, by whole
-    units, as long as the tag stays on its motif."""
-    for _ in range(12):
-        near = [v for v in points if gap(tag_rect(n, c, poly), (v[0] - 9, v[1] - 9, v[0] + 9, v[1] + 9)) < 3]
-        if not near:
-            break
-        v = min(near, key=lambda w: math.dist(w, c))
-        d = math.dist(v, c) or 1.0
-        t = (c[0] + (c[0] - v[0]) / d, c[1] + (c[1] - v[1]) / d)
+    """Moves a number's tag the least distance that clears every point's disc,
+    keeping the whole tag on its motif; where nothing clears, it stays put."""
+    def clear(t):
         r = tag_rect(n, t, poly)
-        if not all(inside(poly, q) for q in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3]))):
-            break
-        c = t
-    return c
+        return all(gap(r, (v[0] - 9, v[1] - 9, v[0] + 9, v[1] + 9)) >= 1.5 for v in points) and \
+            all(inside(poly, q) for q in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3])))
+    if clear(c):
+        return c
+    moves = sorted(((dx * 0.5, dy * 0.5) for dx in range(-30, 31) for dy in range(-30, 31)),
+                   key=lambda d: math.hypot(*d))
+    return next(((c[0] + dx, c[1] + dy) for dx, dy in moves if clear((c[0] + dx, c[1] + dy))), c)
 
 
 def label_and_letters(polys, pos):
@@ -309,6 +306,48 @@ def label_and_letters(polys, pos):
                 best, best_d = o, d
         letters[letter] = best
     return labels, letters
+
+
+def on_polygon(poly, q, eps=0.01):
+    """Inside the convex polygon or on its outline."""
+    if inside(poly, q):
+        return True
+    for i in range(len(poly)):
+        a, b = poly[i], poly[(i + 1) % len(poly)]
+        d = (b[0] - a[0], b[1] - a[1])
+        t = max(0.0, min(1.0, ((q[0] - a[0]) * d[0] + (q[1] - a[1]) * d[1]) / (d[0] ** 2 + d[1] ** 2)))
+        if math.dist(q, (a[0] + t * d[0], a[1] + t * d[1])) < eps:
+            return True
+    return False
+
+
+def strictly_inside(poly, q):
+    """Inside the convex polygon and off its outline."""
+    return inside(poly, q) and not any(on_polygon([poly[i], poly[(i + 1) % len(poly)]], q) for i in range(len(poly)))
+
+
+def continuations(polys, pos):
+    """For each point off the patch, the copy of a motif that continues the tiling
+    around it: centred on the point, sharing a side with the patch, overlapping no
+    motif. The board draws it faintly, so the point does not float."""
+    edges = {frozenset((key(p[i]), key(p[(i + 1) % len(p)]))) for p in polys for i in range(len(p))}
+    out = []
+    for v in pos.values():
+        if any(on_polygon(p, v) for p in polys):
+            continue
+        for shape in sorted(polys, key=len):
+            c = centroid(shape)
+            ghost = [(x - c[0] + v[0], y - c[1] + v[1]) for x, y in shape]
+            sides = {frozenset((key(ghost[i]), key(ghost[(i + 1) % len(ghost)]))) for i in range(len(ghost))}
+            clash = any(strictly_inside(p, g) for p in polys for g in ghost) or \
+                any(strictly_inside(ghost, w) for p in polys for w in p)
+            on_board = all(0 <= x <= shapes.W and 0 <= y <= shapes.H for x, y in ghost)
+            if sides & edges and not clash and on_board:
+                out.append(ghost)
+                break
+        else:
+            raise SystemExit(f'no continuation of the tiling under the point at {v}')
+    return out
 
 
 def r4(x):
@@ -352,6 +391,7 @@ def build(n, cfg):
                    for i, p in enumerate(polys)],
         'points': [{'lettre': l, 'x': r4(pos[l][0]), 'y': r4(pos[l][1]),
                     'texte': [r4(letters[l][0]), r4(letters[l][1])]} for l in 'ABCDEFGH'],
+        'prolongements': [[[r4(x), r4(y)] for x, y in g] for g in continuations(polys, pos)],
         'tables': tabs,
         'surface': r4(sum(area(p) for p in polys)),
     }
