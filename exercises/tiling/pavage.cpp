@@ -277,6 +277,17 @@ void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
         q->setPen(Qt::NoPen);
         q->setBrush(QColor(0, 0, 0, 30));
         q->drawPath(cadre.translated(3, 6));
+        // The tiling going on past the patch's edge, faint and dashed, under the
+        // points that stand there: clearly not motifs to touch, but the same pattern.
+        QColor trait = donnees_.contour, teinte = donnees_.contour;
+        trait.setAlpha(150);
+        teinte.setAlpha(26);
+        QPen tirets(trait, 2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
+        tirets.setDashPattern({4, 3});
+        q->setPen(tirets);
+        q->setBrush(teinte);
+        for (const QPolygonF &p : donnees_.prolongements)
+            q->drawPolygon(p);
     });
 }
 

@@ -52,6 +52,8 @@ DonneesPavage lire(int k)
                             {p.value(QLatin1String("x")).toDouble(), p.value(QLatin1String("y")).toDouble()},
                             pointDe(p.value(QLatin1String("texte")))});
     }
+    for (const QJsonValue &v : o.value(QLatin1String("prolongements")).toArray())
+        d.prolongements.push_back(polygoneDe(v));
     d.tables = o.value(QLatin1String("tables")).toObject();
     return d;
 }

@@ -36,6 +36,9 @@ struct DonneesPavage {
     QColor fond;          // the board behind them
     std::vector<MotifDonnees> motifs;
     std::vector<PointDonnees> points;
+    // Motifs of the tiling drawn faintly past the patch's edge, where a point the
+    // tables need lies off the patch; they are not motifs and take no touch.
+    std::vector<QPolygonF> prolongements;
     QJsonObject tables;   // the rows as written in the file
 
     const MotifDonnees *motif(int n) const;

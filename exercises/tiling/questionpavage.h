@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The tiling exercise without pixels: the question plan, the draw of a row from
@@ -45,24 +47,15 @@ struct QuestionPavage {
 
 std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
 
-// Shuffles by a merge sort whose comparisons are `randomize` draws: every pair
-// is compared at most once per merge, so an inconsistent comparator is harmless.
+// Fisher–Yates over the program's random source: every order of the list comes
+// with the same chance, which a sort on coin-flip comparisons does not give.
 template <typename T>
 void melanger(std::vector<T> &liste, platform::RandomSource &hasard)
 {
-    if (liste.size() < 2)
-        return;
-    const auto milieu = liste.begin() + std::ptrdiff_t(liste.size() / 2);
-    std::vector<T> gauche(liste.begin(), milieu), droite(milieu, liste.end());
-    melanger(gauche, hasard);
-    melanger(droite, hasard);
-    std::size_t i = 0, j = 0, k = 0;
-    while (i < gauche.size() && j < droite.size())
-        liste[k++] = app::randomize(hasard) > 0 ? droite[j++] : gauche[i++];
-    while (i < gauche.size())
-        liste[k++] = gauche[i++];
-    while (j < droite.size())
-        liste[k++] = droite[j++];
+    for (std::size_t i = liste.size(); i > 1; --i) {
+        const auto j = std::min(std::size_t(hasard.uniform() * double(i)), i - 1);
+        std::swap(liste[i - 1], liste[j]);
+    }
 }
 
 // Tiling 1 k times, then tiling 2 k times ... (k = nbQuestions / 5), shuffled.

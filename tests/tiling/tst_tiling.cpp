@@ -11,6 +11,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -113,6 +116,65 @@ qreal echelle(qreal w, qreal h)
     return std::min(0.485 * w / 500, 0.98 * (h - hB) / 680);
 }
 
+// A convex shape up to similarity: its interior angles, in degrees, sorted.
+std::vector<qreal> angles(const QPolygonF &p)
+{
+    std::vector<qreal> a;
+    const int n = int(p.size());
+    for (int i = 0; i < n; ++i) {
+        const QLineF avant(p[i], p[(i + n - 1) % n]), apres(p[i], p[(i + 1) % n]);
+        a.push_back(std::min(avant.angleTo(apres), apres.angleTo(avant)));
+    }
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
+bool memeForme(const QPolygonF &p, const QPolygonF &q)
+{
+    const std::vector<qreal> a = angles(p), b = angles(q);
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > 1.5)
+            return false;
+    return true;
+}
+
+// The polygons and rectangles drawn inside the artwork element `id`.
+std::vector<QPolygonF> formesDessinees(const QString &symbole, const QString &id)
+{
+    QFile f(QStringLiteral(":/symbols/%1.svg").arg(symbole));
+    QDomDocument doc;
+    if (!f.open(QIODevice::ReadOnly) || !doc.setContent(&f))
+        return {};
+    std::function<QDomElement(const QDomElement &)> trouve = [&](const QDomElement &e) {
+        if (e.attribute(QStringLiteral("id")) == id)
+            return e;
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            if (const QDomElement r = trouve(c); !r.isNull())
+                return r;
+        return QDomElement();
+    };
+    std::vector<QPolygonF> formes;
+    std::function<void(const QDomElement &)> lire = [&](const QDomElement &e) {
+        if (e.tagName() == QLatin1String("polygon")) {
+            QPolygonF p;
+            for (const QString &xy : e.attribute(QStringLiteral("points")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                p << QPointF(xy.section(QLatin1Char(','), 0, 0).toDouble(), xy.section(QLatin1Char(','), 1, 1).toDouble());
+            formes.push_back(p);
+        } else if (e.tagName() == QLatin1String("rect")) {
+            const QRectF r(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble(),
+                           e.attribute(QStringLiteral("width")).toDouble(), e.attribute(QStringLiteral("height")).toDouble());
+            formes.push_back(QPolygonF{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+        }
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            lire(c);
+    };
+    if (const QDomElement e = trouve(doc.documentElement()); !e.isNull())
+        lire(e);
+    return formes;
+}
+
 struct Compte {
     std::map<QString, int> parElement;
     int total = 0;
@@ -133,6 +195,16 @@ private slots:
     void lectureUnique_data();
     void lectureUnique();
     void formesParticulieres();
+    void imageDuMotif_data();
+    void ordreDeLecture_data();
+    void ordreDeLecture();
+    void marquesDegagees_data();
+    void marquesDegagees();
+    void pointsSurLePavage_data();
+    void pointsSurLePavage();
+    void nuancesDistinctes_data();
+    void nuancesDistinctes();
+    void imageDuMotif();
     void recouvrement_data();
     void recouvrement();
     void toucheTraverse_data();
@@ -383,6 +455,174 @@ void TestTiling::formesParticulieres()
         }
         QVERIFY(chaines > 0);
     }
+}
+
+void TestTiling::imageDuMotif_data()
+{
+    QTest::addColumn<int>("pavage");
+    QTest::addColumn<QList<int>>("sommets"); // the corners of the tiling's kinds of motif
+    QTest::newRow("01 octagons and squares") << 1 << QList<int>{4, 8};
+    QTest::newRow("02 squares") << 2 << QList<int>{4};
+    QTest::newRow("03 hexagons") << 3 << QList<int>{6};
+    QTest::newRow("04 diamonds") << 4 << QList<int>{4};
+    QTest::newRow("05 triangles") << 5 << QList<int>{3};
+}
+
+// The instruction panel's picture for a tiling shows that tiling's motifs: every
+// shape drawn has the angles of one of its motifs, and each kind of motif is drawn.
+void TestTiling::imageDuMotif()
+{
+    QFETCH(int, pavage);
+    QFETCH(QList<int>, sommets);
+    const std::vector<QPolygonF> dessin =
+        formesDessinees(QStringLiteral("ConsigneEx3"), QStringLiteral("motif_%1").arg(pavage + 1));
+    QVERIFY(!dessin.empty());
+    std::set<int> vus;
+    for (const MotifDonnees &m : donneesPavage(pavage).motifs)
+        vus.insert(int(m.polygone.size()));
+    QCOMPARE(vus, std::set<int>(sommets.begin(), sommets.end()));
+    for (const QPolygonF &f : dessin) {
+        const bool connue = std::any_of(donneesPavage(pavage).motifs.begin(), donneesPavage(pavage).motifs.end(),
+                                        [&](const MotifDonnees &m) { return memeForme(f, m.polygone); });
+        QVERIFY2(connue, qPrintable(QStringLiteral("a shape of %1 corners").arg(f.size())));
+    }
+    for (const MotifDonnees &m : donneesPavage(pavage).motifs)
+        QVERIFY2(std::any_of(dessin.begin(), dessin.end(), [&](const QPolygonF &f) { return memeForme(f, m.polygone); }),
+                 qPrintable(QStringLiteral("motif %1 is not drawn").arg(m.numero)));
+}
+
+void TestTiling::ordreDeLecture_data()
+{
+    lignesVraies_data();
+}
+
+// Motifs are numbered as a pupil reads: along each row from left to right, the
+// rows from top to bottom (a row being the motifs whose centres are level).
+void TestTiling::ordreDeLecture()
+{
+    QFETCH(int, pavage);
+    const std::vector<MotifDonnees> &m = donneesPavage(pavage).motifs;
+    auto centre = [](const QPolygonF &p) {
+        QPointF c;
+        for (const QPointF &v : p)
+            c += v / p.size();
+        return c;
+    };
+    for (size_t i = 0; i + 1 < m.size(); ++i) {
+        QCOMPARE(m[i].numero, int(i + 1));
+        const QPointF a = centre(m[i].polygone), b = centre(m[i + 1].polygone);
+        const bool memeRang = std::abs(a.y() - b.y()) < 1;
+        QVERIFY2(memeRang ? b.x() > a.x() : b.y() > a.y(),
+                 qPrintable(QStringLiteral("%1 then %2").arg(m[i].numero).arg(m[i + 1].numero)));
+    }
+}
+
+void TestTiling::marquesDegagees_data()
+{
+    lignesVraies_data();
+}
+
+// With every number shown, no lettered point (its disc or its letter) touches a
+// number's tag, and every point stands on the board.
+void TestTiling::marquesDegagees()
+{
+    QFETCH(int, pavage);
+    QGraphicsScene scene;
+    auto *pavages = new Pavage;
+    scene.addItem(pavages);
+    pavages->setState(pavage + 1);
+    pavages->showAllLabels(true);
+    const int n = int(donneesPavage(pavage).motifs.size());
+    for (int k = 1; k <= 8; ++k) {
+        const QRectF marque = pavages->marque(k)->sceneBoundingRect();
+        QVERIFY(pavages->sceneBoundingRect().contains(marque));
+        for (int e = 1; e <= n; ++e)
+            QVERIFY2(!marque.intersects(pavages->etiquette(e)->sceneBoundingRect()),
+                     qPrintable(QStringLiteral("p%1 and num%2").arg(k).arg(e)));
+    }
+}
+
+void TestTiling::pointsSurLePavage_data()
+{
+    lignesVraies_data();
+}
+
+// Every lettered point stands on the drawing: on a motif, on its outline, or, past
+// the patch's edge, on a continuation of the tiling drawn beyond it (a point the
+// tables need where no motif lies would otherwise float on the bare board).
+void TestTiling::pointsSurLePavage()
+{
+    QFETCH(int, pavage);
+    const DonneesPavage &d = donneesPavage(pavage);
+    auto sur = [](const QPolygonF &p, QPointF q) {
+        if (p.containsPoint(q, Qt::OddEvenFill))
+            return true;
+        for (int i = 0; i < p.size(); ++i) {
+            const QLineF cote(p[i], p[(i + 1) % p.size()]);
+            const qreal t = QPointF::dotProduct(q - cote.p1(), cote.p2() - cote.p1()) / (cote.length() * cote.length());
+            if (QLineF(q, cote.pointAt(std::clamp(t, 0.0, 1.0))).length() < 0.5)
+                return true;
+        }
+        return false;
+    };
+    for (const PointDonnees &pt : d.points) {
+        const bool surMotif = std::any_of(d.motifs.begin(), d.motifs.end(),
+                                          [&](const MotifDonnees &m) { return sur(m.polygone, pt.position); });
+        const bool surSuite = std::any_of(d.prolongements.begin(), d.prolongements.end(),
+                                          [&](const QPolygonF &p) { return sur(p, pt.position); });
+        QVERIFY2(surMotif || surSuite, qPrintable(pt.lettre));
+        for (const QPolygonF &p : d.prolongements) {
+            QVERIFY(QRectF(0, 0, Pavage::kLargeur, Pavage::kHauteur).contains(p.boundingRect()));
+            for (const MotifDonnees &m : d.motifs) // beyond the patch, never over a motif
+                QVERIFY(aire(p.intersected(m.polygone)) < 0.5);
+        }
+    }
+}
+
+void TestTiling::nuancesDistinctes_data()
+{
+    lignesVraies_data();
+}
+
+// Two motifs that share a side differ in shade enough to be told apart at a
+// glance: at least 18 in CIE76 distance (a just noticeable step is about 2.3).
+void TestTiling::nuancesDistinctes()
+{
+    QFETCH(int, pavage);
+    auto lab = [](const QColor &c) {
+        auto lin = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const qreal r = lin(c.redF()), g = lin(c.greenF()), b = lin(c.blueF());
+        const qreal x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        auto f = [](qreal t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array<qreal, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    auto cote = [](const QPolygonF &p, int i) {
+        const QPointF a = p[i], b = p[(i + 1) % p.size()];
+        return std::pair{a, b};
+    };
+    auto proche = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
+    const std::vector<MotifDonnees> &m = donneesPavage(pavage).motifs;
+    int voisins = 0;
+    for (size_t i = 0; i < m.size(); ++i)
+        for (size_t j = i + 1; j < m.size(); ++j) {
+            bool touche = false;
+            for (int u = 0; u < m[i].polygone.size() && !touche; ++u)
+                for (int v = 0; v < m[j].polygone.size() && !touche; ++v) {
+                    const auto [a, b] = cote(m[i].polygone, u);
+                    const auto [c, d] = cote(m[j].polygone, v);
+                    touche = (proche(a, c) && proche(b, d)) || (proche(a, d) && proche(b, c));
+                }
+            if (!touche)
+                continue;
+            ++voisins;
+            const auto p = lab(m[i].couleur), q = lab(m[j].couleur);
+            const qreal ecart = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+            QVERIFY2(ecart >= 18, qPrintable(QStringLiteral("m%1 %2 and m%3 %4: %5").arg(m[i].numero)
+                                                 .arg(m[i].couleur.name()).arg(m[j].numero)
+                                                 .arg(m[j].couleur.name()).arg(ecart)));
+        }
+    QVERIFY(voisins > 0);
 }
 
 void TestTiling::recouvrement_data()

@@ -19,6 +19,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVariantAnimation>
 #include <QtTest>
 
@@ -237,12 +241,16 @@ class TestTilingEx : public QObject {
 private slots:
     void plans_data();
     void plans();
+    void melangeUniforme_data();
+    void melangeUniforme();
     void listesAVingtQuestions_data();
     void listesAVingtQuestions();
     void jugeIndependant_data();
     void jugeIndependant();
     void lectures_data();
     void lectures();
+    void sensApresLeTexte_data();
+    void sensApresLeTexte();
     void touches();
     void validerSansChoix();
     void rendus_data();
@@ -286,6 +294,57 @@ void TestTilingEx::plans()
     QVERIFY(ordresPavages.size() > 1);
     if (codes.size() > 1)
         QVERIFY(ordresCodes.size() > 1);
+}
+
+void TestTilingEx::melangeUniforme_data()
+{
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<QStringList>("codes"); // empty: the tiling plan
+    QTest::addColumn<QStringList>("valeurs");
+    QTest::addColumn<QList<double>>("parts"); // each value's chance at every position
+    QTest::newRow("tilings, 10") << 10 << QStringList{} << QStringList{"1", "2", "3", "4", "5"}
+                                 << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("tilings, 5") << 5 << QStringList{} << QStringList{"1", "2", "3", "4", "5"}
+                                << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("5, all five") << 5 << kCodes << kCodes << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+    QTest::newRow("10, four codes") << 10 << QStringList{"SA", "SC", "T", "R"} << QStringList{"SA", "SC", "T", "R"}
+                                    << QList<double>{0.3, 0.3, 0.2, 0.2};
+}
+
+// Over many plans, every value stands at every position as often as its share of
+// the plan: a shuffle that favours some orders shows here, at the first position
+// above all.
+void TestTilingEx::melangeUniforme()
+{
+    QFETCH(int, nb);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, valeurs);
+    QFETCH(QList<double>, parts);
+    constexpr int kPlans = 40000;
+    std::map<QString, std::vector<int>> vus;
+    for (const QString &v : valeurs)
+        vus[v].assign(std::size_t(nb), 0);
+    for (int graine = 1; graine <= kPlans; ++graine) {
+        platform::RandomSource h{std::uint64_t(graine)};
+        QStringList plan;
+        if (codes.isEmpty())
+            for (int k : pavage::planPavages(nb, h))
+                plan << QString::number(k);
+        else
+            for (const QString &c : pavage::planTransfos(nb, codes, h))
+                plan << c;
+        QCOMPARE(plan.size(), nb);
+        for (int i = 0; i < nb; ++i)
+            ++vus.at(plan[i])[std::size_t(i)];
+    }
+    // About six standard deviations of a frequency over 40,000 plans.
+    constexpr double kEcart = 0.014;
+    for (int v = 0; v < valeurs.size(); ++v)
+        for (int i = 0; i < nb; ++i) {
+            const double f = double(vus.at(valeurs[v])[std::size_t(i)]) / kPlans;
+            QVERIFY2(std::abs(f - parts[v]) < kEcart,
+                     qPrintable(QStringLiteral("%1 at position %2: %3").arg(valeurs[v]).arg(i + 1).arg(f)));
+        }
 }
 
 void TestTilingEx::listesAVingtQuestions_data()
@@ -488,6 +547,48 @@ void TestTilingEx::lectures()
     }
     QCOMPARE(p.etiquettesVisibles(), std::vector<int>{donne});
     QCOMPARE(p.pavageAffiche(), pav);
+}
+
+void TestTilingEx::sensApresLeTexte_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("pav");
+    QTest::addColumn<bool>("arriere");
+    for (QSize s : {QSize(1920, 1080), QSize(1366, 768)})
+        for (int k = 2; k <= 5; ++k)
+            for (bool arriere : {false, true})
+                QTest::addRow("%dx%d tiling %d %s", s.width(), s.height(), k, arriere ? "backward" : "forward")
+                    << s << k << arriere;
+}
+
+// A rotation's sense indicator stands on the instruction's last line, just after
+// "dans ce sens :", without covering the text and inside the text box.
+void TestTilingEx::sensApresLeTexte()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, pav);
+    QFETCH(bool, arriere);
+    Programme p(std::uint64_t(pav), ecran);
+    p.ouvrir(5, kCodes);
+    p.exercice().imposeQuestion(pav, CodeTransfo::R, arriere ? Lecture::Arriere : Lecture::Avant);
+    p.horloge.advance(600);
+    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens :")));
+    platform::SymbolPart *sens = p.part(QStringLiteral("sensRotation"));
+    QVERIFY(sens->isVisible());
+    QCOMPARE(sens->state(), arriere ? 2 : 1);
+
+    platform::SymbolPart *zone = p.part(QStringLiteral("txtConsigne"));
+    QGraphicsTextItem *texte = zone->textBox();
+    const QTextBlock bloc = texte->document()->lastBlock();
+    const QPointF haut = texte->document()->documentLayout()->blockBoundingRect(bloc).topLeft();
+    const QTextLine derniere = bloc.layout()->lineAt(bloc.layout()->lineCount() - 1);
+    const QRectF ligne = texte->mapRectToScene(derniere.naturalTextRect().translated(haut));
+    const QRectF disque = sens->sceneBoundingRect();
+    QVERIFY2(disque.left() > ligne.right() && disque.left() - ligne.right() < ligne.height(),
+             qPrintable(QStringLiteral("line ends at %1, indicator from %2").arg(ligne.right()).arg(disque.left())));
+    QVERIFY2(std::abs(disque.center().y() - ligne.center().y()) < 0.25 * ligne.height(),
+             qPrintable(QStringLiteral("line at %1, indicator at %2").arg(ligne.center().y()).arg(disque.center().y())));
+    QVERIFY(zone->sceneBoundingRect().contains(disque));
 }
 
 // A touch on the shown label or on a point mark chooses the motif beneath;

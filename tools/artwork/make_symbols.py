@@ -3,10 +3,14 @@
 
     python3 tools/artwork/make_symbols.py
 
+Run it after tools/tilings/gen.py: the tiling panel's motif pictures are cut
+from the tilings' geometry.
+
 Only the elements the program reaches carry an id; every other shape is plain
 decoration. The program draws each element with an id as its own item above the
 unnamed drawing of its parent, so a label that must show above a named shape
 lives inside a later named sibling (or is cut out of the shape)."""
+import json
 import math
 import os
 
@@ -307,36 +311,45 @@ def consigne(n):
     save(d)
 
 
-def motif_icon(k, cx, cy):
-    """A small picture of tiling k's tiles."""
-    edge = dict(stroke=SLATE, stroke_width='2', stroke_linejoin='round')
-    if k == 1:   # octagon with a diamond
-        a = 12.0
-        h = a * (1 + math.sqrt(2)) / 2
-        ox = cx - 9
-        octo = [(ox + x, cy + y) for x, y in [(-a / 2, -h), (a / 2, -h), (h, -a / 2), (h, a / 2), (a / 2, h),
-                                               (-a / 2, h), (-h, a / 2), (-h, -a / 2)]]
-        r = a / math.sqrt(2)
-        dx = ox + h + r + 3
-        dia = [(dx, cy - r), (dx + r, cy), (dx, cy + r), (dx - r, cy)]
-        return [poly(octo, '#FBD98A', **edge), poly(dia, '#9FD7E8', **edge)]
-    if k == 2:   # squares
-        return [rect(cx - 24, cy - 22, 22, 22, 2, '#9FD7E8', **edge), rect(cx + 2, cy - 22, 22, 22, 2, '#FBD98A', **edge),
-                rect(cx - 24, cy + 2, 22, 22, 2, '#FBD98A', **edge), rect(cx + 2, cy + 2, 22, 22, 2, '#9FD7E8', **edge)]
-    if k == 3:   # triangles
-        s = 30
-        hgt = s * math.sqrt(3) / 2
-        return [poly([(cx - hgt / 2 - 6, cy - s / 2), (cx + hgt / 2 - 6, cy), (cx - hgt / 2 - 6, cy + s / 2)], '#F9B7A0', **edge),
-                poly([(cx + hgt / 2 + 6, cy - s / 2), (cx + hgt / 2 + 6, cy + s / 2), (cx - hgt / 2 + 6, cy)], '#9FD7E8', **edge)]
-    if k == 4:   # diamonds
-        w, h = 22, 30
-        return [poly([(cx - 12, cy - h / 2), (cx - 12 + w / 2, cy), (cx - 12, cy + h / 2), (cx - 12 - w / 2, cy)], '#B8E8C0', **edge),
-                poly([(cx + 12, cy - h / 2), (cx + 12 + w / 2, cy), (cx + 12, cy + h / 2), (cx + 12 - w / 2, cy)], '#FBD98A', **edge)]
-    r = 15        # hexagons
-    return [poly([(cx - 13 + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
-                  for a in range(-90, 270, 60)], '#C9B8E8', **edge),
-            poly([(cx + 13 + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
-                  for a in range(-90, 270, 60)], '#9FD7E8', **edge)]
+TILINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'tilings')
+# How many of a tiling's motifs its picture shows, a small cluster around the first.
+ICON_MOTIFS = {1: 3, 2: 4, 3: 3, 4: 3, 5: 4}
+
+
+def motif_icon(k, cx, cy, w=84, h=56):
+    """A small piece of tiling k, cut from its own geometry (assets/tilings, written
+    by tools/tilings/gen.py), so the picture always shows that tiling's motifs."""
+    with open(os.path.join(TILINGS, f'pavage{k:02d}.json'), encoding='utf-8') as f:
+        data = json.load(f)
+    motifs = [(m['polygone'], m['couleur']) for m in data['motifs']]
+
+    def edges(p):
+        return {frozenset((tuple(p[i]), tuple(p[(i + 1) % len(p)]))) for i in range(len(p))}
+
+    def centre(p):
+        return (sum(x for x, _ in p) / len(p), sum(y for _, y in p) / len(p))
+    # Seed: the motif of the rarest shape nearest the patch's centre, so a tiling of
+    # two shapes shows both.
+    counts = {}
+    for p, _ in motifs:
+        counts[len(p)] = counts.get(len(p), 0) + 1
+    mid = centre([v for p, _ in motifs for v in p])
+    seed = min(range(len(motifs)), key=lambda i: (counts[len(motifs[i][0])], math.dist(centre(motifs[i][0]), mid)))
+    chosen = [seed]
+    while len(chosen) < ICON_MOTIFS[k]:
+        here = set().union(*(edges(motifs[i][0]) for i in chosen))
+        c = centre([v for i in chosen for v in motifs[i][0]])
+        best = min((i for i in range(len(motifs)) if i not in chosen and edges(motifs[i][0]) & here),
+                   key=lambda i: (-len(edges(motifs[i][0]) & here), math.dist(centre(motifs[i][0]), c)))
+        chosen.append(best)
+    pts = [v for i in chosen for v in motifs[i][0]]
+    x0, x1 = min(x for x, _ in pts), max(x for x, _ in pts)
+    y0, y1 = min(y for _, y in pts), max(y for _, y in pts)
+    scale = min(w / (x1 - x0), h / (y1 - y0))
+    ox, oy = cx - scale * (x0 + x1) / 2, cy - scale * (y0 + y1) / 2
+    edge = dict(stroke=data['couleurs']['contour'], stroke_width='2', stroke_linejoin='round')
+    return [poly([(ox + scale * x, oy + scale * y) for x, y in motifs[i][0]], motifs[i][1], **edge)
+            for i in chosen]
 
 
 def bt_valider():

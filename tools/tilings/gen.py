@@ -29,7 +29,7 @@ TILINGS = {
                     SA=[('D', 'E', 3), ('D', 'F', 3), ('E', 'G', 8), ('H', 'C', 5)],
                     R=[], sa_self=5, sc_self={'G': 1}),
         centres='G', self_motif=('G', 7), notches=True,
-        palette=['#FBC651', '#FDDC8C', '#F6AE3A'], accent='#FFEDB8',
+        palette=['#FBC651', '#FDDC8C', '#F6AE3A'], accent='#FFF4D6',
         contour='#9A6B14', fond='#FFF9EA', r_shared=True),
     2: dict(
         motifs=lambda: shapes.carres([(0, 0), (0, 1), (0, 2), (0, 3), (1, 0), (1, 1),
@@ -40,7 +40,7 @@ TILINGS = {
                     R=[('B', 90, False), ('E', 90, True), ('G', 90, True)],
                     sa_self=9, r_total=18),
         centres='F',
-        palette=['#8FB5F0', '#BCD3F8', '#6C98E3'],
+        palette=['#7EA8EE', '#C4D9FA', '#6C98E3'],
         contour='#2F5597', fond='#EFF5FE'),
     3: dict(
         motifs=lambda: shapes.hexagones(
@@ -52,7 +52,7 @@ TILINGS = {
                     R=[('A', 120, False), ('D', 120, False), ('F', 60, False), ('F', 120, False)],
                     sa_self=13, sc_self={'F': 1}, r_total=28),
         centres='F', self_motif=('F', 15),
-        palette=['#CDB9EE', '#B39BE0', '#E2D6F6'],
+        palette=['#CDB9EE', '#A88CDB', '#EAE1F9'],
         contour='#5E4399', fond='#F7F2FD'),
     4: dict(
         motifs=lambda: shapes.losanges(
@@ -77,7 +77,7 @@ TILINGS = {
                        ('G', 60, False)],
                     sa_self=9, r_total=53, used_letters='ABCDFGH'),
         centres='',
-        palette=['#A9B8CB', '#C9D3DF', '#8799B0'],
+        palette=['#8A9FBB', '#D3DCE8', '#B4C3D6'],
         contour='#3F4E61', fond='#F2F5F8'),
 }
 
@@ -231,6 +231,52 @@ def frame(polys):
     return loop
 
 
+def tag_rect(n, centre, poly):
+    """The number tag as the program draws it (x0, y0, x1, y1), 2 units of outline
+    included: smaller on small motifs."""
+    xs, ys = [v[0] for v in poly], [v[1] for v in poly]
+    k = min(max(min(max(xs) - min(xs), max(ys) - min(ys)) / 120, 0.7), 1.0)
+    w, h = (40 if n < 10 else 52) * k + 4, 38 * k + 4
+    return (centre[0] - w / 2, centre[1] - h / 2, centre[0] + w / 2, centre[1] + h / 2)
+
+
+def mark_rect(v, t):
+    """A lettered point's extent: its disc and its letter (centred at t) in one box."""
+    return (min(v[0] - 9, t[0] - 13), min(v[1] - 9, t[1] - 14), max(v[0] + 9, t[0] + 13), max(v[1] + 9, t[1] + 14))
+
+
+def gap(a, b):
+    """How far apart two boxes are; negative when they overlap."""
+    dx = max(a[0] - b[2], b[0] - a[2])
+    dy = max(a[1] - b[3], b[1] - a[3])
+    return max(dx, dy) if dx < 0 or dy < 0 else math.hypot(dx, dy)
+
+
+def inside(poly, q):
+    """Whether q lies inside the convex polygon, whichever way it turns."""
+    signs = set()
+    for i in range(len(poly)):
+        a, b = poly[i], poly[(i + 1) % len(poly)]
+        cr = (b[0] - a[0]) * (q[1] - a[1]) - (b[1] - a[1]) * (q[0] - a[0])
+        if abs(cr) > 1e-9:
+            signs.add(cr > 0)
+    return len(signs) <= 1
+
+
+def nudge(n, c, poly, points):
+    """Moves a number's tag the least distance that clears every point's disc,
+    keeping the whole tag on its motif; where nothing clears, it stays put."""
+    def clear(t):
+        r = tag_rect(n, t, poly)
+        return all(gap(r, (v[0] - 9, v[1] - 9, v[0] + 9, v[1] + 9)) >= 1.5 for v in points) and \
+            all(inside(poly, q) for q in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3])))
+    if clear(c):
+        return c
+    moves = sorted(((dx * 0.5, dy * 0.5) for dx in range(-30, 31) for dy in range(-30, 31)),
+                   key=lambda d: math.hypot(*d))
+    return next(((c[0] + dx, c[1] + dy) for dx, dy in moves if clear((c[0] + dx, c[1] + dy))), c)
+
+
 def label_and_letters(polys, pos):
     labels = []
     for p in polys:
@@ -239,7 +285,8 @@ def label_and_letters(polys, pos):
         if any(math.dist(c, v) < 20 for v in pos.values()):
             ys = [v[1] for v in p]
             c = (c[0], c[1] + (max(ys) - c[1]) * 0.48)
-        labels.append(c)
+        labels.append(nudge(len(labels) + 1, c, p, pos.values()))
+    tags = [tag_rect(i + 1, c, p) for i, (c, p) in enumerate(zip(labels, polys))]
     letters = {}
     for letter, v in pos.items():
         best, best_d = None, -math.inf
@@ -248,13 +295,59 @@ def label_and_letters(polys, pos):
             t = (v[0] + o[0], v[1] + o[1])
             if not (16 <= t[0] <= shapes.W - 16 and 16 <= t[1] <= shapes.H - 16):
                 continue   # the letter stays on the board
-            others = labels + [w for l, w in pos.items() if l != letter]
-            d = min(math.dist(t, w) for w in others)
-            d -= 0.01 * ang  # ties: up-right first
+            box = mark_rect(v, t)
+            # Clear of every number's tag first, then as far as can be from the
+            # other points.
+            clear = min(gap(box, r) for r in tags)
+            others = [w for l, w in pos.items() if l != letter]
+            d = min([math.dist(t, w) for w in others] + [math.dist(t, c) for c in labels])
+            d += 1000 * min(clear, 0) - 0.01 * ang  # ties: up-right first
             if d > best_d:
                 best, best_d = o, d
         letters[letter] = best
     return labels, letters
+
+
+def on_polygon(poly, q, eps=0.01):
+    """Inside the convex polygon or on its outline."""
+    if inside(poly, q):
+        return True
+    for i in range(len(poly)):
+        a, b = poly[i], poly[(i + 1) % len(poly)]
+        d = (b[0] - a[0], b[1] - a[1])
+        t = max(0.0, min(1.0, ((q[0] - a[0]) * d[0] + (q[1] - a[1]) * d[1]) / (d[0] ** 2 + d[1] ** 2)))
+        if math.dist(q, (a[0] + t * d[0], a[1] + t * d[1])) < eps:
+            return True
+    return False
+
+
+def strictly_inside(poly, q):
+    """Inside the convex polygon and off its outline."""
+    return inside(poly, q) and not any(on_polygon([poly[i], poly[(i + 1) % len(poly)]], q) for i in range(len(poly)))
+
+
+def continuations(polys, pos):
+    """For each point off the patch, the copy of a motif that continues the tiling
+    around it: centred on the point, sharing a side with the patch, overlapping no
+    motif. The board draws it faintly, so the point does not float."""
+    edges = {frozenset((key(p[i]), key(p[(i + 1) % len(p)]))) for p in polys for i in range(len(p))}
+    out = []
+    for v in pos.values():
+        if any(on_polygon(p, v) for p in polys):
+            continue
+        for shape in sorted(polys, key=len):
+            c = centroid(shape)
+            ghost = [(x - c[0] + v[0], y - c[1] + v[1]) for x, y in shape]
+            sides = {frozenset((key(ghost[i]), key(ghost[(i + 1) % len(ghost)]))) for i in range(len(ghost))}
+            clash = any(strictly_inside(p, g) for p in polys for g in ghost) or \
+                any(strictly_inside(ghost, w) for p in polys for w in p)
+            on_board = all(0 <= x <= shapes.W and 0 <= y <= shapes.H for x, y in ghost)
+            if sides & edges and not clash and on_board:
+                out.append(ghost)
+                break
+        else:
+            raise SystemExit(f'no continuation of the tiling under the point at {v}')
+    return out
 
 
 def r4(x):
@@ -272,8 +365,14 @@ def build(n, cfg):
         letter, wanted = cfg['self_motif']
         first = pl.sc_rows(pos[letter])[0][0] - 1
         if first != wanted - 1:
-            polys = renumber(polys, first, wanted)
-            pl = Placement(polys, cfg['needs'], centres=cfg['centres'], extra=extra)
+            # The centre goes onto motif `wanted` itself, so the numbers keep their
+            # reading order; swapping two numbers is the last resort.
+            again = pl.search(fixed={letter: centroid(polys[wanted - 1])})
+            if again:
+                pos = again
+            else:
+                polys = renumber(polys, first, wanted)
+                pl = Placement(polys, cfg['needs'], centres=cfg['centres'], extra=extra)
     for letter in 'ABCDEFGH':
         if letter not in pos:   # a letter the tables never use still gets a mark
             taken = list(pos.values())
@@ -292,6 +391,7 @@ def build(n, cfg):
                    for i, p in enumerate(polys)],
         'points': [{'lettre': l, 'x': r4(pos[l][0]), 'y': r4(pos[l][1]),
                     'texte': [r4(letters[l][0]), r4(letters[l][1])]} for l in 'ABCDEFGH'],
+        'prolongements': [[[r4(x), r4(y)] for x, y in g] for g in continuations(polys, pos)],
         'tables': tabs,
         'surface': r4(sum(area(p) for p in polys)),
     }

@@ -26,8 +26,9 @@ def centred(polys):
 
 def octagones_carres():
     """Tiling 1: regular octagons with square diamonds between them, a 3 x 3 block
-    of octagons and the four diamonds it encloses."""
-    L = 150.0                      # octagon centre spacing
+    of octagons and the four diamonds it encloses. The spacing leaves room on the
+    board for the diamonds that continue the tiling past its edge."""
+    L = 132.0                      # octagon centre spacing
     a = L / (1 + math.sqrt(2))     # side length
     h = L / 2                      # octagon apothem
     polys = []
