@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -298,6 +299,12 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
+void ligne(const Image &i)
+{
+    std::printf("%7.2f  %-16s %-38s %8.2f %9.2f %10.2f %7.2f  %s\n", ms(i.total()), qPrintable(i.ecran),
+                qPrintable(i.etape), ms(i.traitement), ms(i.svgLecture), ms(i.svgRendu), ms(i.peinture), i.cause());
+}
+
 void afficherImages(QSize taille, int repetitions, const std::vector<Image> &images,
                     const std::vector<Image> &demarrages)
 {
@@ -321,11 +328,16 @@ void afficherImages(QSize taille, int repetitions, const std::vector<Image> &ima
                       [](const Image *a, const Image *b) { return a->total() > b->total(); });
     std::printf("ten slowest frames (ms):\n%7s  %-16s %-38s %8s %9s %10s %7s  %s\n", "total", "screen", "step",
                 "handling", "svg parse", "svg render", "paint", "cause");
-    for (std::size_t k = 0; k < n; ++k) {
-        const Image &i = *ordre[k];
-        std::printf("%7.2f  %-16s %-38s %8.2f %9.2f %10.2f %7.2f  %s\n", ms(i.total()), qPrintable(i.ecran),
-                    qPrintable(i.etape), ms(i.traitement), ms(i.svgLecture), ms(i.svgRendu), ms(i.peinture), i.cause());
-    }
+    for (std::size_t k = 0; k < n; ++k)
+        ligne(*ordre[k]);
+    // The ten above often share a cause; the worst of each screen shows them all.
+    std::map<QString, const Image *> pires;
+    for (const Image &i : images)
+        if (const Image *&p = pires[i.ecran]; !p || i.total() > p->total())
+            p = &i;
+    std::printf("slowest frame of each screen (ms):\n");
+    for (const auto &paire : pires)
+        ligne(*paire.second);
 }
 
 // The drag moves of the point benchmark's scenarios, split into the move's
