@@ -423,6 +423,8 @@ void TestApp::scoreAffiche_data()
     QTest::newRow("1/8 halves up") << 1 << 8 << "13 %" << app::couleur::rougeOrange;
     QTest::newRow("1/4") << 1 << 4 << "25 %" << app::couleur::corail;
     QTest::newRow("0/3") << 0 << 3 << "0 %" << app::couleur::rougeOrange;
+    QTest::newRow("1/2") << 1 << 2 << "50 %" << app::couleur::turquoise;
+    QTest::newRow("4/4") << 4 << 4 << "100 %" << app::couleur::vert;
 }
 
 void TestApp::scoreAffiche()
@@ -445,11 +447,23 @@ void TestApp::scoreAffiche()
     QVERIFY(qAbs(plein.width() - cadre.width() * part) < 1e-6);
     if (justes > 0)
         QCOMPARE(c->remplissageScore()->brush().color().rgb() & 0xFFFFFF, couleur);
-    const double texteX = c->texteScore()->x();
-    if (part >= 0.25)
-        QVERIFY(qAbs(texteX + c->texteScore()->boundingRect().width() - (cadre.x() + plein.width())) < 1e-6);
-    else
-        QCOMPARE(texteX, cadre.x());
+    // The value stays whole: inside the bar, clear of the scale's frame (a stroke
+    // of 2 with corners of radius 6), and drawn over the scale's ticks.
+    const QGraphicsTextItem *t = c->texteScore();
+    const QRectF dessin = t->mapRectToParent(t->boundingRect());
+    const QRectF libre = cadre.adjusted(8, 2, -8, -2);
+    QVERIFY2(libre.contains(dessin), qPrintable(QStringLiteral("texte en %1,%2 %3x%4")
+                                                     .arg(dessin.x()).arg(dessin.y())
+                                                     .arg(dessin.width()).arg(dessin.height())));
+    QCOMPARE(dessin.center().y(), cadre.center().y());
+    for (const QGraphicsItem *frere : t->parentItem()->childItems())
+        if (auto *s = dynamic_cast<const platform::Symbol *>(frere); s && s->name() == QLatin1String("Graduations"))
+            QVERIFY(s->zValue() < t->zValue());
+    // Where the bar leaves room, the value ends on the fill's end from 25 % on.
+    if (part >= 0.25 && part < 0.9)
+        QVERIFY(qAbs(dessin.right() - (cadre.x() + plein.width())) < 1e-6);
+    if (part < 0.25)
+        QCOMPARE(dessin.left(), libre.left());
 }
 
 void TestApp::ecransALaTaille_data()
