@@ -152,7 +152,7 @@ void TestResults::payload_data()
                                            << "6;BÉRÉNICE-ËLLE;Éloïse;Image d'un point;T;10;3";
     // Whatever reaches the builder, no field can shift.
     QTest::newRow("point-virgule") << "a;b;c" << "x\ny;z" << int(TypeExercice::Point) << QStringList{"SA"}
-                                   << 10 << 1 << "6;ABC;xyz;Image d'un point;SA;10;1";
+                                   << 10 << 1 << "6;ABC;x yz;Image d'un point;SA;10;1";
     QTest::newRow("virgule gardée") << "Le Gall, Yann" << "Anne, Marie" << int(TypeExercice::Point)
                                     << QStringList{"SA"} << 10 << 1
                                     << "6;LE GALL, YANN;Anne, Marie;Image d'un point;SA;10;1";
@@ -184,7 +184,8 @@ void TestResults::reglesDesNoms_data()
     QTest::newRow("2 + espace") << "Al " << "Al " << true;
     QTest::newRow("accent décomposé") << QString::fromUtf8("E\u0301v") << QString::fromUtf8("E\u0301v") << true;
     QTest::newRow("point-virgule retiré") << "A;b" << "Ab" << false;
-    QTest::newRow("retours et tabulations retirés") << "Jo\r\n\tl\u2028e" << "Jole" << true;
+    // Each run of breaks stands between two words: one space.
+    QTest::newRow("retours et tabulations en une espace") << "Jo\r\n\tl\u2028e" << "Jo l e" << true;
     QTest::newRow("virgule gardée") << "A,b" << "A,b" << true;
     QTest::newRow("emoji, un caractère") << QString::fromUtf8("Al\U0001F600") << QString::fromUtf8("Al\U0001F600")
                                          << true;
