@@ -82,15 +82,21 @@ private:
 };
 
 // The field's proxy in the scene: Tab and Shift+Tab go to the other name field
-// rather than along the scene's own focus chain.
+// rather than along the scene's own focus chain; the card hears when the field
+// gets the keyboard, by key or by click.
 class ProxyChamp : public QGraphicsProxyWidget {
 public:
-    ProxyChamp(std::function<void()> autreChamp, QGraphicsItem *parent)
-        : QGraphicsProxyWidget(parent), autreChamp_(std::move(autreChamp))
+    ProxyChamp(std::function<void()> autreChamp, std::function<void()> entree, QGraphicsItem *parent)
+        : QGraphicsProxyWidget(parent), autreChamp_(std::move(autreChamp)), entree_(std::move(entree))
     {
     }
 
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        entree_();
+        QGraphicsProxyWidget::focusInEvent(event);
+    }
     bool event(QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
@@ -106,6 +112,7 @@ protected:
 
 private:
     std::function<void()> autreChamp_;
+    std::function<void()> entree_;
 };
 
 // Shown over the hint line while a field refuses characters past its limit.
@@ -213,7 +220,13 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     c.saisie->setAttribute(Qt::WA_InputMethodEnabled, true);
     connect(c.saisie, &QLineEdit::returnPressed, this, &CarteQR::validerCode);
 
-    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); }, c.porteur);
+    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
+                             [this, i] {
+                                 // The note speaks of the field at its limit only.
+                                 if (avisLimite_ && champLimite_ != i)
+                                     avisLimite_->hide();
+                             },
+                             c.porteur);
     c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.proxy->setPos(cadre.topLeft());
     c.proxy->resize(cadre.size());
@@ -336,6 +349,7 @@ void CarteQR::signalerLimite(int i, bool atteinte)
     }
     if (!avisLimite_)
         avisLimite_ = new AvisLimite(placeAvisLimite, carte_);
+    champLimite_ = i;
     static_cast<AvisLimite *>(avisLimite_)
         ->dire(QStringLiteral("%1 : %2 caractères au plus.")
                    .arg(i == 0 ? QStringLiteral("Le nom est complet") : QStringLiteral("Le prénom est complet"))
@@ -386,8 +400,6 @@ void CarteQR::focusChamp(int i, Qt::FocusReason raison)
 {
     if (etat_ != 1)
         return;
-    if (avisLimite_)
-        avisLimite_->hide(); // the note spoke of the field being left
     champs_[i].proxy->setFocus(raison);
     champs_[i].saisie->setFocus(raison);
 }

@@ -100,6 +100,7 @@ private:
     Champ champs_[2];
     ImageQR *image_ = nullptr;
     QGraphicsObject *avisLimite_ = nullptr;
+    int champLimite_ = 0; // the field the note speaks of
     QList<QMetaObject::Connection> liens_; // handlers of the current state
 };
 

@@ -349,6 +349,12 @@ void TestQr::limiteDeQuaranteSignalee()
                                        static_cast<const QGraphicsItem *>(e.carte->carte()->part(idsResultats::btValider)),
                                        static_cast<const QGraphicsItem *>(e.carte->carte()->part(idsResultats::btAnnuler))})
         QVERIFY(!avis.intersects(autre->sceneBoundingRect()));
+    // It speaks of the surname only while the surname has the keyboard.
+    e.cliquer(e.carte->champPrenom()->graphicsProxyWidget());
+    QVERIFY(!e.carte->avisLimite()->isVisible());
+    e.cliquer(e.carte->champNom()->graphicsProxyWidget());
+    e.taper("z");
+    QVERIFY(e.carte->avisLimite()->isVisible());
     e.touche(Qt::Key_Backspace);
     QCOMPARE(longueurNom(e.carte->champNom()->text()), 39);
     QVERIFY(!e.carte->avisLimite()->isVisible());
