@@ -13,6 +13,6 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
     app::Application application(platform::PlatformInfo::current());
     exercices::installer(application);
-    application.show();
+    application.ouvrirFenetre();
     return QApplication::exec();
 }

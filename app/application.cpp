@@ -3,6 +3,7 @@
 #include "app/accueil.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
+#include "app/fenetre.h"
 #include "app/palette.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cmath>
 
 namespace app {
 
@@ -31,13 +33,14 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     vue_->setFrameShape(QFrame::NoFrame);
     vue_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vue_->setAlignment(Qt::AlignCenter);
     vue_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // Only the rectangle that changed is repainted: a dragged point redraws a
     // small region, not the whole screen.
     vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     vue_->setBackgroundBrush(QColor(couleur::bleuPale));
     vue_->setMinimumSize(platform::kMinimumWindow);
+    fenetre_ = new Fenetre(vue_.get(), plateforme_.screenSize, [this](QSize t) { redimensionner(t); }, this);
     demarrage();
 }
 
@@ -73,10 +76,36 @@ void Application::show()
     if (plateforme_.isWindows()) {
         vue_->showFullScreen();
     } else {
-        // Elsewhere the window keeps the size the layout was computed for.
-        vue_->setFixedSize(plateforme_.screenSize);
+        // Elsewhere the window opens at the size the layout was computed for.
+        vue_->resize(plateforme_.screenSize);
         vue_->show();
     }
+}
+
+void Application::ouvrirFenetre()
+{
+    if (plateforme_.isWindows())
+        vue_->showFullScreen();
+    else
+        fenetre_->montrer();
+}
+
+void Application::redimensionner(QSize taille)
+{
+    if (taille.isEmpty() || taille == plateforme_.screenSize)
+        return;
+    plateforme_.screenSize = taille;
+    if (!cadre_)
+        demarrage(); // the home screen afresh at the new size
+    else
+        adapterVue(taille);
+}
+
+void Application::adapterVue(QSizeF vue)
+{
+    // The screen laid out for the old size, whole and centred in the new one.
+    const double k = std::min(vue.width() / largeurScene, vue.height() / hauteurScene);
+    vue_->setTransform(std::abs(k - 1) < 1e-9 ? QTransform() : QTransform::fromScale(k, k));
 }
 
 void Application::libererEcran()
@@ -114,6 +143,7 @@ void Application::demarrage()
     largeurScene = plateforme_.screenSize.width();
     hauteurScene = plateforme_.screenSize.height();
     scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
+    vue_->resetTransform();
 
     racine_ = new Calque;
     scene_->addItem(racine_);

@@ -19,6 +19,7 @@ namespace app {
 
 class Accueil;
 class CadreExercice;
+class Fenetre;
 
 // The progress of the exercise under way.
 struct Progres {
@@ -43,6 +44,14 @@ public:
     QGraphicsView *vue() const { return vue_.get(); }
     // Opens the window: full screen on Windows, at the measured size elsewhere.
     void show();
+    // Opens the program's own window: full screen on Windows; elsewhere fitted,
+    // frame included, in the screen's available area, and free to be maximised.
+    void ouvrirFenetre();
+    Fenetre *fenetre() const { return fenetre_; }
+    // The drawing area changed size (window fitted, maximised, full screen): the
+    // home screen is laid out again at the new size; an exercise keeps its layout,
+    // shown whole in the new area, and the next home screen takes the new size.
+    void redimensionner(QSize taille);
 
     // Start-up: defaults back, home screen built afresh.
     void demarrage();
@@ -77,6 +86,7 @@ signals:
 
 private:
     void libererEcran();
+    void adapterVue(QSizeF vue);
 
     platform::PlatformInfo plateforme_;
     platform::RandomSource hasard_;
@@ -85,6 +95,7 @@ private:
     QGraphicsObject *racine_ = nullptr; // the current screen's items
     Accueil *accueil_ = nullptr;
     CadreExercice *cadre_ = nullptr;
+    Fenetre *fenetre_ = nullptr;
     QHash<int, FabriqueExercice> fabriques_;
 };
 

@@ -74,7 +74,7 @@ void Bilan::ouvrirCarte()
     if (retour_ || carte_)
         return;
     // The card covers the whole screen, so it lies beside the panel, not in it.
-    carte_ = new CarteQR(scene_, resultat_, nom_, prenom_, parentItem());
+    carte_ = new CarteQR(scene_, resultat_, nom_, prenom_, parentItem(), symboleCarte_);
     if (!parentItem() && scene())
         scene()->addItem(carte_);
     mettreAuDessus(carte_);

@@ -35,6 +35,9 @@ public:
     QString nom() const { return nom_; }
     QString prenom() const { return prenom_; }
 
+    // The artwork the QR card is drawn from (the program's card unless changed).
+    void setSymboleCarte(const QString &symbole) { symboleCarte_ = symbole; }
+
     // What the buttons do, also reachable without a click.
     void ouvrirCarte();
     void retourMenu();
@@ -54,6 +57,7 @@ private:
     TextesBilan textes_;
     QPointer<QGraphicsObject> fondAssombri_;
     QString nom_, prenom_;
+    QString symboleCarte_ = idsResultats::qrcode;
     DonutChart *donut_ = nullptr;
     QPointer<CarteQR> carte_;
     bool retour_ = false;

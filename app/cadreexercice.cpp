@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -26,6 +27,11 @@ using platform::SymbolPart;
 using platform::Tween;
 
 namespace {
+
+// The score scale's frame, in its own units: a 2-unit stroke with corners of
+// radius 6. The score text keeps clear of both, so no digit hides under them.
+constexpr double retraitScoreX = 8;
+constexpr double retraitScoreY = 2;
 
 QFont police(double pixels, bool gras)
 {
@@ -258,13 +264,28 @@ void CadreExercice::updateScore()
     rectangle_->setRect(0, 0, cadre.width() * p.reussite / 100, cadre.height());
 
     affichageScore_->setPlainText(QString::number(p.reussite) + QStringLiteral(" %"));
-    const double largeur = affichageScore_->boundingRect().width();
-    const double x = p.reussite >= 25 ? cadre.x() + rectangle_->rect().width() - largeur : cadre.x();
-    affichageScore_->setPos(x, cadre.y() - 2);
-    // Fill, then text, then scale on top.
+    placerTexteScore(cadre, p.reussite);
+    // Fill, then scale, then the text on top, so the ticks never cross a digit.
     rectangle_->setZValue(1);
-    affichageScore_->setZValue(2);
-    grad_->setZValue(3);
+    grad_->setZValue(2);
+    affichageScore_->setZValue(3);
+}
+
+void CadreExercice::placerTexteScore(const QRectF &cadre, double reussite)
+{
+    // Right edge on the fill's end from 25 %, else at the bar's start; always
+    // inside the frame, so "0 %" and "100 %" stay whole.
+    const QRectF libre = partieLibreScore(cadre);
+    const QSizeF taille = affichageScore_->boundingRect().size();
+    const double voulu = reussite >= 25 ? cadre.x() + rectangle_->rect().width() - taille.width() : libre.left();
+    const double x = std::clamp(voulu, libre.left(), std::max(libre.left(), libre.right() - taille.width()));
+    affichageScore_->setPos(x, cadre.y() + (cadre.height() - taille.height()) / 2);
+}
+
+QRectF CadreExercice::partieLibreScore(const QRectF &cadre) const
+{
+    const double s = grad_ ? grad_->scale() : 1.0;
+    return cadre.adjusted(retraitScoreX * s, retraitScoreY * s, -retraitScoreX * s, -retraitScoreY * s);
 }
 
 void CadreExercice::ajoutBtInv(std::function<void()> clic)

@@ -103,6 +103,8 @@ private:
     void construireGrille();
     void construirePavage();
     void construireScore();
+    void placerTexteScore(const QRectF &cadre, double reussite);
+    QRectF partieLibreScore(const QRectF &cadre) const;
     void fermerPopup(std::function<void()> ensuite);
 
     Application &app_;

@@ -4,12 +4,18 @@
 #include "app/palette.h"
 #include "app/resultatsids.h"
 #include "app/resultatsvue.h"
+#include "platform/fonts.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFont>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -18,6 +24,70 @@
 #endif
 
 namespace app {
+namespace {
+
+// Where the address goes on the panel, in its own units: under "Écris-nous :".
+const QPointF placeAdresse(-540, 266);
+constexpr double tailleAdresse = 24;
+constexpr double tailleAvis = 22;
+
+const QString texteEchec = QStringLiteral("Le courriel n’a pas pu s’ouvrir.");
+
+QGraphicsTextItem *ligne(const QString &texte, double taille, bool gras, QRgb couleur, QGraphicsItem *parent)
+{
+    auto *t = new QGraphicsTextItem(texte, parent);
+    QFont police(QString::fromLatin1(platform::kFontFamily));
+    police.setPixelSize(int(taille));
+    police.setBold(gras);
+    t->setFont(police);
+    t->setDefaultTextColor(QColor(couleur));
+    t->document()->setDocumentMargin(0);
+    t->setAcceptedMouseButtons(Qt::NoButton);
+    return t;
+}
+
+// Shrinks a line until it fits the width: the address is set at build time and
+// may be long.
+void ajusterLargeur(QGraphicsTextItem *t, double largeur)
+{
+    QFont police = t->font();
+    while (police.pixelSize() > 10 && t->document()->idealWidth() > largeur) {
+        police.setPixelSize(police.pixelSize() - 1);
+        t->setFont(police);
+    }
+}
+
+// The note that takes the mail button's place when no mail program took the
+// link: what happened, and the address to write to by hand.
+class AvisMail : public QGraphicsObject {
+public:
+    AvisMail(const QRectF &cadre, QGraphicsItem *parent) : QGraphicsObject(parent), cadre_(cadre)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        const double marge = 14;
+        auto *haut = ligne(texteEchec, tailleAvis, true, couleur::rougeOrange, this);
+        auto *bas = ligne(QStringLiteral("Écris-nous à ") + Infos::adresse(), tailleAvis, false,
+                          couleur::ardoise, this);
+        for (QGraphicsTextItem *t : {haut, bas})
+            ajusterLargeur(t, cadre_.width() - 2 * marge);
+        const double h = haut->boundingRect().height() + bas->boundingRect().height();
+        const double y = cadre_.top() + (cadre_.height() - h) / 2;
+        haut->setPos(cadre_.left() + marge, y);
+        bas->setPos(cadre_.left() + marge, y + haut->boundingRect().height());
+    }
+    QRectF boundingRect() const override { return cadre_; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setPen(QPen(QColor(couleur::rougeOrange), 3));
+        p->setBrush(QColor(couleur::blanc));
+        p->drawRoundedRect(cadre_.adjusted(1.5, 1.5, -1.5, -1.5), 18, 18);
+    }
+
+private:
+    QRectF cadre_;
+};
+
+} // namespace
 
 Infos::Infos(QSizeF scene, double hauteurTitre, platform::SymbolPart *btInfos, QGraphicsItem *parent)
     : QGraphicsObject(parent), scene_(scene), hauteurTitre_(hauteurTitre), btInfos_(btInfos),
@@ -34,9 +104,14 @@ Infos::~Infos()
     armer(false);
 }
 
+QString Infos::adresse()
+{
+    return QStringLiteral(VELMORA_CONTACT);
+}
+
 QUrl Infos::lienMail()
 {
-    return QUrl(QStringLiteral("mailto:") + QStringLiteral(VELMORA_CONTACT) + QStringLiteral("?subject=Velmora"));
+    return QUrl(QStringLiteral("mailto:") + adresse() + QStringLiteral("?subject=Velmora"));
 }
 
 void Infos::armer(bool arme)
@@ -63,6 +138,7 @@ void Infos::showApropos()
     if (!t.isEmpty())
         panneau_->setScale(std::min(0.98 * hR / t.height(), 0.98 * scene_.width() / t.width()));
     panneau_->setPos(scene_.width() / 2, -hR);
+    ecrireAdresse();
 
     platform::Tween(fond_, 0.5).y(hauteurTitre_).start();
     platform::Tween(panneau_, 0.5)
@@ -79,17 +155,51 @@ void Infos::showApropos()
         .start();
 }
 
+void Infos::ecrireAdresse()
+{
+    texteAdresse_ = ligne(adresse(), tailleAdresse, true, couleur::sarcelleFonce, panneau_);
+    texteAdresse_->setPos(placeAdresse);
+    if (const platform::SymbolPart *b = panneau_->part(idsResultats::btMail))
+        ajusterLargeur(texteAdresse_, b->boundingRect().left() - placeAdresse.x() - 20);
+}
+
+bool Infos::clicSurMail(const QEvent *event) const
+{
+    // The mail button's own click decides for itself whether the panel closes.
+    const platform::SymbolPart *b = panneau_ ? panneau_->part(idsResultats::btMail) : nullptr;
+    const QGraphicsScene *s = scene();
+    if (!b || !b->isVisible() || !s || s->mouseGrabberItem() != b)
+        return false;
+    const auto *souris = static_cast<const QGraphicsSceneMouseEvent *>(event);
+    return b->boundingRect().contains(b->mapFromScene(souris->scenePos()));
+}
+
 bool Infos::eventFilter(QObject *objet, QEvent *event)
 {
     // Any click closes; the event goes on, so the mail button still gets it.
-    if (objet == filtre_ && event->type() == QEvent::GraphicsSceneMouseRelease)
+    if (objet == filtre_ && event->type() == QEvent::GraphicsSceneMouseRelease && !clicSurMail(event))
         fermer();
     return false;
 }
 
 void Infos::mail()
 {
-    ouvreur_(lienMail());
+    if (etat_ != Etat::Ouvert)
+        return;
+    if (ouvreur_(lienMail()))
+        fermer();
+    else
+        montrerEchec();
+}
+
+void Infos::montrerEchec()
+{
+    // The pupil or the teacher still learns where to write.
+    platform::SymbolPart *b = panneau_->part(idsResultats::btMail);
+    if (avisEchec_ || !b)
+        return;
+    avisEchec_ = new AvisMail(b->mapRectToItem(panneau_, b->boundingRect()), panneau_);
+    b->hide();
 }
 
 void Infos::fermer()
@@ -119,6 +229,8 @@ void Infos::retirer()
     }
     fond_ = nullptr;
     panneau_ = nullptr;
+    texteAdresse_ = nullptr;
+    avisEchec_ = nullptr;
     etat_ = Etat::Ferme;
     armer(true);
 }

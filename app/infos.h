@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QGraphicsTextItem;
+
 namespace platform {
 class Symbol;
 class SymbolPart;
@@ -18,7 +20,9 @@ class CoucheClic;
 // The about panel of the home screen. It arms the title banner's info button; a
 // press slides a turquoise background and the `Infos` panel down below the banner,
 // then any click closes them again, and the mail button also writes to the
-// program's contact address. The item draws nothing itself; it lies at (0, 0).
+// program's contact address. The address is written on the panel too, and when no
+// mail program takes the link the panel stays open and says so beside it.
+// The item draws nothing itself; it lies at (0, 0).
 class Infos : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -38,7 +42,11 @@ public:
     // Opens the panel; does nothing unless it is closed.
     void showApropos();
     void fermer();
+    // Opens the mail link; closes the panel if a mail program took it, else keeps
+    // it open with the address and a word about the failure.
     void mail();
+
+    static QString adresse();
 
     // The link the mail button opens: "mailto:" + address + "?subject=Velmora".
     static QUrl lienMail();
@@ -47,6 +55,10 @@ public:
 
     CoucheClic *fond() const { return fond_; }
     platform::Symbol *panneau() const { return panneau_; }
+    // The address written on the panel, and the note shown when the link failed
+    // (null until then).
+    QGraphicsTextItem *texteAdresse() const { return texteAdresse_; }
+    QGraphicsObject *avisEchec() const { return avisEchec_; }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -54,6 +66,9 @@ protected:
 private:
     void armer(bool arme);
     void retirer();
+    void ecrireAdresse();
+    void montrerEchec();
+    bool clicSurMail(const QEvent *event) const;
 
     QSizeF scene_;
     double hauteurTitre_;
@@ -62,6 +77,8 @@ private:
     Etat etat_ = Etat::Ferme;
     CoucheClic *fond_ = nullptr;
     platform::Symbol *panneau_ = nullptr;
+    QGraphicsTextItem *texteAdresse_ = nullptr;
+    QGraphicsObject *avisEchec_ = nullptr;
     QMetaObject::Connection lienInfos_, lienMail_;
     QPointer<QObject> filtre_; // the scene while a click anywhere closes the panel
 };

@@ -9,14 +9,23 @@
 #include "platform/symbol.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextLayout>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 
 namespace app {
 namespace {
@@ -35,13 +44,30 @@ const std::array<Placement, 2> placements{{
 // Size of a field when the artwork has no part for it.
 constexpr QSizeF tailleChampDefaut(290, 46);
 
+// The card's hint lines ("Montre ce code à ton professeur.") are set at this
+// size, in the card's units: names never go smaller, they wrap instead.
+constexpr double tailleIndication = 21;
+// Where the letters of the card's hint line rise from (its baseline is at 148):
+// the names stay above it.
+constexpr double hautIndication = 133;
+// How much closer than the font's own spacing two lines of a name sit, in ems.
+constexpr double resserrement = 0.3;
+// Room kept between the names and the code's white square.
+constexpr double margeCode = 24;
+
 // Cleans every change of a field, typed or pasted: refused characters never enter
-// it and it never grows beyond its limit.
+// it and it never grows beyond its limit. It says whether this change hit the
+// limit, so the card can tell the pupil why the field takes nothing more.
 class ValidateurNom : public QValidator {
 public:
-    using QValidator::QValidator;
+    ValidateurNom(std::function<void()> limite, QObject *parent)
+        : QValidator(parent), limite_(std::move(limite))
+    {
+    }
     State validate(QString &texte, int &curseur) const override
     {
+        if (nomTropLong(texte))
+            limite_();
         const QString propre = nettoyerNom(texte);
         if (propre != texte) {
             // The cursor stays after what was kept of the text before it.
@@ -50,7 +76,91 @@ public:
         }
         return Acceptable;
     }
+
+private:
+    std::function<void()> limite_;
 };
+
+// The field's proxy in the scene: Tab and Shift+Tab go to the other name field
+// rather than along the scene's own focus chain; the card hears when the field
+// gets the keyboard, by key or by click.
+class ProxyChamp : public QGraphicsProxyWidget {
+public:
+    ProxyChamp(std::function<void()> autreChamp, std::function<void()> entree, QGraphicsItem *parent)
+        : QGraphicsProxyWidget(parent), autreChamp_(std::move(autreChamp)), entree_(std::move(entree))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        entree_();
+        QGraphicsProxyWidget::focusInEvent(event);
+    }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent *>(event)->key();
+            if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) {
+                autreChamp_();
+                event->accept();
+                return true;
+            }
+        }
+        return QGraphicsProxyWidget::event(event);
+    }
+
+private:
+    std::function<void()> autreChamp_;
+    std::function<void()> entree_;
+};
+
+// Shown over the hint line while a field refuses characters past its limit.
+class AvisLimite : public QGraphicsObject {
+public:
+    AvisLimite(const QRectF &cadre, QGraphicsItem *parent) : QGraphicsObject(parent), cadre_(cadre)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        texte_ = new QGraphicsTextItem(this);
+        QFont police(QString::fromLatin1(platform::kFontFamily));
+        police.setPixelSize(int(tailleIndication) - 1);
+        police.setBold(true);
+        texte_->setFont(police);
+        texte_->setDefaultTextColor(QColor(couleur::blanc));
+        texte_->document()->setDocumentMargin(0);
+    }
+    void dire(const QString &phrase)
+    {
+        texte_->setPlainText(phrase);
+        const QRectF t = texte_->boundingRect();
+        texte_->setPos(cadre_.center() - t.center());
+    }
+    QRectF boundingRect() const override { return cadre_; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(couleur::rougeOrange));
+        p->drawRoundedRect(cadre_, cadre_.height() / 2, cadre_.height() / 2);
+    }
+
+private:
+    QRectF cadre_;
+    QGraphicsTextItem *texte_ = nullptr;
+};
+
+// The lines the document is laid out on (QTextDocument::lineCount counts blocks
+// with the layout of text items).
+int lignesDe(const QTextDocument &document)
+{
+    document.size(); // lays it out
+    int n = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        n += b.layout()->lineCount();
+    return n;
+}
+
+// Where the limit note goes on the card, over the hint line below the fields.
+const QRectF placeAvisLimite(-320, 120, 640, 34);
 
 QString styleChamp(QRgb couleur)
 {
@@ -98,16 +208,34 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     else
         c.porteur = new Calque(carte_);
 
+    const int i = id == idsResultats::chNom ? 0 : 1;
     c.saisie = new QLineEdit;
     c.saisie->setFrame(false);
-    c.saisie->setValidator(new ValidateurNom(c.saisie));
+    c.saisie->setValidator(new ValidateurNom([this, i] { signalerLimite(i, true); }, c.saisie));
+    connect(c.saisie, &QLineEdit::textChanged, this, [this, i](const QString &texte) {
+        if (longueurNom(texte) < longueurMaxNom)
+            signalerLimite(i, false);
+    });
     c.saisie->setFont(QFont(QString::fromLatin1(platform::kFontFamily)));
     c.saisie->setAttribute(Qt::WA_InputMethodEnabled, true);
+    connect(c.saisie, &QLineEdit::returnPressed, this, &CarteQR::validerCode);
 
-    c.proxy = new QGraphicsProxyWidget(c.porteur);
+    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
+                             [this, i] {
+                                 // The note speaks of the field at its limit only.
+                                 if (avisLimite_ && champLimite_ != i)
+                                     avisLimite_->hide();
+                             },
+                             c.porteur);
     c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.proxy->setPos(cadre.topLeft());
     c.proxy->resize(cadre.size());
+
+    c.affichage = new QGraphicsTextItem(c.porteur);
+    c.affichage->setAcceptedMouseButtons(Qt::NoButton);
+    c.affichage->setDefaultTextColor(QColor(couleur::blanc));
+    c.affichage->document()->setDocumentMargin(0);
+    c.affichage->hide();
     return c;
 }
 
@@ -132,23 +260,101 @@ void CarteQR::mettreEtat(int etat)
                 c.saisie->setText(c.saisie->text().toUpper());
             c.saisie->deselect();
             c.saisie->clearFocus();
-            c.saisie->setCursorPosition(0); // shows the start of a long name
         }
-        ajusterPolice(c, !pl.editable);
+        ajusterPolice(c);
+        // While typing, the field scrolls; on the card the whole name shows,
+        // on two lines if it must.
+        c.proxy->setVisible(pl.editable);
+        c.affichage->setVisible(!pl.editable);
     }
+    if (!pl.editable)
+        afficherNoms();
+    if (avisLimite_)
+        avisLimite_->hide();
 }
 
-void CarteQR::ajusterPolice(Champ &c, bool toutMontrer)
+void CarteQR::ajusterPolice(Champ &c)
 {
-    // While typing, the field scrolls; on the card the whole name must show.
-    const double hauteur = c.proxy->size().height();
     QFont police = c.saisie->font();
-    int taille = std::max(8, int(hauteur * 0.6));
-    police.setPixelSize(taille);
-    const double largeur = c.proxy->size().width() - 8; // the field's own margins
-    while (toutMontrer && taille > 8 && QFontMetricsF(police).horizontalAdvance(c.saisie->text()) > largeur)
-        police.setPixelSize(--taille);
+    police.setPixelSize(std::max(8, int(c.proxy->size().height() * 0.6)));
     c.saisie->setFont(police);
+}
+
+double CarteQR::ajusterTexte(QGraphicsTextItem *t, const QString &texte, double largeur, double hauteurMax,
+                             double grande)
+{
+    t->setPlainText(texte);
+    t->setTextWidth(largeur);
+    QTextOption option = t->document()->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    t->document()->setDefaultTextOption(option);
+    QFont police(QString::fromLatin1(platform::kFontFamily));
+    auto tient = [&](double taille, int lignes) {
+        police.setPixelSize(int(taille));
+        t->setFont(police);
+        // The embedded font spaces its lines widely; two lines of a name sit closer.
+        QTextBlockFormat format;
+        format.setLineHeight(-resserrement * int(taille), QTextBlockFormat::LineDistanceHeight);
+        QTextCursor curseur(t->document());
+        curseur.select(QTextCursor::Document);
+        curseur.mergeBlockFormat(format);
+        return lignesDe(*t->document()) <= lignes && t->document()->size().height() <= hauteurMax + 0.5;
+    };
+    // One line from the field's own size down to the hint's, then two lines; a
+    // name too long even then goes smaller rather than out of the card.
+    bool place = false;
+    for (int lignes = 1; lignes <= 2 && !place; ++lignes)
+        for (double taille = grande; taille >= tailleIndication && !place; --taille)
+            place = tient(taille, lignes);
+    for (double taille = tailleIndication - 1; taille >= 8 && !place; --taille)
+        place = tient(taille, 2);
+    return t->document()->size().height();
+}
+
+void CarteQR::afficherNoms()
+{
+    const Placement &pl = placements[1];
+    // As wide as the card leaves beside the code's square.
+    double largeur = champs_[0].proxy->size().width();
+    if (const platform::SymbolPart *cible = carte_->part(idsResultats::cibleQR))
+        largeur = std::max(largeur, cible->boundingRect().left() - margeCode - pl.nom.x());
+    // Each name starts where its field's text starts; a name on two lines pushes
+    // the first name down, or a first name on two lines rises, within the room
+    // above the hint line.
+    auto placer = [this](int i, double yCarte) {
+        Champ &c = champs_[i];
+        c.affichage->setPos(c.proxy->pos().x() + 2, yCarte - c.porteur->y());
+    };
+    const double grande = std::max(tailleIndication, champs_[0].proxy->size().height() * 0.6);
+    // The surname leaves the first name the room it needs at the hint's size.
+    const double hPrenomMin = ajusterTexte(champs_[1].affichage, champPrenom()->text(), largeur,
+                                           (hautIndication - pl.nom.y()) / 2, tailleIndication);
+    const double hNom = ajusterTexte(champs_[0].affichage, champNom()->text(), largeur,
+                                     hautIndication - pl.nom.y() - hPrenomMin, grande);
+    placer(0, pl.nom.y());
+    const double basNom = pl.nom.y() + hNom;
+    const double hPrenom =
+        ajusterTexte(champs_[1].affichage, champPrenom()->text(), largeur, hautIndication - basNom, grande);
+    placer(1, std::clamp(pl.prenom.y(), basNom, std::max(basNom, hautIndication - hPrenom)));
+}
+
+void CarteQR::signalerLimite(int i, bool atteinte)
+{
+    if (etat_ != 1)
+        return;
+    if (!atteinte) {
+        if (avisLimite_)
+            avisLimite_->hide();
+        return;
+    }
+    if (!avisLimite_)
+        avisLimite_ = new AvisLimite(placeAvisLimite, carte_);
+    champLimite_ = i;
+    static_cast<AvisLimite *>(avisLimite_)
+        ->dire(QStringLiteral("%1 : %2 caractères au plus.")
+                   .arg(i == 0 ? QStringLiteral("Le nom est complet") : QStringLiteral("Le prénom est complet"))
+                   .arg(longueurMaxNom));
+    avisLimite_->show();
 }
 
 void CarteQR::attacherEtat1()
@@ -187,8 +393,15 @@ void CarteQR::preremplir(const QString &nom)
 
 void CarteQR::focusNom()
 {
-    champs_[0].proxy->setFocus(Qt::OtherFocusReason);
-    champNom()->setFocus(Qt::OtherFocusReason);
+    focusChamp(0, Qt::OtherFocusReason);
+}
+
+void CarteQR::focusChamp(int i, Qt::FocusReason raison)
+{
+    if (etat_ != 1)
+        return;
+    champs_[i].proxy->setFocus(raison);
+    champs_[i].saisie->setFocus(raison);
 }
 
 void CarteQR::retirerImage()
@@ -204,8 +417,12 @@ void CarteQR::validerCode()
         return;
     const QString nom = champNom()->text();
     const QString prenom = champPrenom()->text();
-    if (!nomAccepte(nom) || !nomAccepte(prenom))
-        return; // refused silently: the pupil goes on typing
+    if (!nomAccepte(nom) || !nomAccepte(prenom)) {
+        // Refused without a word; the keyboard goes back to the field to finish,
+        // so what the pupil types next is not lost.
+        focusChamp(nomAccepte(nom) ? 1 : 0, Qt::OtherFocusReason);
+        return;
+    }
 
     const QString payload = payloadQR(nom, prenom, resultat_);
     MatriceQR matrice = encoderQR(payload);

@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 class QGraphicsProxyWidget;
+class QGraphicsTextItem;
 class QLineEdit;
 
 namespace platform {
@@ -21,6 +22,8 @@ class ImageQR;
 
 // The QR result card over the results panel: a grey layer that takes the clicks,
 // and the card in its two states, name entry (1) and the code with the names (2).
+// In name entry the keyboard does it all: Tab and Shift+Tab go from one field to
+// the other, Enter makes the code, and a refused name gets the keyboard back.
 // The item draws nothing itself; it lies on top of the screen at (0, 0).
 class CarteQR : public QGraphicsObject {
     Q_OBJECT
@@ -45,6 +48,12 @@ public:
     platform::Symbol *carte() const { return carte_; }
     QLineEdit *champNom() const { return champs_[0].saisie; }
     QLineEdit *champPrenom() const { return champs_[1].saisie; }
+    // The names as the card shows them once the code is made (hidden in name entry).
+    QGraphicsTextItem *affichageNom() const { return champs_[0].affichage; }
+    QGraphicsTextItem *affichagePrenom() const { return champs_[1].affichage; }
+    // The note shown while a field refuses characters past its limit (null until
+    // that first happens).
+    QGraphicsObject *avisLimite() const { return avisLimite_; }
 
     // The card's three buttons and its close, also reachable without a click.
     void validerCode();
@@ -63,10 +72,16 @@ private:
         QGraphicsObject *porteur = nullptr; // the part, or a stand-in without artwork
         QGraphicsProxyWidget *proxy = nullptr;
         QLineEdit *saisie = nullptr;
+        QGraphicsTextItem *affichage = nullptr; // the name on the card, wrapped if long
     };
     Champ creerChamp(const QString &id);
     void mettreEtat(int etat);
-    void ajusterPolice(Champ &c, bool toutMontrer);
+    void ajusterPolice(Champ &c);
+    void afficherNoms();
+    static double ajusterTexte(QGraphicsTextItem *t, const QString &texte, double largeur, double hauteurMax,
+                               double grande);
+    void focusChamp(int i, Qt::FocusReason raison);
+    void signalerLimite(int i, bool atteinte);
     // The handlers of each state, attached on entry and detached on exit.
     void attacherEtat1();
     void attacherEtat2();
@@ -84,6 +99,8 @@ private:
     platform::Symbol *carte_ = nullptr;
     Champ champs_[2];
     ImageQR *image_ = nullptr;
+    QGraphicsObject *avisLimite_ = nullptr;
+    int champLimite_ = 0; // the field the note speaks of
     QList<QMetaObject::Connection> liens_; // handlers of the current state
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/reglages.h"
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -14,13 +16,35 @@ QString ligneBilan(int compte, int nbQuestions, int pourcentage, bool environ)
         .arg(pourcentage);
 }
 
+// Tabs and line breaks of every system.
+bool saut(char32_t c)
+{
+    const QChar::Category cat = QChar::category(c);
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85
+        || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
+}
+
 bool refuse(char32_t c)
 {
-    if (c == U';')
-        return true;
-    const QChar::Category cat = QChar::category(c);
-    return cat == QChar::Other_Control || cat == QChar::Separator_Line
-        || cat == QChar::Separator_Paragraph;
+    return c == U';' || QChar::category(c) == QChar::Other_Control;
+}
+
+// The characters a field keeps, before any cut.
+QList<char32_t> gardes(const QString &texte)
+{
+    QList<char32_t> g;
+    bool dansSaut = false;
+    for (char32_t c : texte.toUcs4()) {
+        if (saut(c)) {
+            if (!dansSaut)
+                g.append(U' ');
+            dansSaut = true;
+        } else if (!refuse(c)) {
+            g.append(c);
+            dansSaut = false;
+        }
+    }
+    return g;
 }
 
 } // namespace
@@ -79,11 +103,13 @@ int longueurNom(const QString &texte)
 
 QString nettoyerNom(const QString &texte)
 {
-    QList<char32_t> gardes;
-    for (char32_t c : texte.toUcs4())
-        if (!refuse(c) && gardes.size() < longueurMaxNom)
-            gardes.append(c);
-    return QString::fromUcs4(gardes.constData(), gardes.size());
+    const QList<char32_t> g = gardes(texte);
+    return QString::fromUcs4(g.constData(), std::min<qsizetype>(g.size(), longueurMaxNom));
+}
+
+bool nomTropLong(const QString &texte)
+{
+    return gardes(texte).size() > longueurMaxNom;
 }
 
 bool nomAccepte(const QString &texte)

@@ -37,16 +37,20 @@ QString identifiantExercice(TypeExercice exercice);
 std::array<bool, 5> casesCochees(const QStringList &codes);
 
 // Names typed on the QR card. The payload has no escaping, so ";" would shift every
-// later field for the teacher's scanner: it never enters a field, nor do line
-// breaks and other control characters. A field keeps at most 40 characters so the
+// later field for the teacher's scanner: it never enters a field, nor do control
+// characters. Tabs and line breaks, as a paste brings them, stand between words:
+// each run of them becomes one space. A field keeps at most 40 characters so the
 // code stays small enough to scan on a phone.
 inline constexpr int longueurMinNom = 3;
 inline constexpr int longueurMaxNom = 40;
 
 // Characters are counted as code points, so "É" is one whatever its UTF-16 length.
 int longueurNom(const QString &texte);
-// The text with the refused characters taken out and cut to longueurMaxNom.
+// The text with the refused characters taken out, breaks turned into spaces and
+// cut to longueurMaxNom.
 QString nettoyerNom(const QString &texte);
+// Whether nettoyerNom has to cut the text to make it fit.
+bool nomTropLong(const QString &texte);
 // 3 characters or more, spaces included.
 bool nomAccepte(const QString &texte);
 

@@ -279,11 +279,19 @@ void carteQR(app::Application &a, platform::ManualClock &h, const Options &o)
     carte->validerCode();
 }
 
-void apropos(app::Application &a, platform::ManualClock &h, const Options &)
+// The about panel; key mail=fail shows it after a mail link no program took.
+void apropos(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     h.advance(1000);
-    if (a.accueil() && a.accueil()->infos())
-        a.accueil()->infos()->showApropos();
+    app::Infos *infos = a.accueil() ? a.accueil()->infos() : nullptr;
+    if (!infos)
+        return;
+    infos->showApropos();
+    if (cle(o, "mail") != QLatin1String("fail"))
+        return;
+    h.advance(1000);
+    infos->setOuvreurLien([](const QUrl &) { return false; });
+    infos->mail();
 }
 
 const std::map<QString, Preparation> &ecrans()

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
+#include "app/fenetre.h"
 #include "app/hasard.h"
 #include "app/miseenpage.h"
 #include "app/palette.h"
@@ -74,6 +75,10 @@ private slots:
     void choixVideNOuvreRien();
     void retourAccueilRemetLesDefauts();
     void pleinEcranSeulementSousWindows();
+    void placeFenetre_data();
+    void placeFenetre();
+    void fenetreDansLaZoneAvecSonCadre();
+    void fenetreAgrandiePendantUnExercice();
 
     void quitterPuisAnnulerPendantLaCoucheContinuer();
     void annulerDeuxFoisPuisRouvrir();
@@ -337,6 +342,98 @@ void TestApp::pleinEcranSeulementSousWindows()
     QVERIFY(surWindows.vue()->windowState() & Qt::WindowFullScreen);
 }
 
+void TestApp::placeFenetre_data()
+{
+    QTest::addColumn<QRect>("zone");
+    QTest::addColumn<QMargins>("cadre");
+    QTest::addColumn<QSize>("voulue");
+    QTest::addColumn<QRect>("attendu");
+    const QSize portable(1366, 768), minimum(1024, 640);
+    QTest::newRow("écran 1366x768, barre de titre") << QRect(0, 0, 1366, 768) << QMargins(1, 20, 1, 5) << portable
+                                                    << QRect(1, 20, 1364, 743);
+    QTest::newRow("sans gestionnaire de fenêtres") << QRect(0, 0, 1366, 768) << QMargins() << portable
+                                                   << QRect(0, 0, 1366, 768);
+    QTest::newRow("tableau de bord en bas") << QRect(0, 0, 1366, 740) << QMargins(4, 30, 4, 4) << portable
+                                            << QRect(4, 30, 1358, 706);
+    QTest::newRow("grand écran: centrée") << QRect(0, 0, 1920, 1080) << QMargins(1, 20, 1, 5) << portable
+                                          << QRect(277, 163, 1366, 768);
+    QTest::newRow("second écran") << QRect(1920, 0, 1366, 768) << QMargins(1, 20, 1, 5) << portable
+                                  << QRect(1921, 20, 1364, 743);
+    // Too small for the smallest layout: the title bar stays on the screen.
+    QTest::newRow("écran de 1024x600") << QRect(0, 0, 1024, 600) << QMargins(1, 20, 1, 5) << minimum
+                                       << QRect(1, 20, 1024, 640);
+}
+
+void TestApp::placeFenetre()
+{
+    QFETCH(QRect, zone);
+    QFETCH(QMargins, cadre);
+    QFETCH(QSize, voulue);
+    QFETCH(QRect, attendu);
+    QCOMPARE(app::placeFenetre(zone, cadre, voulue, {1024, 640}), attendu);
+}
+
+// Under a window manager: the window is framed a moment after it shows; then it
+// fits, frame included, and the home screen is laid out for what is left.
+void TestApp::fenetreDansLaZoneAvecSonCadre()
+{
+    platform::ManualClock horloge;
+    Application a(linux({1366, 768}), 5);
+    QMargins cadre; // not framed yet
+    a.fenetre()->setZone([] { return QRect(0, 0, 1366, 768); });
+    a.fenetre()->setMarges([&cadre] { return cadre; });
+    a.ouvrirFenetre();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    QCOMPARE(a.vue()->size(), QSize(1366, 768));
+
+    cadre = QMargins(1, 20, 1, 5); // the window manager puts its frame round it
+    QMoveEvent deplace(QPoint(1, 20), QPoint(0, 0));
+    QApplication::sendEvent(a.vue(), &deplace);
+    QCoreApplication::processEvents();
+    QCOMPARE(a.vue()->size(), QSize(1364, 743));
+    QCOMPARE(a.vue()->pos(), QPoint(0, 0)); // the frame's corner
+    QCOMPARE(a.largeurScene, 1364.0);
+    QCOMPARE(a.hauteurScene, 743.0);
+    horloge.advance(3000);
+    const QRectF visible(QPointF(0, 0), QSizeF(a.vue()->viewport()->size()));
+    for (int k = 1; k <= 3; ++k)
+        QVERIFY(visible.contains(a.accueil()->bouton(k)->sceneBoundingRect()));
+
+    // F11: full screen and back; the home screen follows each size.
+    QTest::keyClick(a.vue(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    QVERIFY(a.vue()->isFullScreen());
+    QCOMPARE(QSizeF(a.largeurScene, a.hauteurScene), QSizeF(a.vue()->viewport()->size()));
+    QTest::keyClick(a.vue(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    QVERIFY(!a.vue()->isFullScreen());
+    QCOMPARE(a.vue()->size(), QSize(1364, 743));
+    QCOMPARE(QSizeF(a.largeurScene, a.hauteurScene), QSizeF(1364, 743));
+}
+
+// Maximised in the middle of an exercise: the exercise goes on, shown whole; the
+// next home screen takes the new size.
+void TestApp::fenetreAgrandiePendantUnExercice()
+{
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    p.attendre(600);
+    app::CadreExercice *c = p.app.cadre();
+    p.app.vue()->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.app.cadre(), c);
+    QCOMPARE(p.app.largeurScene, 1366.0);
+    QCOMPARE(p.app.vue()->transform().m11(), 1600.0 / 1366);
+    QCOMPARE(p.app.vue()->transform().m22(), 1600.0 / 1366);
+    const QRect montre = p.app.vue()->mapFromScene(QRectF(0, 0, 1366, 768)).boundingRect();
+    QVERIFY(p.app.vue()->viewport()->rect().adjusted(-1, -1, 1, 1).contains(montre));
+
+    p.app.demarrage(); // back home, as the quit confirmation leads
+    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1600, 1000));
+    QVERIFY(p.app.vue()->transform().isIdentity());
+}
+
 void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
 {
     Programme p;
@@ -423,6 +520,8 @@ void TestApp::scoreAffiche_data()
     QTest::newRow("1/8 halves up") << 1 << 8 << "13 %" << app::couleur::rougeOrange;
     QTest::newRow("1/4") << 1 << 4 << "25 %" << app::couleur::corail;
     QTest::newRow("0/3") << 0 << 3 << "0 %" << app::couleur::rougeOrange;
+    QTest::newRow("1/2") << 1 << 2 << "50 %" << app::couleur::turquoise;
+    QTest::newRow("4/4") << 4 << 4 << "100 %" << app::couleur::vert;
 }
 
 void TestApp::scoreAffiche()
@@ -445,11 +544,23 @@ void TestApp::scoreAffiche()
     QVERIFY(qAbs(plein.width() - cadre.width() * part) < 1e-6);
     if (justes > 0)
         QCOMPARE(c->remplissageScore()->brush().color().rgb() & 0xFFFFFF, couleur);
-    const double texteX = c->texteScore()->x();
-    if (part >= 0.25)
-        QVERIFY(qAbs(texteX + c->texteScore()->boundingRect().width() - (cadre.x() + plein.width())) < 1e-6);
-    else
-        QCOMPARE(texteX, cadre.x());
+    // The value stays whole: inside the bar, clear of the scale's frame (a stroke
+    // of 2 with corners of radius 6), and drawn over the scale's ticks.
+    const QGraphicsTextItem *t = c->texteScore();
+    const QRectF dessin = t->mapRectToParent(t->boundingRect());
+    const QRectF libre = cadre.adjusted(8, 2, -8, -2);
+    QVERIFY2(libre.contains(dessin), qPrintable(QStringLiteral("texte en %1,%2 %3x%4")
+                                                     .arg(dessin.x()).arg(dessin.y())
+                                                     .arg(dessin.width()).arg(dessin.height())));
+    QCOMPARE(dessin.center().y(), cadre.center().y());
+    for (const QGraphicsItem *frere : t->parentItem()->childItems())
+        if (auto *s = dynamic_cast<const platform::Symbol *>(frere); s && s->name() == QLatin1String("Graduations"))
+            QVERIFY(s->zValue() < t->zValue());
+    // Where the bar leaves room, the value ends on the fill's end from 25 % on.
+    if (part >= 0.25 && part < 0.9)
+        QVERIFY(qAbs(dessin.right() - (cadre.x() + plein.width())) < 1e-6);
+    if (part < 0.25)
+        QCOMPARE(dessin.left(), libre.left());
 }
 
 void TestApp::ecransALaTaille_data()

@@ -1,10 +1,19 @@
+#include "app/bilan.h"
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
 #include "app/resultats.h"
+#include "platform/fonts.h"
+#include "platform/manualclock.h"
 #include "platform/symbol.h"
 
+#include <QClipboard>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,46 +67,88 @@ QImage rendre(QGraphicsScene &scene, QSize taille)
     return image;
 }
 
+// The codes the pupil sees: a closed card may wait for its deletion, hidden.
 int nombreImagesQR(const CarteQR &carte)
 {
     int n = 0;
     const QList<QGraphicsItem *> items = carte.scene()->items();
     for (const QGraphicsItem *i : items)
-        n += i->type() == ImageQR::Type;
+        n += i->type() == ImageQR::Type && i->isVisible();
     return n;
 }
 
-// A scene with a card, made active so that typing reaches the field with focus the
-// way the keyboard's keys do.
+// The lines a text item is laid out on.
+int lignes(const QGraphicsTextItem *t)
+{
+    int n = 0;
+    t->document()->size(); // lays the text out
+    for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next())
+        n += b.layout()->lineCount();
+    return n;
+}
+
+// The results panel in a real view, with the clock in the test's hands: the card
+// is opened by the panel's button and used only through clicks and keys, as a
+// pupil would.
 struct Ecran {
     explicit Ecran(QSize taille = {1920, 1080}, QString nom = {}, QString prenom = {},
                    const QString &symbole = carteEssai)
-        : taille(taille)
+        : taille(taille), scene(0, 0, taille.width(), taille.height()), vue(&scene)
     {
-        QEvent active(QEvent::WindowActivate);
-        QApplication::sendEvent(&scene, &active);
-        carte = new CarteQR(QSizeF(taille), pointParDefaut, nom, prenom, nullptr, symbole);
-        scene.addItem(carte);
-        carte->champNom()->setFocus(); // as at opening, now that the card is in the scene
-        scene.setFocusItem(carte->champNom()->graphicsProxyWidget());
+        vue.setFrameShape(QFrame::NoFrame);
+        vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vue.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vue.setFixedSize(taille);
+        bilan = new Bilan(QSizeF(taille), pointParDefaut, nullptr, nullptr, nom, prenom);
+        bilan->setSymboleCarte(symbole);
+        scene.addItem(bilan);
+        // Slid in before the window shows, so the clock does not repaint every frame.
+        bilan->setBilan();
+        horloge.advance(800);
+        vue.show();
+        vue.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&vue));
+        ouvrir();
     }
+    void ouvrir()
+    {
+        cliquer(bilan->part(idsResultats::btGenererQR));
+        carte = bilan->carte();
+        QVERIFY(carte);
+    }
+    void cliquer(const QGraphicsItem *item)
+    {
+        QVERIFY(item && item->isVisible());
+        QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vue.mapFromScene(item->sceneBoundingRect().center()));
+    }
+    void bouton(const QString &id) { cliquer(carte->carte()->part(id)); }
+    // One key event a code point, as a keyboard or an input method sends them.
     void taper(const QString &texte)
     {
         for (char32_t c : texte.toUcs4()) {
             const QString t = QString::fromUcs4(&c, 1);
-            QKeyEvent appui(QEvent::KeyPress, c == U'\n' ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier, t);
-            QApplication::sendEvent(&scene, &appui);
+            QTest::sendKeyEvent(QTest::Press, &vue, Qt::Key_unknown, t, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &vue, Qt::Key_unknown, t, Qt::NoModifier);
         }
     }
-    void allerAuPrenom() { scene.setFocusItem(carte->champPrenom()->graphicsProxyWidget()); }
+    void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&vue, k, m); }
+    void coller(const QString &texte)
+    {
+        QGuiApplication::clipboard()->setText(texte);
+        touche(Qt::Key_V, Qt::ControlModifier);
+    }
+    // Into the field that has the keyboard, replacing what it holds.
+    void remplacer(const QString &texte)
+    {
+        touche(Qt::Key_A, Qt::ControlModifier);
+        taper(texte);
+    }
+    // The names typed from the opening's focus on, with Tab between them.
     void remplir(const QString &nom, const QString &prenom)
     {
-        scene.setFocusItem(carte->champNom()->graphicsProxyWidget());
-        carte->champNom()->selectAll();
-        taper(nom);
-        allerAuPrenom();
-        carte->champPrenom()->selectAll();
-        taper(prenom);
+        remplacer(nom);
+        touche(Qt::Key_Tab);
+        remplacer(prenom);
     }
     // The code's square on the rendered screen.
     QImage zoneQR()
@@ -108,7 +159,10 @@ struct Ecran {
     }
 
     QSize taille;
+    platform::ManualClock horloge;
     QGraphicsScene scene;
+    QGraphicsView vue;
+    Bilan *bilan = nullptr;
     CarteQR *carte = nullptr;
 };
 
@@ -117,14 +171,20 @@ struct Ecran {
 class TestQr : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(platform::loadEmbeddedFont()); } // as the program does at start
     void encodageRelu_data();
     void encodageRelu();
     void designateurSeulementHorsAscii();
     void carteRelueAuScanner_data();
     void carteRelueAuScanner();
-    void champsRefusentPointVirgule();
+    void champsNettoyes_data();
+    void champsNettoyes();
+    void limiteDeQuaranteSignalee();
     void nomsTropCourtsRefuses_data();
     void nomsTropCourtsRefuses();
+    void tabulationEntreLesChamps();
+    void nomLongLisibleSurLaCarte_data();
+    void nomLongLisibleSurLaCarte();
     void reouverturePreremplie();
     void modifierPuisRefaireUneSeuleImage();
 };
@@ -210,7 +270,7 @@ void TestQr::carteRelueAuScanner()
     Ecran e(ecran, {}, {}, symbole);
     QVERIFY(e.carte->carte()->isValid());
     e.remplir(nom, prenom);
-    e.carte->validerCode();
+    e.bouton(idsResultats::btValider);
     QCOMPARE(e.carte->etat(), 2);
     QCOMPARE(e.carte->payload(), attendu);
     QCOMPARE(e.carte->champNom()->text(), attendu.section(';', 1, 1));
@@ -228,21 +288,85 @@ void TestQr::carteRelueAuScanner()
     QCOMPARE(lus.first(), attendu.toUtf8());
 }
 
-void TestQr::champsRefusentPointVirgule()
+void TestQr::champsNettoyes_data()
 {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("point-virgule tapé") << "Du;pont" << "" << "Dupont";
+    QTest::newRow("ligne et tabulation collées") << "" << "Du;pont\nLe\troy" << "Dupont Le roy";
+    QTest::newRow("fin de ligne Windows") << "Le" << "\r\nGall" << "Le Gall";
+    QTest::newRow("suite de sauts") << "" << "Anne\t\t\n\r\nMarie" << "Anne Marie";
+    QTest::newRow("séparateur de ligne") << "Zoé" << "\u2028Lou" << "Zoé Lou";
+    QTest::newRow("sauts et point-virgule mêlés") << "" << "x\r;\ny;" << "x y";
+    QTest::newRow("caractère de contrôle") << "" << "Cloche\u0007" << "Cloche";
+}
+
+// What is typed or pasted into a field, as the card keeps it and as the teacher
+// scans it.
+void TestQr::champsNettoyes()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, colle);
+    QFETCH(QString, attendu);
     Ecran e;
-    e.taper("Du;pont\n");
-    QCOMPARE(e.carte->champNom()->text(), QStringLiteral("Dupont"));
-    // Pasting goes through the same rules.
-    e.carte->champNom()->insert(QStringLiteral(";x\r\ny\t;"));
-    QCOMPARE(e.carte->champNom()->text(), QStringLiteral("Dupontxy"));
-    e.allerAuPrenom();
-    e.taper("Léa;");
-    e.carte->champPrenom()->insert(QString(50, QChar('a')));
-    QCOMPARE(longueurNom(e.carte->champPrenom()->text()), longueurMaxNom);
-    QVERIFY(e.carte->champPrenom()->text().startsWith(QStringLiteral("Léaaa")));
-    e.carte->validerCode();
-    QCOMPARE(e.carte->payload().count(';'), 6);
+    e.taper(tape);
+    if (!colle.isEmpty())
+        e.coller(colle);
+    QCOMPARE(e.carte->champNom()->text(), attendu);
+    e.touche(Qt::Key_Tab);
+    e.taper("Léa");
+    e.touche(Qt::Key_Return);
+    QCOMPARE(e.carte->etat(), 2);
+    const QByteArray lu = scanner(e.zoneQR()).value(0);
+    QCOMPARE(lu, ("6;" + attendu.toUpper() + ";Léa;Image d'un point;SA,SC,T,R;10;7").toUtf8());
+}
+
+// At 40 characters a field takes nothing more, and the card says why while it
+// happens.
+void TestQr::limiteDeQuaranteSignalee()
+{
+    Ecran e({1366, 768});
+    const QString trente9 = QStringLiteral("Françoise-Élodie de La Motte-Bérénger ï"); // 39
+    e.taper(trente9);
+    QVERIFY(!e.carte->avisLimite() || !e.carte->avisLimite()->isVisible());
+    e.taper("o");
+    QCOMPARE(longueurNom(e.carte->champNom()->text()), 40);
+    QVERIFY(!e.carte->avisLimite() || !e.carte->avisLimite()->isVisible()); // full, but nothing refused yet
+    e.taper("z");
+    QCOMPARE(e.carte->champNom()->text(), trente9 + "o");
+    QVERIFY(e.carte->avisLimite() && e.carte->avisLimite()->isVisible());
+    QString dit;
+    for (const QGraphicsItem *i : e.carte->avisLimite()->childItems())
+        if (auto *t = dynamic_cast<const QGraphicsTextItem *>(i))
+            dit += t->toPlainText();
+    QVERIFY2(dit.contains(QStringLiteral("40")) && dit.contains(QStringLiteral("nom")), qPrintable(dit));
+    // Inside the card, clear of its fields and buttons.
+    const QRectF avis = e.carte->avisLimite()->sceneBoundingRect();
+    QVERIFY(e.carte->carte()->sceneBoundingRect().contains(avis));
+    for (const QGraphicsItem *autre : {static_cast<const QGraphicsItem *>(e.carte->champNom()->graphicsProxyWidget()),
+                                       static_cast<const QGraphicsItem *>(e.carte->champPrenom()->graphicsProxyWidget()),
+                                       static_cast<const QGraphicsItem *>(e.carte->carte()->part(idsResultats::btValider)),
+                                       static_cast<const QGraphicsItem *>(e.carte->carte()->part(idsResultats::btAnnuler))})
+        QVERIFY(!avis.intersects(autre->sceneBoundingRect()));
+    // It speaks of the surname only while the surname has the keyboard.
+    e.cliquer(e.carte->champPrenom()->graphicsProxyWidget());
+    QVERIFY(!e.carte->avisLimite()->isVisible());
+    e.cliquer(e.carte->champNom()->graphicsProxyWidget());
+    e.taper("z");
+    QVERIFY(e.carte->avisLimite()->isVisible());
+    e.touche(Qt::Key_Backspace);
+    QCOMPARE(longueurNom(e.carte->champNom()->text()), 39);
+    QVERIFY(!e.carte->avisLimite()->isVisible());
+
+    // A long paste into the first name is cut the same way, and said so too.
+    e.touche(Qt::Key_Tab);
+    e.coller(QString(50, QChar('a')));
+    QCOMPARE(e.carte->champPrenom()->text(), QString(40, QChar('a')));
+    QVERIFY(e.carte->avisLimite()->isVisible());
+    e.touche(Qt::Key_Return);
+    QCOMPARE(e.carte->etat(), 2);
+    QVERIFY(!e.carte->avisLimite()->isVisible());
     QCOMPARE(scanner(e.zoneQR()).value(0).split(';').size(), 7);
 }
 
@@ -250,77 +374,169 @@ void TestQr::nomsTropCourtsRefuses_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("prenom");
-    QTest::addColumn<int>("etat");
-    QTest::newRow("nom de 2") << "Li" << "Tom" << 1;
-    QTest::newRow("prénom de 2") << "Bleu" << "Al" << 1;
-    QTest::newRow("vides") << "" << "" << 1;
-    QTest::newRow("3 et 3") << "Lin" << "Tom" << 2;
-    QTest::newRow("espaces comptés") << "   " << "Al " << 2;
+    QTest::addColumn<QString>("ensuite"); // typed after the refusal, then Enter
+    QTest::addColumn<QString>("payload"); // empty: the names are accepted at once
+    QTest::newRow("nom de 2") << "Li" << "Tom" << "n" << "6;LIN;Tom;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("prénom de 2") << "Bleu" << "Al" << "i" << "6;BLEU;Ali;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("vides") << "" << "" << "Lou" << "";
+    QTest::newRow("3 et 3") << "Lin" << "Tom" << "" << "";
+    QTest::newRow("espaces comptés") << "   " << "Al " << "" << "";
 }
 
+// A refused name keeps the card in name entry with the keyboard in the field to
+// finish, so the pupil goes on typing and Enter makes the code.
 void TestQr::nomsTropCourtsRefuses()
 {
     QFETCH(QString, nom);
     QFETCH(QString, prenom);
-    QFETCH(int, etat);
+    QFETCH(QString, ensuite);
+    QFETCH(QString, payload);
     Ecran e;
     QSignalSpy retenus(e.carte, &CarteQR::nomsRetenus);
     e.remplir(nom, prenom);
-    e.carte->validerCode();
-    QCOMPARE(e.carte->etat(), etat);
-    QCOMPARE(e.carte->contientQR(), etat == 2);
-    QCOMPARE(nombreImagesQR(*e.carte), etat == 2 ? 1 : 0);
-    QCOMPARE(retenus.count(), etat == 2 ? 1 : 0);
-    if (etat == 1) // the pupil may go on typing
-        QCOMPARE(e.carte->champPrenom()->text(), prenom);
+    e.bouton(idsResultats::btValider);
+    const bool refuse = longueurNom(nom) < 3 || longueurNom(prenom) < 3;
+    QCOMPARE(e.carte->etat(), refuse ? 1 : 2);
+    QCOMPARE(e.carte->contientQR(), !refuse);
+    QCOMPARE(nombreImagesQR(*e.carte), refuse ? 0 : 1);
+    QCOMPARE(retenus.count(), refuse ? 0 : 1);
+    if (!refuse)
+        return;
+    QCOMPARE(e.carte->champNom()->text(), nom);
+    QCOMPARE(e.carte->champPrenom()->text(), prenom);
+    e.taper(ensuite);
+    e.touche(Qt::Key_Return);
+    if (nom.isEmpty()) {
+        // Both empty: the surname first, then the first name's turn.
+        QCOMPARE(e.carte->champNom()->text(), ensuite);
+        QCOMPARE(e.carte->etat(), 1);
+        e.taper("Max");
+        e.touche(Qt::Key_Enter);
+        payload = "6;LOU;Max;Image d'un point;SA,SC,T,R;10;7";
+    }
+    QCOMPARE(e.carte->etat(), 2);
+    QCOMPARE(scanner(e.zoneQR()), QList<QByteArray>{payload.toUtf8()});
+}
+
+// Tab and Shift+Tab go from one name field to the other and nowhere else.
+void TestQr::tabulationEntreLesChamps()
+{
+    Ecran e;
+    e.taper("Bleu");
+    e.touche(Qt::Key_Tab);
+    e.taper("Tom");
+    e.touche(Qt::Key_Tab); // from the first name back to the surname
+    e.touche(Qt::Key_End);
+    e.taper("x");
+    QCOMPARE(e.carte->champNom()->text(), QStringLiteral("Bleux"));
+    e.touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    e.touche(Qt::Key_End);
+    e.taper("y");
+    QCOMPARE(e.carte->champPrenom()->text(), QStringLiteral("Tomy"));
+    e.touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    e.touche(Qt::Key_End);
+    e.touche(Qt::Key_Backspace);
+    QCOMPARE(e.carte->champNom()->text(), QStringLiteral("Bleu"));
+    QCOMPARE(e.carte->champPrenom()->text(), QStringLiteral("Tomy"));
+}
+
+void TestQr::nomLongLisibleSurLaCarte_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<int>("lignesNom"); // 0: one or two
+    const QString long40 = QStringLiteral("Françoise-Élodie de La Motte-Bérénger ïo");
+    const QString w40(40, QChar('W')); // the widest letters: never on one line at 21
+    QTest::newRow("40 caractères 1366") << QSize(1366, 768) << long40 << "Marie-Alexandrine Éléonore" << 0;
+    QTest::newRow("40 W 1920") << QSize(1920, 1080) << w40 << w40 << 2;
+    QTest::newRow("40 W 1366") << QSize(1366, 768) << w40 << "Tom" << 2;
+    QTest::newRow("nom court") << QSize(1366, 768) << "bleu" << "Tom" << 1;
+}
+
+// On the card the whole of each name shows, never smaller than the card's hint
+// lines (21 units), on two lines if it must, clear of the code and of each other.
+void TestQr::nomLongLisibleSurLaCarte()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    QFETCH(int, lignesNom);
+    Ecran e(ecran, {}, {}, idsResultats::qrcode);
+    e.remplir(nom, prenom);
+    e.bouton(idsResultats::btValider);
+    QCOMPARE(e.carte->etat(), 2);
+    const platform::Symbol *carte = e.carte->carte();
+    const QRectF code = carte->part(idsResultats::cibleQR)->sceneBoundingRect();
+    // The hint line "Montre ce code à ton professeur." has its baseline at 148 in
+    // the card's units: its tallest letters rise to about 133.
+    const double hautIndication = carte->mapToScene(QPointF(0, 133)).y();
+    const QGraphicsTextItem *n = e.carte->affichageNom(), *p = e.carte->affichagePrenom();
+    QVERIFY(n->isVisible() && p->isVisible());
+    QVERIFY(!e.carte->champNom()->graphicsProxyWidget()->isVisible());
+    QCOMPARE(n->toPlainText(), nom.toUpper());
+    QCOMPARE(p->toPlainText(), prenom);
+    if (lignesNom > 0)
+        QCOMPARE(lignes(n), lignesNom);
+    QVERIFY(lignes(n) <= 2);
+    QVERIFY(lignes(p) <= 2);
+    for (const QGraphicsTextItem *t : {n, p}) {
+        const double pixels = t->font().pixelSize() * t->sceneTransform().m22();
+        QVERIFY2(pixels >= 21 * carte->scale() - 0.5, qPrintable(QString::number(pixels)));
+        const QRectF r = t->sceneBoundingRect();
+        QVERIFY(carte->sceneBoundingRect().contains(r));
+        QVERIFY(!r.intersects(code));
+        QVERIFY2(r.bottom() <= hautIndication + 0.5, qPrintable(QString::number(r.bottom() - hautIndication)));
+    }
+    QVERIFY(n->sceneBoundingRect().intersected(p->sceneBoundingRect()).height() < 0.5);
+    if (lignesNom == 1) // a short name keeps the field's own size
+        QVERIFY(n->font().pixelSize() >= 26);
 }
 
 void TestQr::reouverturePreremplie()
 {
-    QString nom, prenom;
-    {
-        Ecran e;
-        QCOMPARE(e.carte->champNom()->text(), QString());
-        QObject::connect(e.carte, &CarteQR::nomsRetenus, [&](const QString &n, const QString &p) {
-            nom = n;
-            prenom = p;
-        });
-        e.remplir("bleu", "Tom");
-        e.carte->validerCode();
-        QSignalSpy fermee(e.carte, &CarteQR::fermee);
-        e.carte->fermer();
-        QCOMPARE(fermee.count(), 1);
-        QVERIFY(!e.carte->isVisible());
-    }
-    Ecran e({1920, 1080}, nom, prenom);
+    Ecran e;
+    QCOMPARE(e.carte->champNom()->text(), QString());
+    e.remplir("bleu", "Tom");
+    e.bouton(idsResultats::btValider);
+    QSignalSpy fermee(e.carte, &CarteQR::fermee);
+    e.bouton(idsResultats::btMenu);
+    QCOMPARE(fermee.count(), 1);
+    QVERIFY(!e.carte->isVisible());
+    QVERIFY(!e.bilan->carte());
+
+    e.ouvrir();
     QCOMPARE(e.carte->etat(), 1);
     QCOMPARE(e.carte->champNom()->text(), QStringLiteral("BLEU"));
     QCOMPARE(e.carte->champPrenom()->text(), QStringLiteral("Tom"));
     QVERIFY(!e.carte->champNom()->isReadOnly());
     QCOMPARE(nombreImagesQR(*e.carte), 0);
+    // The keyboard is in the surname at opening.
+    e.touche(Qt::Key_End);
+    e.taper("s");
+    QCOMPARE(e.carte->champNom()->text(), QStringLiteral("BLEUs"));
 }
 
 void TestQr::modifierPuisRefaireUneSeuleImage()
 {
     Ecran e({1366, 768});
     e.remplir("bleu", "Tom");
-    e.carte->validerCode();
+    e.bouton(idsResultats::btValider);
     QVERIFY(e.carte->champNom()->isReadOnly());
-    e.carte->modifier();
+    e.bouton(idsResultats::btModifierQR);
     QCOMPARE(e.carte->etat(), 1);
     QVERIFY(!e.carte->contientQR());
     QCOMPARE(nombreImagesQR(*e.carte), 0);
     QCOMPARE(e.carte->champNom()->text(), QStringLiteral("BLEU"));
     QVERIFY(!e.carte->champNom()->isReadOnly());
     // The buttons of the card state are off while names are entered.
-    e.carte->modifier();
-    QCOMPARE(e.carte->etat(), 1);
+    QVERIFY(!e.carte->carte()->part(idsResultats::btModifierQR)->isVisible());
 
-    e.allerAuPrenom();
-    e.carte->champPrenom()->selectAll();
-    e.taper("Noé");
-    e.carte->validerCode();
-    e.carte->validerCode(); // the make button belongs to name entry only
+    e.touche(Qt::Key_Tab);
+    e.remplacer("Noé");
+    e.bouton(idsResultats::btValider);
+    QCOMPARE(e.carte->etat(), 2);
+    e.touche(Qt::Key_Return); // the make key belongs to name entry only
     QCOMPARE(nombreImagesQR(*e.carte), 1);
     QCOMPARE(scanner(e.zoneQR()), QList<QByteArray>{QStringLiteral("6;BLEU;Noé;Image d'un point;SA,SC,T,R;10;7").toUtf8()});
 }

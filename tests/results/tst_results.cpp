@@ -7,6 +7,8 @@
 #include "platform/manualclock.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -44,6 +46,8 @@ private slots:
     void donutSuitLesPartsDansLeSensHoraire();
     void bilanRetourUneSeuleFois();
     void aProposSeFermeAuPremierClic();
+    void aProposMailCliqueDansLaVue_data();
+    void aProposMailCliqueDansLaVue();
 };
 
 void TestResults::textesEnMots_data()
@@ -148,7 +152,7 @@ void TestResults::payload_data()
                                            << "6;BÉRÉNICE-ËLLE;Éloïse;Image d'un point;T;10;3";
     // Whatever reaches the builder, no field can shift.
     QTest::newRow("point-virgule") << "a;b;c" << "x\ny;z" << int(TypeExercice::Point) << QStringList{"SA"}
-                                   << 10 << 1 << "6;ABC;xyz;Image d'un point;SA;10;1";
+                                   << 10 << 1 << "6;ABC;x yz;Image d'un point;SA;10;1";
     QTest::newRow("virgule gardée") << "Le Gall, Yann" << "Anne, Marie" << int(TypeExercice::Point)
                                     << QStringList{"SA"} << 10 << 1
                                     << "6;LE GALL, YANN;Anne, Marie;Image d'un point;SA;10;1";
@@ -180,7 +184,8 @@ void TestResults::reglesDesNoms_data()
     QTest::newRow("2 + espace") << "Al " << "Al " << true;
     QTest::newRow("accent décomposé") << QString::fromUtf8("E\u0301v") << QString::fromUtf8("E\u0301v") << true;
     QTest::newRow("point-virgule retiré") << "A;b" << "Ab" << false;
-    QTest::newRow("retours et tabulations retirés") << "Jo\r\n\tl\u2028e" << "Jole" << true;
+    // Each run of breaks stands between two words: one space.
+    QTest::newRow("retours et tabulations en une espace") << "Jo\r\n\tl\u2028e" << "Jo l e" << true;
     QTest::newRow("virgule gardée") << "A,b" << "A,b" << true;
     QTest::newRow("emoji, un caractère") << QString::fromUtf8("Al\U0001F600") << QString::fromUtf8("Al\U0001F600")
                                          << true;
@@ -362,6 +367,88 @@ void TestResults::aProposSeFermeAuPremierClic()
     emit btInfos.clicked(); // and the info button is armed again
     QCOMPARE(infos->etat(), Infos::Etat::Ouverture);
     delete infos;
+}
+
+void TestResults::aProposMailCliqueDansLaVue_data()
+{
+    QTest::addColumn<bool>("courrierOuvert");
+    QTest::newRow("un logiciel de courrier prend le lien") << true;
+    QTest::newRow("aucun logiciel de courrier") << false;
+}
+
+// The home screen's title banner and the about panel in a real view, clicked as a
+// pupil would; only the system's link opener is replaced.
+void TestResults::aProposMailCliqueDansLaVue()
+{
+    QFETCH(bool, courrierOuvert);
+    const QString adresse = QStringLiteral(VELMORA_CONTACT);
+    const QUrl lien(QStringLiteral("mailto:") + adresse + QStringLiteral("?subject=Velmora"));
+    platform::ManualClock clock;
+    QGraphicsScene scene(0, 0, 1366, 768);
+    QGraphicsView vue(&scene);
+    vue.setFrameShape(QFrame::NoFrame);
+    vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue.setFixedSize(1366, 768);
+    auto *titre = new platform::Symbol(QStringLiteral("Titre"));
+    titre->setScale(1366 / titre->size().width());
+    scene.addItem(titre);
+    const double hauteurTitre = titre->scale() * titre->size().height();
+    auto *infos = new Infos({1366, 768}, hauteurTitre, titre->part(QStringLiteral("btInfos")));
+    scene.addItem(infos);
+    QList<QUrl> ouverts;
+    infos->setOuvreurLien([&](const QUrl &l) {
+        ouverts << l;
+        return courrierOuvert;
+    });
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    auto cliquer = [&vue](QPointF p) {
+        QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vue.mapFromScene(p));
+    };
+
+    cliquer(titre->part(QStringLiteral("btInfos"))->sceneBoundingRect().center());
+    clock.advance(520);
+    QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
+    const QRectF ecran(0, 0, 1366, 768);
+    platform::SymbolPart *btMail = infos->panneau()->part(QStringLiteral("btMail"));
+    // The address can be read and copied by hand, whatever happens to the link.
+    const QGraphicsTextItem *texte = infos->texteAdresse();
+    QVERIFY(texte && texte->isVisible());
+    QCOMPARE(texte->toPlainText(), adresse);
+    QVERIFY(ecran.contains(texte->sceneBoundingRect()));
+    QVERIFY(infos->panneau()->sceneBoundingRect().contains(texte->sceneBoundingRect()));
+    QVERIFY(!texte->sceneBoundingRect().intersects(btMail->sceneBoundingRect()));
+    QVERIFY(texte->font().pixelSize() >= 18);
+
+    cliquer(btMail->sceneBoundingRect().center());
+    QCOMPARE(ouverts, QList<QUrl>{lien});
+    if (courrierOuvert) {
+        QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
+        clock.advance(520);
+        QCOMPARE(infos->etat(), Infos::Etat::Ferme);
+        return;
+    }
+    // Nothing took the link: the panel stays, says so and gives the address.
+    clock.advance(1000);
+    QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
+    const QGraphicsObject *avis = infos->avisEchec();
+    QVERIFY(avis && avis->isVisible());
+    QVERIFY(ecran.contains(avis->sceneBoundingRect()));
+    QStringList lignes;
+    for (const QGraphicsItem *i : avis->childItems())
+        if (auto *t = dynamic_cast<const QGraphicsTextItem *>(i)) {
+            QVERIFY(avis->sceneBoundingRect().contains(t->sceneBoundingRect()));
+            lignes << t->toPlainText();
+        }
+    QCOMPARE(lignes.size(), 2);
+    QVERIFY(lignes.join(' ').contains(QStringLiteral("pas pu")));
+    QVERIFY(lignes.join(' ').contains(adresse));
+    // The next click anywhere closes it as usual.
+    cliquer({100, 700});
+    QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
+    clock.advance(520);
+    QCOMPARE(infos->etat(), Infos::Etat::Ferme);
 }
 
 QTEST_MAIN(TestResults)
