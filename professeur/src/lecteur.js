@@ -21,6 +21,7 @@ function refus(raison) {
 
 function erreurNom(texte, quoi) {
   const longueur = [...texte].length;
+  if (longueur === 0) return `${quoi} est vide.`;
   if (longueur < LONGUEUR_MIN_NOM)
     return `${quoi} « ${texte} » est trop court : il faut au moins ${LONGUEUR_MIN_NOM} caractères.`;
   if (longueur > LONGUEUR_MAX_NOM)
