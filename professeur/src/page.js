@@ -53,13 +53,13 @@ function afficherTableau(texteMisEnAvant) {
   corps.replaceChildren();
   for (const e of classe.eleves) {
     const tr = document.createElement("tr");
-    cellule(tr, e.nom).dir = "auto";
-    cellule(tr, e.prenom).dir = "auto";
-    cellule(tr, e.exercice);
-    cellule(tr, e.codes.join(", "));
-    cellule(tr, String(e.questions), "nombre");
-    cellule(tr, String(e.justes), "nombre");
-    cellule(tr, `${e.pourcentage}\u202f%`, "nombre");
+    cellule(tr, e.nom, "c-nom").dir = "auto";
+    cellule(tr, e.prenom, "c-prenom").dir = "auto";
+    cellule(tr, e.exercice, "c-exercice");
+    cellule(tr, e.codes.join(", "), "c-codes");
+    cellule(tr, String(e.questions), "nombre c-questions");
+    cellule(tr, String(e.justes), "nombre c-justes");
+    cellule(tr, `${e.pourcentage}\u202f%`, "nombre c-pourcentage");
     if (e.texte === texteMisEnAvant) tr.classList.add("nouvelle");
     corps.append(tr);
   }
