@@ -151,6 +151,7 @@ function recevoir(texte, origine) {
 let flux = null;
 let lectureEnCours = false;
 let dernier = { texte: null, vu: 0 };
+let derniereErreur = null;
 
 async function demarrerCamera() {
   audio ??= new AudioContext();
@@ -216,7 +217,10 @@ async function analyser() {
       if (nouveauPassage) recevoir(lu.text, "camera");
     }
   } catch (e) {
-    annoncer("refuse", `Erreur du lecteur de codes : ${e.message || e}`);
+    // Said once: the same failure comes back on every frame.
+    const message = `Erreur du lecteur de codes : ${e.message || e}`;
+    if (message !== derniereErreur) annoncer("refuse", message);
+    derniereErreur = message;
   } finally {
     lectureEnCours = false;
   }

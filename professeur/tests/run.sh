@@ -6,6 +6,9 @@
 #   run.sh e2e FOLDER VELMORA_SHOT   the end-to-end test of the page in FOLDER
 set -euo pipefail
 ici=$(cd "$(dirname "$0")/.." && pwd)
+# Paths given from where the script was called.
+for n in 2 3; do [ -n "${!n:-}" ] && set -- "${@:1:n-1}" "$(realpath -m "${!n}")" "${@:n+1}"; done
+[ -z "${PROFESSEUR_CAPTURES:-}" ] || export PROFESSEUR_CAPTURES=$(realpath -m "$PROFESSEUR_CAPTURES")
 cd "$ici"
 
 installer() {
