@@ -169,6 +169,15 @@ async function ouvrir(largeur, hauteur) {
     sortants.push(url);
     r.abort();
   });
+  // Every tone the page plays, by frequency: the audible sign of each reading.
+  await page.evaluateOnNewDocument(() => {
+    globalThis.tons = [];
+    const demarrer = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) {
+      globalThis.tons.push(this.frequency.value);
+      return demarrer.apply(this, args);
+    };
+  });
   page.on("pageerror", (e) => fautes.push(`erreur : ${e.message}`));
   page.on("console", (m) => {
     if (m.type() === "error" || /Content Security Policy|Refused/.test(m.text())) fautes.push(m.text());
@@ -223,6 +232,19 @@ test("a class scanned with the camera, exported, kept and emptied", async () => 
   ]);
 
   await page.click("#bouton-camera"); // stop, so the screenshots hold still
+  // A rising pair of tones for each new pupil, and only for them.
+  assert.equal(await page.evaluate(() => globalThis.tons.filter((f) => f === 1320).length), 11);
+  assert.ok(await page.evaluate(() => globalThis.tons.includes(220)), "no tone for the refused code");
+
+  // A page opened as a file has no origin to name: grant reading the clipboard to all.
+  const cdp = await navigateur.target().createCDPSession();
+  await cdp.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+  await page.click("#bouton-copier");
+  await attendre(page, () => /copié/.test(document.querySelector("#annonce").textContent), "la copie", 5000);
+  const copie = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copie.split("\n")[0], "Nom\tPrénom\tExercice\tTransformations\tQuestions\tRéussies\t%");
+  assert.equal(copie.split("\n")[3], "DUBOIS\tNoé \"Nono\"\tImage d'une figure\tSC,R\t10\t10\t100");
+  assert.equal(copie.split("\n").length, 13);
   await sansViolation(page, "classe remplie");
 
   await page.click("#bouton-csv");
