@@ -231,6 +231,10 @@ test("a class scanned with the camera, exported, kept and emptied", async () => 
     "H | 4 | 71,3\u202f%", // 47 100 45 93
   ]);
 
+  if (captures) {
+    mkdirSync(captures, { recursive: true });
+    await page.screenshot({ path: path.join(captures, "professeur-1366x768-camera.png") });
+  }
   await page.click("#bouton-camera"); // stop, so the screenshots hold still
   // A rising pair of tones for each new pupil, and only for them.
   assert.equal(await page.evaluate(() => globalThis.tons.filter((f) => f === 1320).length), 11);
