@@ -252,6 +252,8 @@ async function copier() {
 
 function demanderVider() {
   $("nombre-a-vider").textContent = `${classe.taille} code${classe.taille > 1 ? "s" : ""}`;
+  // Escape leaves returnValue as it was in some browsers: a former "vider" must not stay.
+  $("confirmation").returnValue = "";
   $("confirmation").showModal();
 }
 

@@ -287,6 +287,16 @@ test("a class scanned with the camera, exported, kept and emptied", async () => 
   await revue.keyboard.press("Enter");
   await attendre(revue, () => document.querySelectorAll("#lignes tr").length === 0, "liste vidée", 5000);
   assert.equal(await revue.evaluate(() => localStorage.getItem("velmora-professeur.classe")), "[]");
+  // Escape keeps the list, even right after a list was emptied.
+  await revue.type("#texte-code", "6;BLEU;Tom;Image d'un point;SA,SC,T,R;10;7");
+  await revue.keyboard.press("Enter");
+  await attendre(revue, () => document.querySelectorAll("#lignes tr").length === 1, "le code collé", 5000);
+  await revue.focus("#bouton-vider");
+  await revue.keyboard.press("Enter");
+  await attendre(revue, () => document.querySelector("#confirmation").open, "la confirmation", 5000);
+  await revue.keyboard.press("Escape");
+  await attendre(revue, () => !document.querySelector("#confirmation").open, "confirmation fermée", 5000);
+  assert.deepEqual(await lignes(revue), [["BLEU", "Tom", "Image d'un point", "SA, SC, T, R", "10", "7", "70\u202f%"]]);
 
   assert.deepEqual(sortants, [], "requêtes sorties de la page");
   assert.deepEqual(fautes, [], "erreurs de la page");
