@@ -5,7 +5,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync, readFileSync, readdirSync, rmSync, mkdirSync, symlinkSync } from "node:fs";
+import { createServer } from "node:http";
+import { mkdtempSync, writeFileSync, readFileSync, readdirSync, rmSync, mkdirSync, symlinkSync, existsSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -70,6 +71,8 @@ const HAUTEUR = 720;
 let dossier;
 let navigateur;
 const sortants = [];
+let serveur;
+let local; // the address of the page served from this machine, as a phone would load it
 const fautes = [];
 
 // Polls fn in the page until it returns a truthy value.
@@ -155,17 +158,18 @@ before(async () => {
 });
 
 after(async () => {
+  serveur?.close();
   await navigateur?.close();
   if (dossier && !process.env.PROFESSEUR_GARDER) rmSync(dossier, { recursive: true, force: true });
 });
 
-async function ouvrir(largeur, hauteur) {
+async function ouvrir(largeur, hauteur, adresse = index) {
   const page = await navigateur.newPage();
   await page.setViewport({ width: largeur, height: hauteur });
   await page.setRequestInterception(true);
   page.on("request", (r) => {
     const url = r.url();
-    if (/^(file|data|blob):/.test(url)) return r.continue();
+    if (/^(file|data|blob):/.test(url) || (local && url.startsWith(local))) return r.continue();
     sortants.push(url);
     r.abort();
   });
@@ -182,7 +186,7 @@ async function ouvrir(largeur, hauteur) {
   page.on("console", (m) => {
     if (m.type() === "error" || /Content Security Policy|Refused/.test(m.text())) fautes.push(m.text());
   });
-  await page.goto(index, { waitUntil: "load" });
+  await page.goto(adresse, { waitUntil: "load" });
   await page.waitForSelector("body.prete", { timeout: 10_000 });
   return page;
 }
@@ -303,8 +307,8 @@ test("a class scanned with the camera, exported, kept and emptied", async () => 
   await revue.close();
 });
 
-test("a code typed by hand: refused with its reason, or added once", async () => {
-  const page = await ouvrir(390, 844);
+async function saisieALaMain(adresse) {
+  const page = await ouvrir(390, 844, adresse);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await page.waitForSelector("body.prete");
@@ -332,4 +336,23 @@ test("a code typed by hand: refused with its reason, or added once", async () =>
   assert.deepEqual(sortants, []);
   assert.deepEqual(fautes, []);
   await page.close();
+}
+
+test("a code typed by hand: refused with its reason, or added once", () => saisieALaMain(index));
+
+test("the same, with the page served over HTTP from this machine", async () => {
+  const types = { ".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript" };
+  const racinePage = path.dirname(fileURLToPath(index));
+  serveur = createServer((req, res) => {
+    const chemin = path.join(racinePage, path.normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)));
+    if (!chemin.startsWith(racinePage) || !existsSync(chemin) || statSync(chemin).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "content-type": types[path.extname(chemin)] ?? "application/octet-stream" });
+    res.end(readFileSync(chemin));
+  });
+  await new Promise((ok) => serveur.listen(0, "127.0.0.1", ok));
+  local = `http://127.0.0.1:${serveur.address().port}/`;
+  await saisieALaMain(`${local}index.html`);
 });
