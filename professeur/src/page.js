@@ -140,7 +140,8 @@ function recevoir(texte, origine) {
     const e = r.eleve;
     annoncer("deja-lu", `Déjà lu : ${e.nom} ${e.prenom}, ${e.exercice}. Compté une seule fois.`);
   } else {
-    annoncer("refuse", `Code refusé${origine === "saisie" ? " (texte collé)" : ""} : ${r.raison}`);
+    const d = { saisie: " (texte collé)", image: " (image)" }[origine] ?? "";
+    annoncer("refuse", `Code refusé${d} : ${r.raison}`);
   }
   bip(SONS[r.etat]);
   return r;
@@ -227,6 +228,21 @@ async function analyser() {
   suivante();
 }
 
+// A photo or a screenshot sent by a pupil: every code in it is read.
+async function lireImages(fichiers) {
+  for (const fichier of fichiers) {
+    let resultats = [];
+    try {
+      resultats = await readBarcodes(fichier, { formats: ["QRCode"], tryHarder: true, maxNumberOfSymbols: 64 });
+    } catch {
+      // an image the decoder cannot open is said below like an image without a code
+    }
+    const lus = resultats.filter((r) => r.isValid);
+    if (lus.length === 0) annoncer("refuse", `Aucun code QR lisible dans « ${fichier.name} ».`);
+    for (const r of lus) recevoir(r.text, "image");
+  }
+}
+
 // --- exports -------------------------------------------------------------------
 
 function telechargerCsv() {
@@ -279,6 +295,11 @@ $("saisie").addEventListener("submit", (ev) => {
   if (texte === "") return;
   if (recevoir(texte, "saisie").etat !== "refuse") champ.value = "";
   champ.focus();
+});
+$("images-codes").addEventListener("change", async (ev) => {
+  audio ??= new AudioContext();
+  await lireImages([...ev.target.files]);
+  ev.target.value = "";
 });
 $("bouton-csv").addEventListener("click", telechargerCsv);
 $("bouton-copier").addEventListener("click", copier);

@@ -149,6 +149,7 @@ before(async () => {
       `--use-file-for-fake-video-capture=${video}`,
       "--autoplay-policy=no-user-gesture-required",
       "--no-first-run",
+      "--lang=fr-FR",
       "--disable-background-networking",
       "--disable-component-update",
     ],
@@ -339,6 +340,34 @@ async function saisieALaMain(adresse) {
 }
 
 test("a code typed by hand: refused with its reason, or added once", () => saisieALaMain(index));
+
+test("photos of codes: each code read, a foreign one refused, an image without a code said so", async () => {
+  const page = await ouvrir(1366, 768);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await page.waitForSelector("body.prete");
+  const champ = await page.$("#images-codes");
+  await champ.uploadFile(...["carte-0.png", "carte-3.png", "vide.png", "carte-4.png"].map((f) => path.join(dossier, f)));
+  await attendre(
+    page,
+    () => [...document.querySelectorAll("#journal li")].some((li) => /ÇELIK/.test(li.textContent)),
+    "les images",
+    30_000,
+  );
+  assert.deepEqual(await lignes(page), [
+    ["ÇELIK", "Éloïse", "Image d'un point", "T", "5", "0", "0\u202f%"],
+    ["MARTIN", "Zoé", "Image d'une figure", "SA, H", "15", "7", "47\u202f%"],
+  ]);
+  assert.deepEqual(await page.$$eval("#journal li", (l) => l.map((x) => x.className + " " + x.textContent).reverse()), [
+    "nouveau Ajouté : MARTIN Zoé, Image d'une figure, 7 sur 15.",
+    "refuse Code refusé (image) : Ce n'est pas un code Velmora : il faut 7 champs séparés par « ; », celui-ci en a 5.",
+    "refuse Aucun code QR lisible dans « vide.png ».",
+    "nouveau Ajouté : ÇELIK Éloïse, Image d'un point, 0 sur 5.",
+  ]);
+  assert.deepEqual(sortants, []);
+  assert.deepEqual(fautes, []);
+  await page.close();
+});
 
 test("the same, with the page served over HTTP from this machine", async () => {
   const types = { ".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript" };
