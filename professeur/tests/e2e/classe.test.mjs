@@ -346,8 +346,14 @@ test("photos of codes: each code read, a foreign one refused, an image without a
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await page.waitForSelector("body.prete");
+  // One photo of two screens side by side.
+  const deux = path.join(dossier, "deux.png");
+  execFileSync("ffmpeg", ["-v", "error", "-y", "-i", path.join(dossier, "carte-7.png"), "-i",
+    path.join(dossier, "carte-8.png"), "-filter_complex", "hstack=inputs=2", deux]);
   const champ = await page.$("#images-codes");
-  await champ.uploadFile(...["carte-0.png", "carte-3.png", "vide.png", "carte-4.png"].map((f) => path.join(dossier, f)));
+  await champ.uploadFile(
+    ...["carte-0.png", "carte-3.png", "vide.png", "deux.png", "carte-4.png"].map((f) => path.join(dossier, f)),
+  );
   await attendre(
     page,
     () => [...document.querySelectorAll("#journal li")].some((li) => /ÇELIK/.test(li.textContent)),
@@ -356,13 +362,18 @@ test("photos of codes: each code read, a foreign one refused, an image without a
   );
   assert.deepEqual(await lignes(page), [
     ["ÇELIK", "Éloïse", "Image d'un point", "T", "5", "0", "0\u202f%"],
+    ["DUBOIS", 'Noé "Nono"', "Image d'une figure", "SC, R", "10", "10", "100\u202f%"],
+    ["GARCÍA", "Íñigo", "Pavages", "T, R", "20", "13", "65\u202f%"],
     ["MARTIN", "Zoé", "Image d'une figure", "SA, H", "15", "7", "47\u202f%"],
   ]);
-  assert.deepEqual(await page.$$eval("#journal li", (l) => l.map((x) => x.className + " " + x.textContent).reverse()), [
+  const journal = await page.$$eval("#journal li", (l) => l.map((x) => `${x.className} ${x.textContent}`));
+  assert.deepEqual(journal.sort(), [
+    'nouveau Ajouté : DUBOIS Noé "Nono", Image d\'une figure, 10 sur 10.',
+    "nouveau Ajouté : GARCÍA Íñigo, Pavages, 13 sur 20.",
     "nouveau Ajouté : MARTIN Zoé, Image d'une figure, 7 sur 15.",
-    "refuse Code refusé (image) : Ce n'est pas un code Velmora : il faut 7 champs séparés par « ; », celui-ci en a 5.",
-    "refuse Aucun code QR lisible dans « vide.png ».",
     "nouveau Ajouté : ÇELIK Éloïse, Image d'un point, 0 sur 5.",
+    "refuse Aucun code QR lisible dans « vide.png ».",
+    "refuse Code refusé (image) : Ce n'est pas un code Velmora : il faut 7 champs séparés par « ; », celui-ci en a 5.",
   ]);
   assert.deepEqual(sortants, []);
   assert.deepEqual(fautes, []);
