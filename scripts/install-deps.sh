@@ -8,7 +8,7 @@ packages=(
   libzbar-dev zbar-tools libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
 )
-packages+=(nodejs chromium ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page
+packages+=(nodejs chromium firefox-esr ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

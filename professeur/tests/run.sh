@@ -33,7 +33,7 @@ case "${1:-}" in
     ;;
   e2e)
     installer
-    PROFESSEUR_PAGE=$2 VELMORA_SHOT=$3 node --test --test-timeout=300000 tests/e2e/
+    PROFESSEUR_PAGE=$2 VELMORA_SHOT=$3 node --test --test-concurrency=1 --test-timeout=300000 tests/e2e/
     ;;
   *)
     echo "usage: $0 preparer FOLDER | unit | e2e FOLDER VELMORA_SHOT" >&2
