@@ -153,6 +153,9 @@ let flux = null;
 let lectureEnCours = false;
 let dernier = { texte: null, vu: 0 };
 let derniereErreur = null;
+// Each start of the camera begins a new chain of frames; a chain from an earlier start
+// ends at its next frame instead of running beside the new one.
+let tour = 0;
 
 async function demarrerCamera() {
   audio ??= new AudioContext();
@@ -161,6 +164,8 @@ async function demarrerCamera() {
     annoncer("refuse", "Ce navigateur n'a pas accès à la caméra. Collez le texte des codes ci-dessous.");
     return;
   }
+  // The browser may take a while to ask for the camera: one click opens one stream.
+  $("bouton-camera").disabled = true;
   try {
     flux = await navigator.mediaDevices.getUserMedia({
       audio: false,
@@ -169,6 +174,8 @@ async function demarrerCamera() {
   } catch (e) {
     annoncer("refuse", `La caméra n'a pas pu s'ouvrir (${e.name === "NotAllowedError" ? "accès refusé" : e.message || e.name}).`);
     return;
+  } finally {
+    $("bouton-camera").disabled = false;
   }
   const video = $("video");
   video.srcObject = flux;
@@ -176,10 +183,11 @@ async function demarrerCamera() {
   document.body.classList.add("camera-active");
   $("bouton-camera").textContent = "Arrêter la caméra";
   annoncer("info", "Caméra prête : présentez les codes un par un.");
-  suivante();
+  suivante(++tour);
 }
 
 function arreterCamera() {
+  tour++;
   for (const piste of flux?.getTracks() ?? []) piste.stop();
   flux = null;
   $("video").srcObject = null;
@@ -187,20 +195,20 @@ function arreterCamera() {
   $("bouton-camera").textContent = "Démarrer la caméra";
 }
 
-function suivante() {
-  if (!flux) return;
+function suivante(t) {
+  if (!flux || t !== tour) return;
   const video = $("video");
-  if (video.requestVideoFrameCallback) video.requestVideoFrameCallback(analyser);
-  else requestAnimationFrame(analyser);
+  if (video.requestVideoFrameCallback) video.requestVideoFrameCallback(() => analyser(t));
+  else requestAnimationFrame(() => analyser(t));
 }
 
 const toile = document.createElement("canvas");
 const contexte = toile.getContext("2d", { willReadFrequently: true });
 
-async function analyser() {
+async function analyser(t) {
   const video = $("video");
-  if (!flux) return;
-  if (lectureEnCours || video.videoWidth === 0) return suivante();
+  if (!flux || t !== tour) return;
+  if (lectureEnCours || video.videoWidth === 0) return suivante(t);
   lectureEnCours = true;
   try {
     const echelle = Math.min(1, LARGEUR_ANALYSE_MAX / video.videoWidth);
@@ -225,7 +233,7 @@ async function analyser() {
   } finally {
     lectureEnCours = false;
   }
-  suivante();
+  suivante(t);
 }
 
 // A photo or a screenshot sent by a pupil: every code in it is read.
