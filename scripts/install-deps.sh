@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   reuse lintian
 )
+packages+=(nodejs chromium firefox-esr ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
