@@ -35,16 +35,24 @@ for f in usr/bin/velmora usr/share/applications/velmora.desktop \
 done
 desktop-file-validate "$racine/usr/share/applications/velmora.desktop"
 grep -q '^Categories=Education;' "$racine/usr/share/applications/velmora.desktop"
+# The teacher's entry opens the page through the package's own launcher.
+prof="$racine/usr/share/applications/velmora-professeur.desktop"
+desktop-file-validate "$prof"
+lanceur=$(sed -n 's/^Exec=//p' "$prof")
+[ -x "$racine$lanceur" ] || fail "the teacher's entry runs $lanceur, which the package lacks"
+page=$(sed -n 's/^exec xdg-open "\(.*\)"$/\1/p' "$racine$lanceur")
+[ -f "$racine$page" ] && [ -f "$(dirname "$racine$page")/vendor/professeur.js" ] || fail "the launcher opens $page, which the package lacks"
 appstreamcli validate --no-net --pedantic --strict "$metainfo" > "$work/as.log" 2>&1 \
   || { cat "$work/as.log"; fail "AppStream metadata"; }
 ! grep -q '^[EWIP]:' "$work/as.log" || { cat "$work/as.log"; fail "AppStream metadata has remarks"; }
 
-# Every licence that a Files paragraph of the copyright file names has a
-# paragraph of its own with its text (lintian checks this only for sources).
+# Every licence that a Files paragraph of the copyright file names (each one of
+# an "A and B" expression) has a paragraph of its own with its text (lintian checks this only for sources).
 manquantes=$(awk -v RS= '
   /(^|\n)Files:/ {
     if (match($0, /(^|\n)License: *[^\n]*/)) {
-      l = substr($0, RSTART, RLENGTH); sub(/^\n?License: */, "", l); nommees[l] = 1
+      l = substr($0, RSTART, RLENGTH); sub(/^\n?License: */, "", l)
+      n = split(l, parts, / +(and|or) +/); for (i = 1; i <= n; ++i) nommees[parts[i]] = 1
     }
     next
   }
