@@ -4,6 +4,7 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/fenetre.h"
+#include "app/infos.h"
 #include "app/palette.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
@@ -95,10 +96,20 @@ void Application::redimensionner(QSize taille)
     if (taille.isEmpty() || taille == plateforme_.screenSize)
         return;
     plateforme_.screenSize = taille;
-    if (!cadre_)
-        demarrage(); // the home screen afresh at the new size
+    // A home screen nobody has touched yet (the window just framed, or maximised
+    // straight away) is laid out afresh for the new size; once the pupil has
+    // changed a setting or opened the about panel, the screen is kept and shown
+    // whole, so nothing chosen is lost.
+    if (!cadre_ && accueilIntact())
+        demarrage();
     else
         adapterVue(taille);
+}
+
+bool Application::accueilIntact() const
+{
+    const Infos *infos = accueil_ ? accueil_->infos() : nullptr;
+    return reglages == Reglages() && (!infos || infos->etat() == Infos::Etat::Ferme);
 }
 
 void Application::adapterVue(QSizeF vue)

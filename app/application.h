@@ -86,6 +86,7 @@ signals:
 
 private:
     void libererEcran();
+    bool accueilIntact() const;
     void adapterVue(QSizeF vue);
 
     platform::PlatformInfo plateforme_;

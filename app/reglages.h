@@ -28,6 +28,8 @@ struct Reglages {
     ChangementReglage choixTransfo6();
     // The chosen codes, in slot order.
     QStringList recapTransfo() const;
+
+    bool operator==(const Reglages &) const = default;
 };
 
 } // namespace app

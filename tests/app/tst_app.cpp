@@ -79,6 +79,7 @@ private slots:
     void placeFenetre();
     void fenetreDansLaZoneAvecSonCadre();
     void fenetreAgrandiePendantUnExercice();
+    void agrandirGardeLesReglages();
 
     void quitterPuisAnnulerPendantLaCoucheContinuer();
     void annulerDeuxFoisPuisRouvrir();
@@ -409,6 +410,34 @@ void TestApp::fenetreDansLaZoneAvecSonCadre()
     QVERIFY(!a.vue()->isFullScreen());
     QCOMPARE(a.vue()->size(), QSize(1364, 743));
     QCOMPARE(QSizeF(a.largeurScene, a.hauteurScene), QSizeF(1364, 743));
+}
+
+// A pupil who has chosen 20 questions and H, then maximises the window, keeps
+// both: the home screen is shown whole at the new size, not built afresh.
+void TestApp::agrandirGardeLesReglages()
+{
+    platform::ManualClock horloge;
+    Application a(linux({1366, 768}), 5);
+    a.fenetre()->setZone([] { return QRect(0, 0, 1920, 1080); });
+    a.fenetre()->setMarges([] { return QMargins(); });
+    a.ouvrirFenetre();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    horloge.advance(1000);
+    app::Accueil *accueil = a.accueil();
+    cliquer(a, accueil->boutonNombre(20));
+    cliquer(a, accueil->caseACocher(5));
+    horloge.advance(600);
+
+    a.vue()->resize(1920, 1080); // as a maximise does; offscreen has no window manager
+    QCoreApplication::processEvents();
+    QCOMPARE(a.vue()->viewport()->size(), QSize(1920, 1080));
+    QCOMPARE(a.reglages.nbQuestions, 20.0);
+    QCOMPARE(a.reglages.tabTransfo[5], 1);
+    QCOMPARE(a.accueil(), accueil);
+    QCOMPARE(teinte(accueil->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));
+    const QRectF visible(QPointF(0, 0), QSizeF(a.vue()->viewport()->size()));
+    for (int k = 1; k <= 3; ++k)
+        QVERIFY(visible.contains(a.vue()->mapFromScene(accueil->bouton(k)->sceneBoundingRect()).boundingRect()));
 }
 
 // Maximised in the middle of an exercise: the exercise goes on, shown whole; the
