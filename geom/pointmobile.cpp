@@ -5,7 +5,10 @@
 #include "geom/pointg.h"
 #include "platform/frameticker.h"
 
+#include <QFocusEvent>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QPainterPath>
 #include <QTouchEvent>
 
@@ -94,6 +97,21 @@ void PointMobile::presse(QPointF scene)
     grille_.metAuDessus(&point_);
     decalage_ = point_.pos() - grille_.mapFromScene(scene);
     dessineZone(true);
+    ecouteInterruptions(true);
+}
+
+// The window may go while the button is down, which the scene hears of, and the
+// system may cancel a touch, which only the view's viewport hears of.
+void PointMobile::ecouteInterruptions(bool oui)
+{
+    QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    QList<QObject *> sources{s};
+    for (QGraphicsView *v : s->views())
+        sources.append(v->viewport());
+    for (QObject *o : sources)
+        oui ? o->installEventFilter(this) : o->removeEventFilter(this);
 }
 
 void PointMobile::deplace(QPointF scene)
@@ -110,6 +128,7 @@ void PointMobile::relache()
     if (!presse_)
         return;
     presse_ = false;
+    ecouteInterruptions(false);
     if (magnetique_) {
         const qreal e = grille_.espace();
         // Ties go up the grid: right in x, and up, that is to the smaller pixel y.
@@ -169,6 +188,22 @@ void PointMobile::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     relache();
 }
 
+bool PointMobile::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::TouchCancel) {
+        relache();
+        return false;
+    }
+    if (event->type() == QEvent::WindowDeactivate ||
+        (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)) {
+        if (scene() && scene()->mouseGrabberItem() == this)
+            ungrabMouse(); // ends the drag through the UngrabMouse event
+        else
+            relache();
+    }
+    return false;
+}
+
 // Touch screens whose view takes touch events send them here; otherwise Qt turns
 // the touch into the mouse events above.
 bool PointMobile::sceneEvent(QEvent *event)
@@ -190,6 +225,11 @@ bool PointMobile::sceneEvent(QEvent *event)
         event->accept();
         return true;
     }
+    // A mouse grab another item took or the view let go ends the drag as a
+    // release does: the point is never left held between grid lines.
+    case QEvent::UngrabMouse:
+        relache();
+        return QGraphicsObject::sceneEvent(event);
     default:
         return QGraphicsObject::sceneEvent(event);
     }

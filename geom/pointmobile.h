@@ -52,11 +52,13 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     bool sceneEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void presse(QPointF scene);
     void deplace(QPointF scene);
     void relache();
+    void ecouteInterruptions(bool oui);
     void dessineZone(bool halo);
     bool pasDeGlissement();
     void arreteGlissement();

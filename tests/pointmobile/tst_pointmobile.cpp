@@ -85,6 +85,8 @@ private slots:
     void immobiliser();
     void pointAbsentOuDejaMobile();
     void cloneEtRotation();
+    void dragInterrompu_data();
+    void dragInterrompu();
 };
 
 void TestPointMobile::ligneAimantee_data()
@@ -294,6 +296,57 @@ void TestPointMobile::cloneEtRotation()
     const QTransform t = turned->lettre()->sceneTransform();
     QCOMPARE(qRound(std::atan2(t.m12(), t.m11()) * 180 / M_PI), 0);
     QVERIFY(turned->lettre()->sceneBoundingRect().top() > turned->scenePos().y());
+}
+
+// How a drag can end without a release: the system cancels the touch (an edge
+// swipe, palm rejection), another item takes the mouse, or the window goes.
+enum class Interruption { AnnulationTactile, SaisiePerdue, FenetreQuittee };
+Q_DECLARE_METATYPE(Interruption)
+
+void TestPointMobile::dragInterrompu_data()
+{
+    QTest::addColumn<Interruption>("interruption");
+    QTest::newRow("touch cancelled") << Interruption::AnnulationTactile;
+    QTest::newRow("mouse grab taken") << Interruption::SaisiePerdue;
+    QTest::newRow("window deactivated") << Interruption::FenetreQuittee;
+}
+
+// The interrupted drag ends as a release does: halo gone, and the point glides
+// onto the nearest intersection instead of staying held between grid lines.
+void TestPointMobile::dragInterrompu()
+{
+    QFETCH(Interruption, interruption);
+    Plan p;
+    const QString n = QStringLiteral("A'");
+    p.grille->addMobilePoint(n, 0, 0, kDesign, true);
+    const QPointF a = p.px(n);
+    const QPointF lacher(93, 141);
+    if (interruption == Interruption::AnnulationTactile) {
+        QTest::touchEvent(p.vue.viewport(), p.doigt).press(0, p.ecran(a));
+        QTest::touchEvent(p.vue.viewport(), p.doigt).move(0, p.ecran(lacher));
+        QTouchEvent annule(QEvent::TouchCancel, p.doigt);
+        QCoreApplication::sendEvent(p.vue.viewport(), &annule);
+    } else {
+        p.presse(a);
+        p.bouge(lacher);
+    }
+    QWidget ailleurs;
+    if (interruption == Interruption::SaisiePerdue) {
+        auto *autre = p.scene.addRect(0, 0, 5, 5);
+        autre->grabMouse();
+    } else if (interruption == Interruption::FenetreQuittee) {
+        ailleurs.show();
+        QApplication::setActiveWindow(&ailleurs);
+    }
+    geom::PointMobile *m = p.grille->pointMobile(n);
+    QVERIFY(!m->estPresse());
+    QCOMPARE(p.grille->idPoint(n)->zone_tactile()->nbFormes(), 1);
+    p.finirGlissement(n);
+    QCOMPARE(p.px(n), QPointF(80, 160));
+    QCOMPARE(p.grille->getCoordoPoint(n), QPointF(-3, 0));
+    // Moving the pointer afterwards no longer carries the point.
+    p.bouge({300, 40});
+    QCOMPARE(p.px(n), QPointF(80, 160));
 }
 
 QTEST_MAIN(TestPointMobile)
