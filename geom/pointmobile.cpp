@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QLineF>
 #include <QPainterPath>
 #include <QTouchEvent>
 
@@ -171,21 +172,62 @@ void PointMobile::atterrit()
     grille_.reconstruitFiguresDe(nom_);
 }
 
+// Discs overlap when points stand close (the figure's image points start one
+// square apart): the press goes to the nearest point whose disc holds it, the
+// topmost one on a tie.
+PointMobile *PointMobile::plusProche(QPointF scene)
+{
+    const QPointF ici = grille_.mapFromScene(scene);
+    PointMobile *choisi = this;
+    qreal meilleure = QLineF(ici, point_.pos()).length();
+    for (PointG *p : grille_.arrayPoint()) {
+        PointMobile *m = grille_.pointMobile(p->getName());
+        if (!m || m == this || !p->isVisible())
+            continue;
+        const qreal d = QLineF(ici, p->pos()).length();
+        if (d <= m->rayon() && d < meilleure) {
+            choisi = m;
+            meilleure = d;
+        }
+    }
+    return choisi;
+}
+
+void PointMobile::debut(QPointF scene)
+{
+    tenu_ = plusProche(scene);
+    tenu_->presse(scene);
+}
+
+void PointMobile::suite(QPointF scene)
+{
+    if (tenu_)
+        tenu_->deplace(scene);
+}
+
+void PointMobile::fin()
+{
+    if (PointMobile *t = tenu_.data()) {
+        tenu_ = nullptr;
+        t->relache();
+    }
+}
+
 void PointMobile::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    presse(event->scenePos());
+    debut(event->scenePos());
     event->accept();
 }
 
 void PointMobile::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    deplace(event->scenePos());
+    suite(event->scenePos());
 }
 
 void PointMobile::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    deplace(event->scenePos());
-    relache();
+    suite(event->scenePos());
+    fin();
 }
 
 bool PointMobile::eventFilter(QObject *, QEvent *event)
@@ -196,10 +238,11 @@ bool PointMobile::eventFilter(QObject *, QEvent *event)
     }
     if (event->type() == QEvent::WindowDeactivate ||
         (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)) {
-        if (scene() && scene()->mouseGrabberItem() == this)
-            ungrabMouse(); // ends the drag through the UngrabMouse event
-        else
-            relache();
+        // The item that took the press keeps the mouse until told: a stale grab
+        // would swallow the pupil's next click anywhere on the screen.
+        if (QGraphicsItem *g = scene() ? scene()->mouseGrabberItem() : nullptr; dynamic_cast<PointMobile *>(g))
+            g->ungrabMouse();
+        relache();
     }
     return false;
 }
@@ -217,18 +260,18 @@ bool PointMobile::sceneEvent(QEvent *event)
             return false;
         const QPointF scene = t->points().first().scenePosition();
         if (event->type() == QEvent::TouchBegin)
-            presse(scene);
+            debut(scene);
         else
-            deplace(scene);
+            suite(scene);
         if (event->type() == QEvent::TouchEnd)
-            relache();
+            fin();
         event->accept();
         return true;
     }
     // A mouse grab another item took or the view let go ends the drag as a
     // release does: the point is never left held between grid lines.
     case QEvent::UngrabMouse:
-        relache();
+        fin();
         return QGraphicsObject::sceneEvent(event);
     default:
         return QGraphicsObject::sceneEvent(event);
