@@ -6,6 +6,8 @@
 #include "platform/symbol.h"
 
 #include <QGraphicsObject>
+#include <QLineF>
+#include <QPolygonF>
 #include <QtMath>
 
 #include <cmath>
@@ -14,6 +16,7 @@ namespace commun {
 
 namespace {
 constexpr int kPasMax = 360;
+constexpr double kPasDegres = 1;
 
 QPointF surEcran(app::CadreExercice &cadre, const QString &nom)
 {
@@ -73,21 +76,51 @@ Fleche::~Fleche()
     delete cible_.data();
 }
 
+// The start tick's axis, from the centre of the turn through the tick's middle,
+// in screen coordinates.
+QLineF Fleche::axeDuDepart() const
+{
+    const platform::SymbolPart *bout = fleche_->part(kIdCible);
+    if (!bout)
+        return {};
+    return {fleche_->scenePos(), bout->mapToScene(bout->boundingRect().center())};
+}
+
 bool Fleche::touche() const
 {
     const platform::SymbolPart *bout = fleche_->part(kIdCible);
-    return bout && bout->sceneBoundingRect().intersects(cible_->sceneBoundingRect());
+    return bout && bout->mapToScene(bout->boundingRect()).containsPoint(cible_->sceneBoundingRect().center(),
+                                                                        Qt::OddEvenFill);
+}
+
+// How far the tick's axis stands from the target's direction, in degrees.
+double Fleche::ecart() const
+{
+    const QLineF axe = axeDuDepart();
+    const double a = axe.angleTo(QLineF(axe.p1(), cible_->sceneBoundingRect().center()));
+    return std::min(a, 360 - a);
 }
 
 void Fleche::cherche(double angle)
 {
     // Turning against the arrow's own sense, the first orientation whose start
-    // reaches the ray is the one that sweeps from the ray through the angle.
+    // reaches the ray is the one that sweeps from the ray through the angle. The
+    // tick is long and turned, so its bounding box meets the target degrees early:
+    // what counts is the tick's axis coming within a step of the ray.
     const double sens = (angle == -90 || angle == -270) ? -1 : 1;
+    if (!fleche_->part(kIdCible)) {
+        pas_ = kPasMax; // a full turn that never touched: back where it started
+        return;
+    }
     for (pas_ = 1; pas_ <= kPasMax; ++pas_) {
+        const double avant = ecart();
         fleche_->setRotation(fleche_->rotation() + sens);
-        if (touche())
+        if (ecart() <= kPasDegres) {
+            // Of the two orientations either side, the nearer to the ray.
+            if (avant < ecart())
+                fleche_->setRotation(fleche_->rotation() - sens);
             return;
+        }
     }
     pas_ = kPasMax;
 }

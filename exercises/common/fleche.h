@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/symbol.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -49,6 +50,8 @@ public:
 
 private:
     void cherche(double angle);
+    QLineF axeDuDepart() const;
+    double ecart() const;
 
     // Both live on the screen's root: the screen may take them first.
     QPointer<platform::Symbol> fleche_;
