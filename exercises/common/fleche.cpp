@@ -45,7 +45,8 @@ double facteurCible(VarianteFleche variante, QPointF o, QPointF l)
 }
 
 Fleche::Fleche(QGraphicsItem *parent, QPointF o, QPointF l, double espaceH, double angle, VarianteFleche variante)
-    : fleche_(new platform::Symbol(kSymboleFleche, parent)), cible_(new platform::Symbol(kSymboleRond, parent))
+    : fleche_(new platform::Symbol(kSymboleFleche, parent)), angle_(angle),
+      cible_(new platform::Symbol(kSymboleRond, parent))
 {
     // The artwork's frame is the extent of the first state: one square wide.
     fleche_->setState(1);
@@ -125,6 +126,27 @@ void Fleche::cherche(double angle)
     pas_ = kPasMax;
 }
 
+QPainterPath Fleche::trace() const
+{
+    if (!fleche_)
+        return {};
+    // In the artwork's units: every state's band, 10 units wide on a radius of
+    // 80, and its head lie between radii 60 and 96, from straight up through
+    // the angle (positive counterclockwise as seen).
+    constexpr double kInterieur = 60, kExterieur = 96;
+    const QRectF ext(-kExterieur, -kExterieur, 2 * kExterieur, 2 * kExterieur);
+    const QRectF inte(-kInterieur, -kInterieur, 2 * kInterieur, 2 * kInterieur);
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    p.arcMoveTo(ext, 90);
+    p.arcTo(ext, 90, angle_);
+    p.arcTo(inte, 90 + angle_, -angle_);
+    p.closeSubpath();
+    if (const platform::SymbolPart *bout = fleche_->part(kIdCible))
+        p.addRect(bout->mapRectToItem(fleche_, bout->boundingRect()));
+    return fleche_->sceneTransform().map(p);
+}
+
 std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lettre, double angle,
                                   VarianteFleche variante)
 {
@@ -141,6 +163,14 @@ std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lett
     cadre.app().isRotationFleche = true;
     return std::make_unique<Fleche>(cadre.racine(), surEcran(cadre, QStringLiteral("O")), surEcran(cadre, lettre),
                                     cadre.espaceH(), angle, variante);
+}
+
+void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche)
+{
+    geom::Grille *g = cadre.grille();
+    if (!g)
+        return;
+    g->degageEtiquettes(fleche ? g->mapFromScene(fleche->trace()) : QPainterPath());
 }
 
 void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
