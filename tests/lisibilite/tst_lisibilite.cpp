@@ -102,11 +102,14 @@ QRectF encreNom(const geom::PointG *p)
     return encre(p->lettre()) | encre(p->suffixe());
 }
 
-// A grid of 12 x 8 squares of 40 pixels, alone in a scene.
+// A grid of 12 x 8 squares (of 40 pixels unless told), alone in a scene.
 struct Plan {
     QGraphicsScene scene;
-    geom::Grille *grille = new geom::Grille(480, 320, 12, 0xFFFFFD, true, 0xADECF6);
-    Plan() { scene.addItem(grille); }
+    geom::Grille *grille;
+    explicit Plan(qreal carre = 40) : grille(new geom::Grille(12 * carre, 8 * carre, 12, 0xFFFFFD, true, 0xADECF6))
+    {
+        scene.addItem(grille);
+    }
 };
 
 const geom::PointDesign kJaune{10, 0xFBC651, 0xFBC651};
@@ -232,21 +235,23 @@ void TestLisibilite::nomsQuiSeRecouvrent()
     QCOMPARE(g.idPoint(QStringLiteral("N"))->decalageEtiquette(), QPointF(0, 0));
 }
 
-// A fill drawn after a point (here the angle mark at O, which lifts only its
+// A fill drawn after a point (here a right-angle mark at O, which lifts only its
 // own three points) does not wash out the name of a point it covers.
 void TestLisibilite::nomsAuDessusDesRemplissages()
 {
-    Plan p;
+    Plan p(100);
     geom::Grille &g = *p.grille;
-    // K lies inside the sector from ray OA1 (about -108 degrees) to ray OA (0).
-    g.addPoint(QStringLiteral("K"), -0.5, 0.5, kJaune);
+    // K's name lies in the mark's square, a third of a square on a side below
+    // and right of O.
+    g.addPoint(QStringLiteral("K"), -0.85, 0.9, kJaune);
     g.addPoint(QStringLiteral("O"), -1, 1, kJaune);
     g.addPoint(QStringLiteral("A"), 2, 1, kJaune);
-    g.addPoint(QStringLiteral("A1"), -2, -2, kJaune);
+    g.addPoint(QStringLiteral("A1"), -1, -2, kJaune);
     g.addAngle(QStringLiteral("O"), QStringLiteral("A1"), QStringLiteral("A"));
     const geom::Angle *secteur = g.arrayAngle().first();
     QVERIFY(secteur->zValue() > g.idPoint(QStringLiteral("K"))->zValue());
     g.degageEtiquettes();
+    QCOMPARE(g.idPoint(QStringLiteral("K"))->decalageEtiquette(), QPointF(0, 0));
     QVERIFY(g.idPoint(QStringLiteral("K"))->zValue() > secteur->zValue());
 }
 
