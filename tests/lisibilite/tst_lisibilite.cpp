@@ -5,6 +5,7 @@
 #include "exercises/common/fleche.h"
 #include "exercises/figure/exercicefigure.h"
 #include "exercises/point/exercicepoint.h"
+#include "geom/calque.h"
 #include "geom/etiquettes.h"
 #include "geom/grille.h"
 #include "platform/symbol.h"
@@ -298,6 +299,18 @@ void TestLisibilite::correctionsLisibles()
                     QVERIFY2(!boite.intersects(ligne) || r.isEmpty(),
                              qPrintable(pt->getName() + QStringLiteral(" under a segment")));
                 }
+            }
+            // No translucent fill is stacked over a name it covers.
+            for (const geom::PointG *pt : points) {
+                const QRectF r = encreNom(pt);
+                for (const geom::Polygone *poly : g.arrayPolySommets())
+                    QVERIFY2(poly->zValue() < pt->zValue() || !poly->sceneBoundingRect().united(
+                                 poly->mapRectToScene(poly->childrenBoundingRect())).intersects(r),
+                             qPrintable(pt->getName() + QStringLiteral(" under a triangle")));
+                for (const geom::Angle *a : g.arrayAngle())
+                    QVERIFY2(a->zValue() < pt->zValue() ||
+                                 !a->secteur()->mapRectToScene(a->secteur()->boundingRect()).intersects(r),
+                             qPrintable(pt->getName() + QStringLiteral(" under an angle mark")));
             }
             if (f) {
                 for (const geom::Angle *a : g.arrayAngle()) {
