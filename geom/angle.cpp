@@ -75,6 +75,17 @@ void Angle::dessine()
     const QRectF b = _tf->boundingRect();
     const QPointF l = direction(r, _debut + (_fin - _debut) / 2) / 1.5;
     _tf->setPos(l.x() > 0 ? l.x() - b.width() / 2 : l.x(), l.y() > 0 ? l.y() - b.height() / 2 : l.y());
+    _placeEtiquette = _tf->pos();
+}
+
+QRectF Angle::boiteEtiquette() const
+{
+    return _tf->text().isEmpty() ? QRectF() : encreTexte(_tf);
+}
+
+void Angle::decaleEtiquette(QPointF decalage)
+{
+    _tf->setPos(_placeEtiquette + decalage);
 }
 
 } // namespace geom

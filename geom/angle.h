@@ -31,6 +31,10 @@ public:
     QString texte() const;
     QGraphicsSimpleTextItem *etiquette() const { return _tf; }
     Calque *secteur() const { return _background; }
+    // The ink of the label, in the mark's coordinates; empty for a right angle.
+    QRectF boiteEtiquette() const;
+    // Shifts the label from its place on the bisector; (0, 0) puts it back.
+    void decaleEtiquette(QPointF decalage);
 
     // The point at distance r in direction d (degrees), in pixels, y downwards.
     static QPointF direction(qreal r, qreal degres);
@@ -48,6 +52,7 @@ private:
     AngleDesign _design;
     Calque *_background;
     QGraphicsSimpleTextItem *_tf;
+    QPointF _placeEtiquette;
 };
 
 } // namespace geom

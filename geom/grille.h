@@ -208,6 +208,15 @@ public:
     const QList<Angle *> &arrayAngle() const { return _angles.objets(); }
     QStringList nomsAngles() const { return _angles.noms(); }
 
+    // --- Readable names (geom/grille_etiquettes.cpp) ---------------------------
+    // Moves each name that something covers the least distance that clears it:
+    // angle sizes clear of `ailleurs` (grid pixels; the rotation arrow), then the
+    // points' names in creation order, each clear of the names placed before it,
+    // of the other crosses, of the angle sizes, of solid segments and of
+    // `ailleurs`, inside the grid. A name with nothing on it keeps its place.
+    // Names left under a fill drawn after them are lifted above it.
+    void degageEtiquettes(const QPainterPath &ailleurs = {});
+
     // --- Registry names ---------------------------------------------------------
     static QString nomPoint(const QString &name) { return QStringLiteral("point") + name; }
     static QString nomPoly(const QStringList &noms);

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 
 namespace geom {
@@ -72,8 +73,32 @@ void PointG::miseEnForme(const QString &name)
     _tf2->setVisible(!suffixe.isEmpty());
     const QRectF rs = _tf2->boundingRect();
     _tf2->setPos(_tf->x() + rl.width() - kChevauchementSuffixe, _tf->y() + rl.height() - rs.height());
+    _placeLettre = _tf->pos();
+    _placeSuffixe = _tf2->pos();
+    decaleEtiquette(_decalage);
     // Keeps the stack cross, letter, suffix, touch zone whatever the labels did.
     zone_tactile_->setZValue(1);
+}
+
+QRectF encreTexte(const QGraphicsSimpleTextItem *t)
+{
+    const QFontMetricsF m(t->font());
+    return m.tightBoundingRect(t->text()).translated(t->pos() + QPointF(0, m.ascent()));
+}
+
+QRectF PointG::boiteEtiquette() const
+{
+    QRectF r = encreTexte(_tf);
+    if (_tf2->isVisible() && !_tf2->text().isEmpty())
+        r |= encreTexte(_tf2);
+    return r;
+}
+
+void PointG::decaleEtiquette(QPointF decalage)
+{
+    _decalage = decalage;
+    _tf->setPos(_placeLettre + decalage);
+    _tf2->setPos(_placeSuffixe + decalage);
 }
 
 void PointG::setName(const QString &name)

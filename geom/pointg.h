@@ -16,6 +16,10 @@ class Calque;
 // The embedded font at a pixel size, as every text of the grid uses it.
 QFont policeCalibri(int taillePixels, bool gras);
 
+// The ink of a text box's glyphs, in its parent's coordinates: what two names
+// must not share to stay readable.
+QRectF encreTexte(const QGraphicsSimpleTextItem *t);
+
 // One named point of a grid: a cross with its name under it. The item's origin
 // is the point's position in the grid's pixel space.
 class PointG : public QGraphicsObject {
@@ -43,6 +47,12 @@ public:
     // The press area of a draggable point; empty on a plain point.
     Calque *zone_tactile() const { return zone_tactile_; }
 
+    // The ink of the name (letter and suffix), in the point's coordinates.
+    QRectF boiteEtiquette() const;
+    // Shifts the name away from its place under the cross; (0, 0) puts it back.
+    void decaleEtiquette(QPointF decalage);
+    QPointF decalageEtiquette() const { return _decalage; }
+
     // Which part of a name goes into the letter box: the whole of A and A',
     // the first character of A1 or A''. The rest goes into the suffix box.
     static std::pair<QString, QString> decoupeNom(const QString &name);
@@ -63,6 +73,9 @@ private:
     QGraphicsSimpleTextItem *_tf;
     QGraphicsSimpleTextItem *_tf2;
     Calque *zone_tactile_;
+    QPointF _placeLettre;
+    QPointF _placeSuffixe;
+    QPointF _decalage;
 };
 
 } // namespace geom

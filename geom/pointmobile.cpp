@@ -5,7 +5,11 @@
 #include "geom/pointg.h"
 #include "platform/frameticker.h"
 
+#include <QFocusEvent>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QLineF>
 #include <QPainterPath>
 #include <QTouchEvent>
 
@@ -94,6 +98,21 @@ void PointMobile::presse(QPointF scene)
     grille_.metAuDessus(&point_);
     decalage_ = point_.pos() - grille_.mapFromScene(scene);
     dessineZone(true);
+    ecouteInterruptions(true);
+}
+
+// The window may go while the button is down, which the scene hears of, and the
+// system may cancel a touch, which only the view's viewport hears of.
+void PointMobile::ecouteInterruptions(bool oui)
+{
+    QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    QList<QObject *> sources{s};
+    for (QGraphicsView *v : s->views())
+        sources.append(v->viewport());
+    for (QObject *o : sources)
+        oui ? o->installEventFilter(this) : o->removeEventFilter(this);
 }
 
 void PointMobile::deplace(QPointF scene)
@@ -110,6 +129,7 @@ void PointMobile::relache()
     if (!presse_)
         return;
     presse_ = false;
+    ecouteInterruptions(false);
     if (magnetique_) {
         const qreal e = grille_.espace();
         // Ties go up the grid: right in x, and up, that is to the smaller pixel y.
@@ -152,21 +172,79 @@ void PointMobile::atterrit()
     grille_.reconstruitFiguresDe(nom_);
 }
 
+// Discs overlap when points stand close (the figure's image points start one
+// square apart): the press goes to the nearest point whose disc holds it, the
+// topmost one on a tie.
+PointMobile *PointMobile::plusProche(QPointF scene)
+{
+    const QPointF ici = grille_.mapFromScene(scene);
+    PointMobile *choisi = this;
+    qreal meilleure = QLineF(ici, point_.pos()).length();
+    for (PointG *p : grille_.arrayPoint()) {
+        PointMobile *m = grille_.pointMobile(p->getName());
+        if (!m || m == this || !p->isVisible())
+            continue;
+        const qreal d = QLineF(ici, p->pos()).length();
+        if (d <= m->rayon() && d < meilleure) {
+            choisi = m;
+            meilleure = d;
+        }
+    }
+    return choisi;
+}
+
+void PointMobile::debut(QPointF scene)
+{
+    tenu_ = plusProche(scene);
+    tenu_->presse(scene);
+}
+
+void PointMobile::suite(QPointF scene)
+{
+    if (tenu_)
+        tenu_->deplace(scene);
+}
+
+void PointMobile::fin()
+{
+    if (PointMobile *t = tenu_.data()) {
+        tenu_ = nullptr;
+        t->relache();
+    }
+}
+
 void PointMobile::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    presse(event->scenePos());
+    debut(event->scenePos());
     event->accept();
 }
 
 void PointMobile::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    deplace(event->scenePos());
+    suite(event->scenePos());
 }
 
 void PointMobile::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    deplace(event->scenePos());
-    relache();
+    suite(event->scenePos());
+    fin();
+}
+
+bool PointMobile::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::TouchCancel) {
+        relache();
+        return false;
+    }
+    if (event->type() == QEvent::WindowDeactivate ||
+        (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)) {
+        // The item that took the press keeps the mouse until told: a stale grab
+        // would swallow the pupil's next click anywhere on the screen.
+        if (QGraphicsItem *g = scene() ? scene()->mouseGrabberItem() : nullptr; dynamic_cast<PointMobile *>(g))
+            g->ungrabMouse();
+        relache();
+    }
+    return false;
 }
 
 // Touch screens whose view takes touch events send them here; otherwise Qt turns
@@ -182,14 +260,19 @@ bool PointMobile::sceneEvent(QEvent *event)
             return false;
         const QPointF scene = t->points().first().scenePosition();
         if (event->type() == QEvent::TouchBegin)
-            presse(scene);
+            debut(scene);
         else
-            deplace(scene);
+            suite(scene);
         if (event->type() == QEvent::TouchEnd)
-            relache();
+            fin();
         event->accept();
         return true;
     }
+    // A mouse grab another item took or the view let go ends the drag as a
+    // release does: the point is never left held between grid lines.
+    case QEvent::UngrabMouse:
+        fin();
+        return QGraphicsObject::sceneEvent(event);
     default:
         return QGraphicsObject::sceneEvent(event);
     }

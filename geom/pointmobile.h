@@ -52,11 +52,17 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     bool sceneEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void presse(QPointF scene);
     void deplace(QPointF scene);
     void relache();
+    void ecouteInterruptions(bool oui);
+    PointMobile *plusProche(QPointF scene);
+    void debut(QPointF scene);
+    void suite(QPointF scene);
+    void fin();
     void dessineZone(bool halo);
     bool pasDeGlissement();
     void arreteGlissement();
@@ -69,6 +75,8 @@ private:
     QPointF decalage_;
     QPointF cible_;
     QPointer<platform::FrameTicker> glissement_;
+    // The point this item's press drives: itself, or a neighbour nearer to the press.
+    QPointer<PointMobile> tenu_;
 };
 
 } // namespace geom

@@ -6,6 +6,8 @@
 #include "platform/symbol.h"
 
 #include <QGraphicsObject>
+#include <QLineF>
+#include <QPolygonF>
 #include <QtMath>
 
 #include <cmath>
@@ -14,6 +16,7 @@ namespace commun {
 
 namespace {
 constexpr int kPasMax = 360;
+constexpr double kPasDegres = 1;
 
 QPointF surEcran(app::CadreExercice &cadre, const QString &nom)
 {
@@ -42,7 +45,8 @@ double facteurCible(VarianteFleche variante, QPointF o, QPointF l)
 }
 
 Fleche::Fleche(QGraphicsItem *parent, QPointF o, QPointF l, double espaceH, double angle, VarianteFleche variante)
-    : fleche_(new platform::Symbol(kSymboleFleche, parent)), cible_(new platform::Symbol(kSymboleRond, parent))
+    : fleche_(new platform::Symbol(kSymboleFleche, parent)), angle_(angle),
+      cible_(new platform::Symbol(kSymboleRond, parent))
 {
     // The artwork's frame is the extent of the first state: one square wide.
     fleche_->setState(1);
@@ -73,23 +77,74 @@ Fleche::~Fleche()
     delete cible_.data();
 }
 
+// The start tick's axis, from the centre of the turn through the tick's middle,
+// in screen coordinates.
+QLineF Fleche::axeDuDepart() const
+{
+    const platform::SymbolPart *bout = fleche_->part(kIdCible);
+    if (!bout)
+        return {};
+    return {fleche_->scenePos(), bout->mapToScene(bout->boundingRect().center())};
+}
+
 bool Fleche::touche() const
 {
     const platform::SymbolPart *bout = fleche_->part(kIdCible);
-    return bout && bout->sceneBoundingRect().intersects(cible_->sceneBoundingRect());
+    return bout && bout->mapToScene(bout->boundingRect()).containsPoint(cible_->sceneBoundingRect().center(),
+                                                                        Qt::OddEvenFill);
+}
+
+// How far the tick's axis stands from the target's direction, in degrees.
+double Fleche::ecart() const
+{
+    const QLineF axe = axeDuDepart();
+    const double a = axe.angleTo(QLineF(axe.p1(), cible_->sceneBoundingRect().center()));
+    return std::min(a, 360 - a);
 }
 
 void Fleche::cherche(double angle)
 {
     // Turning against the arrow's own sense, the first orientation whose start
-    // reaches the ray is the one that sweeps from the ray through the angle.
+    // reaches the ray is the one that sweeps from the ray through the angle. The
+    // tick is long and turned, so its bounding box meets the target degrees early:
+    // what counts is the tick's axis coming within a step of the ray.
     const double sens = (angle == -90 || angle == -270) ? -1 : 1;
+    if (!fleche_->part(kIdCible)) {
+        pas_ = kPasMax; // a full turn that never touched: back where it started
+        return;
+    }
     for (pas_ = 1; pas_ <= kPasMax; ++pas_) {
+        const double avant = ecart();
         fleche_->setRotation(fleche_->rotation() + sens);
-        if (touche())
+        if (ecart() <= kPasDegres) {
+            // Of the two orientations either side, the nearer to the ray.
+            if (avant < ecart())
+                fleche_->setRotation(fleche_->rotation() - sens);
             return;
+        }
     }
     pas_ = kPasMax;
+}
+
+QPainterPath Fleche::trace() const
+{
+    if (!fleche_)
+        return {};
+    // In the artwork's units: every state's band, 10 units wide on a radius of
+    // 80, and its head lie between radii 60 and 96, from straight up through
+    // the angle (positive counterclockwise as seen).
+    constexpr double kInterieur = 60, kExterieur = 96;
+    const QRectF ext(-kExterieur, -kExterieur, 2 * kExterieur, 2 * kExterieur);
+    const QRectF inte(-kInterieur, -kInterieur, 2 * kInterieur, 2 * kInterieur);
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    p.arcMoveTo(ext, 90);
+    p.arcTo(ext, 90, angle_);
+    p.arcTo(inte, 90 + angle_, -angle_);
+    p.closeSubpath();
+    if (const platform::SymbolPart *bout = fleche_->part(kIdCible))
+        p.addRect(bout->mapRectToItem(fleche_, bout->boundingRect()));
+    return fleche_->sceneTransform().map(p);
 }
 
 std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lettre, double angle,
@@ -108,6 +163,14 @@ std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lett
     cadre.app().isRotationFleche = true;
     return std::make_unique<Fleche>(cadre.racine(), surEcran(cadre, QStringLiteral("O")), surEcran(cadre, lettre),
                                     cadre.espaceH(), angle, variante);
+}
+
+void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche)
+{
+    geom::Grille *g = cadre.grille();
+    if (!g)
+        return;
+    g->degageEtiquettes(fleche ? g->mapFromScene(fleche->trace()) : QPainterPath());
 }
 
 void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)

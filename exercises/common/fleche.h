@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/symbol.h"
 
+#include <QLineF>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -46,12 +48,18 @@ public:
     // How many one-degree turns the search took (360 when nothing touched).
     int pas() const { return pas_; }
     bool touche() const;
+    // What the arrow covers on the screen (scene coordinates): its band, head
+    // and start tick included, for names to keep clear of.
+    QPainterPath trace() const;
 
 private:
     void cherche(double angle);
+    QLineF axeDuDepart() const;
+    double ecart() const;
 
     // Both live on the screen's root: the screen may take them first.
     QPointer<platform::Symbol> fleche_;
+    double angle_;
     QPointer<platform::Symbol> cible_;
     int pas_ = 0;
 };
@@ -61,6 +69,9 @@ private:
 // also draws the angle mark from L to L1 (L followed by "1").
 std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lettre, double angle,
                                   VarianteFleche variante);
+// Moves the names on the frame's grid that something covers, the arrow (if any)
+// included, once a correction is drawn.
+void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche);
 // Takes the arrow off, if any, and clears isRotationFleche.
 void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche);
 

@@ -207,6 +207,7 @@ void ExerciceFigure::correction()
     } else {
         corrigeFaux();
     }
+    commun::degageEtiquettes(cadre_, fleche_.get());
     cadre_.updateScore();
 }
 

@@ -193,6 +193,7 @@ void ExercicePoint::correction()
         else
             commun::repfausse(cadre_);
     }
+    commun::degageEtiquettes(cadre_, fleche_.get());
     cadre_.updateScore();
 }
 

@@ -85,6 +85,10 @@ private slots:
     void immobiliser();
     void pointAbsentOuDejaMobile();
     void cloneEtRotation();
+    void dragInterrompu_data();
+    void dragInterrompu();
+    void pressePrendLePlusProche_data();
+    void pressePrendLePlusProche();
 };
 
 void TestPointMobile::ligneAimantee_data()
@@ -294,6 +298,104 @@ void TestPointMobile::cloneEtRotation()
     const QTransform t = turned->lettre()->sceneTransform();
     QCOMPARE(qRound(std::atan2(t.m12(), t.m11()) * 180 / M_PI), 0);
     QVERIFY(turned->lettre()->sceneBoundingRect().top() > turned->scenePos().y());
+}
+
+// How a drag can end without a release: the system cancels the touch (an edge
+// swipe, palm rejection), another item takes the mouse, or the window goes.
+enum class Interruption { AnnulationTactile, SaisiePerdue, FenetreQuittee };
+Q_DECLARE_METATYPE(Interruption)
+
+void TestPointMobile::dragInterrompu_data()
+{
+    QTest::addColumn<Interruption>("interruption");
+    QTest::newRow("touch cancelled") << Interruption::AnnulationTactile;
+    QTest::newRow("mouse grab taken") << Interruption::SaisiePerdue;
+    QTest::newRow("window deactivated") << Interruption::FenetreQuittee;
+}
+
+// The interrupted drag ends as a release does: halo gone, and the point glides
+// onto the nearest intersection instead of staying held between grid lines.
+void TestPointMobile::dragInterrompu()
+{
+    QFETCH(Interruption, interruption);
+    Plan p;
+    const QString n = QStringLiteral("A'");
+    p.grille->addMobilePoint(n, 0, 0, kDesign, true);
+    const QPointF a = p.px(n);
+    const QPointF lacher(93, 141);
+    if (interruption == Interruption::AnnulationTactile) {
+        QTest::touchEvent(p.vue.viewport(), p.doigt).press(0, p.ecran(a));
+        QTest::touchEvent(p.vue.viewport(), p.doigt).move(0, p.ecran(lacher));
+        QTouchEvent annule(QEvent::TouchCancel, p.doigt);
+        QCoreApplication::sendEvent(p.vue.viewport(), &annule);
+    } else {
+        p.presse(a);
+        p.bouge(lacher);
+    }
+    QWidget ailleurs;
+    if (interruption == Interruption::SaisiePerdue) {
+        auto *autre = p.scene.addRect(0, 0, 5, 5);
+        autre->grabMouse();
+    } else if (interruption == Interruption::FenetreQuittee) {
+        ailleurs.show();
+        QApplication::setActiveWindow(&ailleurs);
+    }
+    geom::PointMobile *m = p.grille->pointMobile(n);
+    QVERIFY(!m->estPresse());
+    // Nor does it keep the mouse: the next press goes where the pupil clicks.
+    QVERIFY(!dynamic_cast<geom::PointMobile *>(p.scene.mouseGrabberItem()));
+    QCOMPARE(p.grille->idPoint(n)->zone_tactile()->nbFormes(), 1);
+    p.finirGlissement(n);
+    QCOMPARE(p.px(n), QPointF(80, 160));
+    QCOMPARE(p.grille->getCoordoPoint(n), QPointF(-3, 0));
+    // Moving the pointer afterwards no longer carries the point.
+    p.bouge({300, 40});
+    QCOMPARE(p.px(n), QPointF(80, 160));
+}
+
+void TestPointMobile::pressePrendLePlusProche_data()
+{
+    QTest::addColumn<bool>("doigt");
+    QTest::addColumn<qreal>("decalage"); // right of A', which lies one square left of B'
+    QTest::addColumn<QString>("attendu");
+    for (bool doigt : {false, true}) {
+        const char *m = doigt ? "touch" : "mouse";
+        QTest::addRow("%s 10 px right of A' (under B's disc)", m) << doigt << 10.0 << QStringLiteral("A'");
+        QTest::addRow("%s 19 px right of A'", m) << doigt << 19.0 << QStringLiteral("A'");
+        QTest::addRow("%s 21 px right of A'", m) << doigt << 21.0 << QStringLiteral("B'");
+        QTest::addRow("%s 10 px left of A' (both discs)", m) << doigt << -10.0 << QStringLiteral("A'");
+    }
+}
+
+// The figure's image points start one square apart, so their discs overlap: a
+// press takes the point nearest to it, not the one drawn last.
+void TestPointMobile::pressePrendLePlusProche()
+{
+    QFETCH(bool, doigt);
+    QFETCH(qreal, decalage);
+    QFETCH(QString, attendu);
+    Plan p;
+    Grille &g = *p.grille;
+    g.addMobilePoint(QStringLiteral("A'"), 2, 2, kDesign, true);
+    g.addMobilePoint(QStringLiteral("B'"), 3, 2, kDesign, true);
+    const QString autre = attendu == QLatin1String("A'") ? QStringLiteral("B'") : QStringLiteral("A'");
+    const QPointF depart = p.px(attendu), reste = p.px(autre);
+    const QPointF a = p.px(QStringLiteral("A'")) + QPointF(decalage, 0);
+    const QPointF b = a + QPointF(0, 80);
+    if (doigt) {
+        QTest::touchEvent(p.vue.viewport(), p.doigt).press(0, p.ecran(a));
+        QTest::touchEvent(p.vue.viewport(), p.doigt).move(0, p.ecran(b));
+        QTest::touchEvent(p.vue.viewport(), p.doigt).release(0, p.ecran(b));
+    } else {
+        p.presse(a);
+        p.bouge(b);
+        p.lache(b);
+    }
+    p.finirGlissement(attendu);
+    QCOMPARE(p.px(attendu), depart + QPointF(0, 80));
+    QCOMPARE(p.px(autre), reste);
+    QVERIFY(!g.pointMobile(attendu)->estPresse());
+    QCOMPARE(g.idPoint(attendu)->zone_tactile()->nbFormes(), 1);
 }
 
 QTEST_MAIN(TestPointMobile)

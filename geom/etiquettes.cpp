@@ -1,0 +1,82 @@
+#include "geom/etiquettes.h"
+
+#include <QLineF>
+#include <QList>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace geom {
+
+namespace {
+
+struct Essai {
+    QPointF d;
+    qreal longueur;
+    qreal versLeBas; // angle away from straight down
+    qreal versLaDroite;
+};
+
+// Every shift on the lattice within reach, shortest first.
+QList<Essai> essais(qreal portee, qreal pas)
+{
+    QList<Essai> l;
+    const int n = int(std::floor(portee / pas));
+    for (int i = -n; i <= n; ++i)
+        for (int j = -n; j <= n; ++j) {
+            const QPointF d(i * pas, j * pas);
+            const qreal len = std::hypot(d.x(), d.y());
+            if (len > portee || len == 0)
+                continue;
+            l.append({d, len, std::abs(std::atan2(d.x(), d.y())), -d.x()});
+        }
+    std::sort(l.begin(), l.end(), [](const Essai &a, const Essai &b) {
+        if (a.longueur != b.longueur)
+            return a.longueur < b.longueur;
+        if (a.versLeBas != b.versLeBas)
+            return a.versLeBas < b.versLeBas;
+        return a.versLaDroite < b.versLaDroite;
+    });
+    return l;
+}
+
+} // namespace
+
+QPointF decalageMinimal(const QRectF &boite, const std::function<bool(const QRectF &)> &gene, qreal portee, qreal pas)
+{
+    if (!gene(boite))
+        return {};
+    for (const Essai &e : essais(portee, pas))
+        if (!gene(boite.translated(e.d)))
+            return e.d;
+    return {};
+}
+
+// Overlapping strokes must not cancel each other out.
+QPainterPath Encombrement::vide()
+{
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    return p;
+}
+
+void Encombrement::ajouteTrait(QPointF a, QPointF b, qreal epaisseur)
+{
+    QPainterPath p(a);
+    p.lineTo(b);
+    QPainterPathStroker s;
+    s.setWidth(epaisseur);
+    s.setCapStyle(Qt::FlatCap);
+    formes_.addPath(s.createStroke(p));
+}
+
+bool Encombrement::gene(const QRectF &r) const
+{
+    for (const QRectF &b : boites_)
+        if (b.intersects(r))
+            return true;
+    return !formes_.isEmpty() && formes_.intersects(r);
+}
+
+} // namespace geom

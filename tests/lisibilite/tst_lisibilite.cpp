@@ -1,0 +1,343 @@
+// What the pupil reads on a corrected question: the rotation arrow starting on
+// its ray, and names, angle sizes and lines that do not print over each other.
+#include "exercises/common/designs.h"
+#include "exercises/common/equilibre.h"
+#include "exercises/common/fleche.h"
+#include "exercises/figure/exercicefigure.h"
+#include "exercises/point/exercicepoint.h"
+#include "geom/calque.h"
+#include "geom/etiquettes.h"
+#include "geom/grille.h"
+#include "platform/symbol.h"
+#include "tests/support/programme.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using geom::CodeTransfo;
+
+namespace {
+
+struct Programme : essai::ProgrammeGrille {
+    Programme(app::TypeExercice type, app::FabriqueExercice f, std::uint64_t graine)
+        : ProgrammeGrille(type, std::move(f), graine, {1366, 768})
+    {
+    }
+};
+
+// The signed angle in degrees from direction u to direction v, on screen
+// (positive counterclockwise as seen, y downwards).
+double angleVu(QPointF u, QPointF v)
+{
+    const double croix = u.x() * v.y() - u.y() * v.x();
+    const double scalaire = u.x() * v.x() + u.y() * v.y();
+    return -std::atan2(croix, scalaire) * 180 / M_PI;
+}
+
+// How far the arrow's drawn start tick stands from the ray O -> L, in degrees.
+double ecartDuDepart(const commun::Fleche &f, QPointF o, QPointF l)
+{
+    const platform::SymbolPart *bout = f.fleche()->part(commun::kIdCible);
+    const QPointF milieu = bout->mapToScene(bout->boundingRect().center());
+    return angleVu(l - o, milieu - o);
+}
+
+// Drops the image point beside its answer and validates, as a pupil who missed.
+void repondFaux(geom::Grille &g, const QString &image, QPointF juste)
+{
+    const QPointF faux = juste + QPointF(juste.x() > 0 ? -1 : 1, 0);
+    g.idPoint(image)->setPos(g.getCoordoXY(faux.x(), faux.y()));
+    g.reconstruitFiguresDe(image);
+}
+
+// Asks a question of that code, answers it with the first image point one square
+// off, validates; returns the letter of the first given point.
+QString repondUnPeuFaux(Programme &p, bool figure, CodeTransfo code)
+{
+    geom::Grille &g = p.grille();
+    if (figure) {
+        auto *ex = dynamic_cast<figure::ExerciceFigure *>(p.cadre().exercice());
+        ex->nouvelleQuestion(code);
+        const figure::Question &q = ex->question();
+        for (int i = 0; i < q.nbPoints(); ++i)
+            g.idPoint(q.image(i))->setPos(g.getCoordoXY(q.solutions[i].x(), q.solutions[i].y()));
+        repondFaux(g, q.image(0), q.solutions[0]);
+        ex->correction();
+        return q.lettres.first();
+    }
+    auto *ex = dynamic_cast<point::ExercicePoint *>(p.cadre().exercice());
+    ex->nouvelleQuestion(code);
+    repondFaux(g, ex->question().image(), ex->question().solution);
+    ex->correction();
+    return ex->question().lettre;
+}
+
+commun::Fleche *flecheAffichee(const Programme &p, bool figure)
+{
+    if (figure)
+        return dynamic_cast<figure::ExerciceFigure *>(p.cadre().exercice())->fleche();
+    return dynamic_cast<point::ExercicePoint *>(p.cadre().exercice())->fleche();
+}
+
+Programme *nouveauProgramme(bool figure, std::uint64_t graine)
+{
+    return figure ? new Programme(app::TypeExercice::Figure, &figure::creerExercice, graine)
+                  : new Programme(app::TypeExercice::Point, &point::creerExercice, graine);
+}
+
+// The ink of a text item's glyphs on the scene, measured from its font.
+QRectF encre(const QGraphicsSimpleTextItem *t)
+{
+    if (!t->isVisible() || t->text().isEmpty())
+        return {};
+    const QFontMetricsF m(t->font());
+    return t->mapRectToScene(m.tightBoundingRect(t->text()).translated(0, m.ascent()));
+}
+
+QRectF encreNom(const geom::PointG *p)
+{
+    return encre(p->lettre()) | encre(p->suffixe());
+}
+
+// A grid of 12 x 8 squares (of 40 pixels unless told), alone in a scene.
+struct Plan {
+    QGraphicsScene scene;
+    geom::Grille *grille;
+    explicit Plan(qreal carre = 40) : grille(new geom::Grille(12 * carre, 8 * carre, 12, 0xFFFFFD, true, 0xADECF6))
+    {
+        scene.addItem(grille);
+    }
+};
+
+const geom::PointDesign kJaune{10, 0xFBC651, 0xFBC651};
+
+} // namespace
+
+class TestLisibilite : public QObject {
+    Q_OBJECT
+private slots:
+    void flecheDemarreSurLeRayon_data();
+    void flecheDemarreSurLeRayon();
+    void decalageMinimal_data();
+    void decalageMinimal();
+    void nomsQuiSeRecouvrent();
+    void nomsAuDessusDesRemplissages();
+    void correctionsLisibles_data();
+    void correctionsLisibles();
+};
+
+void TestLisibilite::flecheDemarreSurLeRayon_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("point exercise") << false;
+    QTest::newRow("figure exercise") << true;
+}
+
+// Over many seeded wrong rotation answers, the arrow's start tick as drawn lies on
+// the ray from O through the given point, within 2 degrees, whatever the angle.
+void TestLisibilite::flecheDemarreSurLeRayon()
+{
+    QFETCH(bool, figure);
+    double pire = 0;
+    int nb = 0;
+    for (std::uint64_t graine = 1; graine <= 4; ++graine) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, graine));
+        Programme &p = *prog;
+        p.ouvrir(20, {QStringLiteral("R")});
+        for (int k = 0; k < 25; ++k) {
+            const QString lettre = repondUnPeuFaux(p, figure, CodeTransfo::R);
+            const commun::Fleche *f = flecheAffichee(p, figure);
+            QVERIFY(f);
+            const double ecart = ecartDuDepart(*f, p.scenePoint(QStringLiteral("O")), p.scenePoint(lettre));
+            pire = std::max(pire, std::abs(ecart));
+            ++nb;
+            p.horloge.advance(400);
+        }
+    }
+    QCOMPARE(nb, 100);
+    QVERIFY2(pire <= 2, qPrintable(QStringLiteral("worst start %1 degrees off the ray").arg(pire)));
+}
+
+void TestLisibilite::decalageMinimal_data()
+{
+    QTest::addColumn<QList<QRectF>>("boites");
+    QTest::addColumn<QLineF>("trait");
+    QTest::addColumn<QPointF>("attendu");
+    // The label's box is (0, 0) to (20, 10) in every row.
+    QTest::newRow("nothing on it") << QList<QRectF>{QRectF(30, 0, 10, 10)} << QLineF() << QPointF(0, 0);
+    QTest::newRow("a wall on its right 5 px in") << QList<QRectF>{QRectF(15, -100, 100, 200)} << QLineF()
+                                                  << QPointF(-5, 0);
+    QTest::newRow("a ceiling 3 px down") << QList<QRectF>{QRectF(-100, -100, 200, 103)} << QLineF() << QPointF(0, 3);
+    QTest::newRow("the same box: down before up") << QList<QRectF>{QRectF(0, 0, 20, 10)} << QLineF()
+                                                  << QPointF(0, 10);
+    QTest::newRow("a 3 px stroke across its middle") << QList<QRectF>{} << QLineF(-100, 5, 100, 5) << QPointF(0, 7);
+    QTest::newRow("nothing clear within reach") << QList<QRectF>{QRectF(-500, -500, 1000, 1000)} << QLineF()
+                                                << QPointF(0, 0);
+}
+
+// The shortest shift that clears the box, straight down preferred on a tie.
+void TestLisibilite::decalageMinimal()
+{
+    QFETCH(QList<QRectF>, boites);
+    QFETCH(QLineF, trait);
+    QFETCH(QPointF, attendu);
+    geom::Encombrement e;
+    for (const QRectF &b : boites)
+        e.ajouteBoite(b);
+    if (!trait.isNull())
+        e.ajouteTrait(trait.p1(), trait.p2(), 3);
+    const QPointF d =
+        geom::decalageMinimal(QRectF(0, 0, 20, 10), [&](const QRectF &r) { return e.gene(r); }, 40);
+    QCOMPARE(d, attendu);
+}
+
+// A pupil's point on the expected one, and a given point on an image: the name
+// drawn later moves just clear of the other; names with room keep their place.
+void TestLisibilite::nomsQuiSeRecouvrent()
+{
+    Plan p;
+    geom::Grille &g = *p.grille;
+    g.addPoint(QStringLiteral("F'"), 2, 1, kJaune);
+    g.addPoint(QStringLiteral("A"), -4, -2, kJaune);
+    g.addPoint(QStringLiteral("F1"), 2, 1, commun::designJuste);
+    g.addPoint(QStringLiteral("P1"), -4, -2, commun::designJuste);
+    g.addPoint(QStringLiteral("Q"), 0, 2, kJaune);
+    const QPointF avantF1 = encreNom(g.idPoint(QStringLiteral("F1"))).topLeft();
+    g.degageEtiquettes();
+    for (const QString &n : {QStringLiteral("F'"), QStringLiteral("A"), QStringLiteral("Q")})
+        QCOMPARE(g.idPoint(n)->decalageEtiquette(), QPointF(0, 0));
+    const QList<QPair<QString, QString>> paires{{QStringLiteral("F'"), QStringLiteral("F1")},
+                                                {QStringLiteral("A"), QStringLiteral("P1")}};
+    for (const auto &[a, b] : paires) {
+        const QRectF ra = encreNom(g.idPoint(a)), rb = encreNom(g.idPoint(b));
+        QVERIFY2(!ra.intersects(rb), qPrintable(a + QStringLiteral(" and ") + b));
+    }
+    // The least move: not further than one name's height plus a little air.
+    const QPointF d = encreNom(g.idPoint(QStringLiteral("F1"))).topLeft() - avantF1;
+    QVERIFY(d != QPointF(0, 0));
+    QVERIFY(std::hypot(d.x(), d.y()) <= encreNom(g.idPoint(QStringLiteral("F'"))).height() + 6);
+
+    // A solid segment run through a name pushes it off; a dashed one does not.
+    g.addPoint(QStringLiteral("M"), -2, 2, kJaune);
+    g.addPoint(QStringLiteral("M1"), -2, -1, commun::designJuste);
+    g.addPoint(QStringLiteral("N"), 4, 2, kJaune);
+    g.addPoint(QStringLiteral("N1"), 4, -1, commun::designJuste);
+    g.traceSegment(QStringLiteral("M"), QStringLiteral("M1"), {false, 0xC4E15F, 1});
+    g.traceSegment(QStringLiteral("N"), QStringLiteral("N1"), {true, 0xFBC651, 1});
+    g.degageEtiquettes();
+    // [MM1] is vertical and 3 pixels across.
+    const QRectF trait = g.mapRectToScene(QRectF(g.getCoordoPointXY(QStringLiteral("M")) - QPointF(1.5, 0),
+                                                 g.getCoordoPointXY(QStringLiteral("M1")) + QPointF(1.5, 0)));
+    QVERIFY(!encreNom(g.idPoint(QStringLiteral("M"))).intersects(trait));
+    QCOMPARE(g.idPoint(QStringLiteral("N"))->decalageEtiquette(), QPointF(0, 0));
+}
+
+// A fill drawn after a point (here a right-angle mark at O, which lifts only its
+// own three points) does not wash out the name of a point it covers.
+void TestLisibilite::nomsAuDessusDesRemplissages()
+{
+    Plan p(100);
+    geom::Grille &g = *p.grille;
+    // K's name lies in the mark's square, a third of a square on a side below
+    // and right of O.
+    g.addPoint(QStringLiteral("K"), -0.85, 0.9, kJaune);
+    g.addPoint(QStringLiteral("O"), -1, 1, kJaune);
+    g.addPoint(QStringLiteral("A"), 2, 1, kJaune);
+    g.addPoint(QStringLiteral("A1"), -1, -2, kJaune);
+    g.addAngle(QStringLiteral("O"), QStringLiteral("A1"), QStringLiteral("A"));
+    const geom::Angle *secteur = g.arrayAngle().first();
+    QVERIFY(secteur->zValue() > g.idPoint(QStringLiteral("K"))->zValue());
+    g.degageEtiquettes();
+    QCOMPARE(g.idPoint(QStringLiteral("K"))->decalageEtiquette(), QPointF(0, 0));
+    QVERIFY(g.idPoint(QStringLiteral("K"))->zValue() > secteur->zValue());
+}
+
+void TestLisibilite::correctionsLisibles_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::addColumn<QString>("code");
+    for (bool figure : {false, true})
+        for (const char *c : {"SA", "SC", "T", "R", "H"})
+            QTest::addRow("%s %s", figure ? "figure" : "point", c) << figure << QString::fromLatin1(c);
+}
+
+// Over seeded wrong answers, on the corrected grid: no two names share ink, no
+// solid segment runs through a name, and the angle size shows no arrow stroke.
+void TestLisibilite::correctionsLisibles()
+{
+    QFETCH(bool, figure);
+    QFETCH(QString, code);
+    const CodeTransfo c = commun::codeDepuisTexte(code);
+    for (std::uint64_t graine = 1; graine <= 3; ++graine) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, graine));
+        Programme &p = *prog;
+        p.ouvrir(20, {code});
+        for (int k = 0; k < 8; ++k) {
+            repondUnPeuFaux(p, figure, c);
+            const geom::Grille &g = p.grille();
+            const commun::Fleche *f = flecheAffichee(p, figure);
+            const QList<geom::PointG *> points = g.arrayPoint();
+            for (int i = 0; i < points.size(); ++i)
+                for (int j = i + 1; j < points.size(); ++j)
+                    QVERIFY2(!encreNom(points[i]).intersects(encreNom(points[j])),
+                             qPrintable(points[i]->getName() + QStringLiteral(" / ") + points[j]->getName()));
+            for (const geom::SegmentG *s : g.arraySegment()) {
+                if (s->getDesign().pointille)
+                    continue;
+                const QLineF l(g.mapToScene(s->getLigne().p1()), g.mapToScene(s->getLigne().p2()));
+                for (const geom::PointG *pt : points) {
+                    const QRectF r = encreNom(pt);
+                    // The segment's middle line must not cross the name's ink.
+                    QPainterPath ligne(l.p1());
+                    ligne.lineTo(l.p2());
+                    QPainterPath boite;
+                    boite.addRect(r);
+                    QVERIFY2(!boite.intersects(ligne) || r.isEmpty(),
+                             qPrintable(pt->getName() + QStringLiteral(" under a segment")));
+                }
+            }
+            // No translucent fill is stacked over a name it covers.
+            for (const geom::PointG *pt : points) {
+                const QRectF r = encreNom(pt);
+                for (const geom::Polygone *poly : g.arrayPolySommets())
+                    QVERIFY2(poly->zValue() < pt->zValue() || !poly->sceneBoundingRect().united(
+                                 poly->mapRectToScene(poly->childrenBoundingRect())).intersects(r),
+                             qPrintable(pt->getName() + QStringLiteral(" under a triangle")));
+                for (const geom::Angle *a : g.arrayAngle())
+                    QVERIFY2(a->zValue() < pt->zValue() ||
+                                 !a->secteur()->mapRectToScene(a->secteur()->boundingRect()).intersects(r),
+                             qPrintable(pt->getName() + QStringLiteral(" under an angle mark")));
+            }
+            if (f) {
+                for (const geom::Angle *a : g.arrayAngle()) {
+                    const QRectF r = encre(a->etiquette());
+                    if (r.isEmpty())
+                        continue;
+                    // Only the arrow drawn: its slate stroke must not show in the label's box.
+                    p.grille().setVisible(false);
+                    QImage image(r.size().toSize() + QSize(1, 1), QImage::Format_ARGB32);
+                    image.fill(Qt::white);
+                    QPainter peintre(&image);
+                    p.app.scene()->render(&peintre, QRectF(QPointF(0, 0), image.size()), r);
+                    peintre.end();
+                    p.grille().setVisible(true);
+                    int ardoise = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x) {
+                            const QRgb px = image.pixel(x, y);
+                            ardoise += qRed(px) < 0x70 && qGreen(px) < 0x70 && qBlue(px) < 0x80;
+                        }
+                    QVERIFY2(ardoise == 0, qPrintable(a->texte() + QStringLiteral(" under the arrow")));
+                }
+            }
+            p.horloge.advance(400);
+        }
+    }
+}
+
+QTEST_MAIN(TestLisibilite)
+#include "tst_lisibilite.moc"
