@@ -109,8 +109,11 @@ void Fleche::cherche(double angle)
     // tick is long and turned, so its bounding box meets the target degrees early:
     // what counts is the tick's axis coming within a step of the ray.
     const double sens = (angle == -90 || angle == -270) ? -1 : 1;
-    if (!fleche_->part(kIdCible)) {
-        pas_ = kPasMax; // a full turn that never touched: back where it started
+    // With the target on the centre there is no ray to find: a full turn that
+    // never touched, back where it started.
+    const bool surLeCentre = QLineF(fleche_->scenePos(), cible_->sceneBoundingRect().center()).length() < 1e-6;
+    if (!fleche_->part(kIdCible) || surLeCentre) {
+        pas_ = kPasMax;
         return;
     }
     for (pas_ = 1; pas_ <= kPasMax; ++pas_) {

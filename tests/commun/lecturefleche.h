@@ -119,7 +119,7 @@ inline void verifieFleche(const platform::Symbol &fleche, const platform::Symbol
                            .arg(angle).arg(t.decalageDepart).arg(t.premier).arg(t.dernier).arg(t.distanceCible)
                            .arg(t.directionCible);
     QVERIFY2(t.pixels > 100, qPrintable(vu));
-    QVERIFY2(t.decalageDepart > -3 && t.decalageDepart < 20, qPrintable(vu));
+    QVERIFY2(std::abs(t.decalageDepart) < 2.5, qPrintable(vu)); // the start stands on the ray
     QVERIFY2(t.premier > -8, qPrintable(vu));
     QVERIFY2(std::abs(t.dernier - std::abs(angle)) < 8, qPrintable(vu));
     QVERIFY2(std::abs(t.distanceCible - cible) < 1e-9, qPrintable(vu));
