@@ -7,7 +7,6 @@
 #include "exercises/common/cycle.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
-#include "platform/effects.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
@@ -15,7 +14,6 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -29,7 +27,6 @@ using platform::Tween;
 
 constexpr double kDureeTeinte = 0.4;
 constexpr double kBasErreur = 650, kHautErreur = 520;
-const char *const kDeteinte = "velmora-deteinte";
 
 // The sense indicator stands just after "dans ce sens :", on that line, where the
 // pupil reads it, rather than in a corner of the text box.
@@ -58,40 +55,19 @@ void placerSens(SymbolPart *consigne)
     sens->setPos(sens->pos() + centre - disque.center());
 }
 
-// --- Tints. A motif's only tweens are its tints, so stopping its tweens stops
-// its tint; the fading out is an animation of the effect, stopped by name.
-
-void arreteDeteinte(platform::TintShadowEffect *e)
-{
-    for (QObject *o : e->children())
-        if (o->objectName() == QLatin1String(kDeteinte))
-            if (auto *a = qobject_cast<QPropertyAnimation *>(o))
-                a->stop(); // deletes itself when stopped
-}
+// --- Tints. A tint or an untint of a motif takes over the one still running on it.
 
 void teindre(tiling::Motif *m, QRgb couleur)
 {
-    if (!m)
-        return;
-    arreteDeteinte(platform::TintShadowEffect::of(m));
-    Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
+    if (m)
+        Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
 }
 
 // Brings the motif's own colours back over 0.4 s.
 void deteindre(tiling::Motif *m)
 {
-    auto *e = m ? qobject_cast<platform::TintShadowEffect *>(m->graphicsEffect()) : nullptr;
-    if (!e || !e->isTinted())
-        return;
-    platform::stopTweens(m);
-    arreteDeteinte(e);
-    auto *a = new QPropertyAnimation(e, "tintStrength", e);
-    a->setObjectName(QLatin1String(kDeteinte));
-    a->setDuration(int(kDureeTeinte * 1000));
-    a->setStartValue(e->tintStrength());
-    a->setEndValue(0.0);
-    a->setEasingCurve(platform::curveFor(platform::Easing::Gentle));
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    if (m)
+        Tween(m, kDureeTeinte).untint().start();
 }
 
 using Repere = ExercicePavage::Repere;
