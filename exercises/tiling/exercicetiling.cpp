@@ -57,14 +57,14 @@ void placerSens(SymbolPart *consigne)
 
 // --- Tints. A tint or an untint of a motif takes over the one still running on it.
 
-void teindre(tiling::Motif *m, QRgb couleur)
+void teindre(Motif *m, QRgb couleur)
 {
     if (m)
         Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
 }
 
 // Brings the motif's own colours back over 0.4 s.
-void deteindre(tiling::Motif *m)
+void deteindre(Motif *m)
 {
     if (m)
         Tween(m, kDureeTeinte).untint().start();
@@ -131,7 +131,7 @@ std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
 ExercicePavage::ExercicePavage(app::CadreExercice &cadre) : cadre_(cadre), app_(cadre.app())
 {
     // The container sits in the frame's tiling area, which already carries the scale.
-    pavages_ = new tiling::Pavage(cadre_.zonePavage());
+    pavages_ = new Pavage(cadre_.zonePavage());
 }
 
 ExercicePavage::~ExercicePavage()
@@ -149,7 +149,7 @@ void ExercicePavage::demarrer()
     const int nb = int(app_.reglages.nbQuestions);
     arrayPavage_ = planPavages(nb, app_.hasard());
     arrayTransfo_ = planTransfos(nb, app_.tab_Transfo, app_.hasard());
-    tables_ = tiling::construireTables();
+    tables_ = construireTables();
     nouvelleQuestion3();
 }
 
@@ -165,14 +165,14 @@ void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<
 {
     const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
     if (i < arrayPavage_.size() && i < arrayTransfo_.size()) {
-        arrayPavage_[i] = std::clamp(pavage, 1, tiling::kNombrePavages);
+        arrayPavage_[i] = std::clamp(pavage, 1, kNombrePavages);
         arrayTransfo_[i] = geom::texteCode(code);
     }
     cadre_.detacherValider();
     cadre_.removeBtInv();
     removeListenersPavage();
     pavages_->setState(1);
-    ouvrir(std::clamp(pavage, 1, tiling::kNombrePavages), code, lecture);
+    ouvrir(std::clamp(pavage, 1, kNombrePavages), code, lecture);
 }
 
 void ExercicePavage::ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
@@ -203,7 +203,7 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     const bool avecSens = code == CodeTransfo::R && !pr.rotationDemiTour;
     if (avecSens)
         cadre_.setSens(1);
-    question_ = tireQuestion(tiling::listes(tables_, pavage), pavage, code, app_.hasard(), lecture);
+    question_ = tireQuestion(listes(tables_, pavage), pavage, code, app_.hasard(), lecture);
     cadre_.setConsigne(question_.consigne);
     if (QGraphicsObject *e = pavages_->etiquette(question_.donne))
         e->setVisible(true);
@@ -220,11 +220,11 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
 void ExercicePavage::activeListenersPavage()
 {
     removeListenersPavage();
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (int n = 1; n <= d->nombreMotifs(); ++n)
-        ecoutes_.push_back(QObject::connect(d->motif(n), &tiling::Motif::touche, &cadre_,
+        ecoutes_.push_back(QObject::connect(d->motif(n), &Motif::touche, &cadre_,
                                             [this](int numero) { activeMotif(numero); }));
 }
 
@@ -237,7 +237,7 @@ void ExercicePavage::removeListenersPavage()
 
 void ExercicePavage::desactiveMotif()
 {
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (int n = 1; n <= d->nombreMotifs(); ++n)
@@ -257,7 +257,7 @@ void ExercicePavage::activeMotif(int numero)
 // Takes the chosen mark off, wherever it is, and any mark of motif `numero`.
 void ExercicePavage::retireRepere(int numero)
 {
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (QGraphicsItem *i : d->childItems())
@@ -268,8 +268,8 @@ void ExercicePavage::retireRepere(int numero)
 void ExercicePavage::reperer(int numero, Repere style)
 {
     retireRepere(numero);
-    tiling::DessinPavage *d = pavages_->dessin();
-    const tiling::MotifDonnees *m = d ? tiling::donneesPavage(d->numero()).motif(numero) : nullptr;
+    DessinPavage *d = pavages_->dessin();
+    const MotifDonnees *m = d ? donneesPavage(d->numero()).motif(numero) : nullptr;
     if (!m)
         return;
     auto *c = new Contour(m->polygone, style, d);
@@ -278,7 +278,7 @@ void ExercicePavage::reperer(int numero, Repere style)
 
 ExercicePavage::Repere ExercicePavage::repere(int numero) const
 {
-    if (tiling::DessinPavage *d = pavages_->dessin())
+    if (DessinPavage *d = pavages_->dessin())
         for (QGraphicsItem *i : d->childItems())
             if (auto *c = dynamic_cast<Contour *>(i); c && c->data(0).toInt() == numero)
                 return c->style();

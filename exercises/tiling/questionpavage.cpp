@@ -30,7 +30,7 @@ Ligne retire(std::vector<Ligne> &liste, std::size_t i)
 }
 
 template <typename Ligne>
-Ligne tireLigne(const tiling::Liste<Ligne> &liste, platform::RandomSource &hasard)
+Ligne tireLigne(const Liste<Ligne> &liste, platform::RandomSource &hasard)
 {
     return retire(*liste, app::indiceAuHasard(hasard, liste->size()));
 }
@@ -77,7 +77,7 @@ std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, pla
     return plan;
 }
 
-QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+QuestionPavage tireQuestion(const ListesPavage &listes, int pavage, CodeTransfo code,
                             platform::RandomSource &hasard, std::optional<Lecture> imposee)
 {
     QuestionPavage q;
@@ -91,13 +91,13 @@ QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, Code
     const bool demiTour = code == CodeTransfo::SC || code == CodeTransfo::H ||
                           (code == CodeTransfo::R && listes.rotationEstDemiTour);
     if (demiTour) {
-        const tiling::LigneDemiTour l = tireLigne(listes.demiTour, hasard);
+        const LigneDemiTour l = tireLigne(listes.demiTour, hasard);
         lecture();
         q.c = l.c;
         q.angle = 180;
         lire(q, l.a, l.b);
     } else if (code == CodeTransfo::R) {
-        const tiling::LigneRotation l = tireLigne(listes.rotation, hasard);
+        const LigneRotation l = tireLigne(listes.rotation, hasard);
         lecture();
         q.c = l.c;
         q.angle = l.angle;

@@ -66,7 +66,7 @@ std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, pla
 // Draws a row of tiling `pavage`'s list for `code` by position, removes it from
 // that (possibly shared) list, draws the reading unless it is imposed, and writes
 // the question.
-QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+QuestionPavage tireQuestion(const ListesPavage &listes, int pavage, CodeTransfo code,
                             platform::RandomSource &hasard, std::optional<Lecture> imposee = std::nullopt);
 
 QString texteConsigne(const QuestionPavage &q);

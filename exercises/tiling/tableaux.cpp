@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 
-namespace tiling {
+namespace pavage {
 namespace {
 
 QJsonArray lignes(int pavage, const char *code)
@@ -159,4 +159,4 @@ QJsonObject inspection(int pavage)
             {QStringLiteral("tables"), tables}};
 }
 
-} // namespace tiling
+} // namespace pavage

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace tiling {
+namespace pavage {
 
 // [P, Q, a, b]: the translation that maps P onto Q maps motif a onto motif b.
 struct LigneTranslation {
@@ -95,4 +95,4 @@ ListesPavage listes(const TablesPavage &tables, int pavage);
 //  "tables": {"T", "SC", "SA", "R", "H"}}, the tables as freshly built.
 QJsonObject inspection(int pavage);
 
-} // namespace tiling
+} // namespace pavage

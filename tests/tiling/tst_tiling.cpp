@@ -27,7 +27,7 @@
 #include <map>
 #include <set>
 
-using namespace tiling;
+using namespace pavage;
 
 namespace {
 

@@ -44,7 +44,7 @@ constexpr QRgb kTurquoise = 0x78CED2, kVert = 0x7BDC8A, kRougeOrange = 0xEF653B;
 
 QPointF point(int k, const QString &lettre)
 {
-    const tiling::PointDonnees *p = tiling::donneesPavage(k).point(lettre);
+    const pavage::PointDonnees *p = pavage::donneesPavage(k).point(lettre);
     return p ? p->position : QPointF(qQNaN(), qQNaN());
 }
 
@@ -128,12 +128,12 @@ QPointF image(int k, const Lu &l, QPointF m)
 // The motif whose corners are the images of the given motif's corners.
 int motifImage(int k, const Lu &l)
 {
-    const tiling::DonneesPavage &d = tiling::donneesPavage(k);
-    const tiling::MotifDonnees *donne = d.motif(l.donne);
+    const pavage::DonneesPavage &d = pavage::donneesPavage(k);
+    const pavage::MotifDonnees *donne = d.motif(l.donne);
     if (!donne)
         return 0;
     int trouve = 0;
-    for (const tiling::MotifDonnees &m : d.motifs) {
+    for (const pavage::MotifDonnees &m : d.motifs) {
         if (m.polygone.size() != donne->polygone.size())
             continue;
         const bool couvre = std::all_of(donne->polygone.begin(), donne->polygone.end(), [&](QPointF s) {
@@ -153,7 +153,7 @@ int motifImage(int k, const Lu &l)
 // A point well inside motif n, where a finger would touch it.
 QPointF interieur(int k, int n)
 {
-    const tiling::MotifDonnees *m = tiling::donneesPavage(k).motif(n);
+    const pavage::MotifDonnees *m = pavage::donneesPavage(k).motif(n);
     if (!m)
         return {};
     if (m->polygone.containsPoint(m->etiquette, Qt::OddEvenFill))
@@ -166,7 +166,7 @@ QPointF interieur(int k, int n)
 
 int motifSous(int k, QPointF p)
 {
-    for (const tiling::MotifDonnees &m : tiling::donneesPavage(k).motifs)
+    for (const pavage::MotifDonnees &m : pavage::donneesPavage(k).motifs)
         if (m.polygone.containsPoint(p, Qt::OddEvenFill))
             return m.numero;
     return 0;
@@ -187,10 +187,10 @@ struct Programme : essai::Programme {
     }
     ExercicePavage &exercice() const { return *dynamic_cast<ExercicePavage *>(app.cadre()->exercice()); }
     // The container as the screen holds it, found in the tiling area.
-    tiling::Pavage *pavages() const
+    pavage::Pavage *pavages() const
     {
         for (QGraphicsItem *i : cadre().zonePavage()->childItems())
-            if (auto *p = dynamic_cast<tiling::Pavage *>(i))
+            if (auto *p = dynamic_cast<pavage::Pavage *>(i))
                 return p;
         return nullptr;
     }
@@ -361,16 +361,16 @@ void TestTilingEx::listesAVingtQuestions()
     QFETCH(QString, code);
     Programme p(41);
     p.ouvrir(20, {code});
-    const tiling::TablesPavage pleines = tiling::construireTables();
+    const pavage::TablesPavage pleines = pavage::construireTables();
     for (int k = 1; k <= 20; ++k) {
         p.toucherMotif(p.exercice().solution());
         p.valider();
         p.continuer();
     }
     QVERIFY(p.cadre().bilan());
-    const tiling::TablesPavage &t = p.exercice().tables();
+    const pavage::TablesPavage &t = p.exercice().tables();
     for (int k = 1; k <= 5; ++k) {
-        const tiling::ListesPavage avant = tiling::listes(pleines, k), apres = tiling::listes(t, k);
+        const pavage::ListesPavage avant = pavage::listes(pleines, k), apres = pavage::listes(t, k);
         auto perte = [](const auto &a, const auto &b) { return int(a->size() - b->size()); };
         const std::map<QString, int> attendu{
             {"T", code == "T" ? 4 : 0},
@@ -504,11 +504,11 @@ void TestTilingEx::lectures()
     Programme p(3);
     p.ouvrir(5, kCodes);
     ExercicePavage &e = p.exercice();
-    const tiling::ListesPavage apres = tiling::listes(e.tables(), pav);
-    const std::vector<tiling::LigneTranslation> t0 = *apres.translation;
-    const std::vector<tiling::LigneSymetrie> s0 = *apres.symetrie;
-    const std::vector<tiling::LigneDemiTour> d0 = *apres.demiTour;
-    const std::vector<tiling::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<tiling::LigneRotation>{};
+    const pavage::ListesPavage apres = pavage::listes(e.tables(), pav);
+    const std::vector<pavage::LigneTranslation> t0 = *apres.translation;
+    const std::vector<pavage::LigneSymetrie> s0 = *apres.symetrie;
+    const std::vector<pavage::LigneDemiTour> d0 = *apres.demiTour;
+    const std::vector<pavage::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<pavage::LigneRotation>{};
     e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
     const QString texte = p.cadre().texteConsigne();
     const QString debut = QStringLiteral("Toucher l'image du motif ");
