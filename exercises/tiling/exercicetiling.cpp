@@ -203,7 +203,7 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     const bool avecSens = code == CodeTransfo::R && !pr.rotationDemiTour;
     if (avecSens)
         cadre_.setSens(1);
-    question_ = tireQuestion(listes(tables_, pavage), pavage, code, app_.hasard(), lecture);
+    question_ = tireQuestion(tables_, pavage, code, app_.hasard(), lecture);
     cadre_.setConsigne(question_.consigne);
     if (QGraphicsObject *e = pavages_->etiquette(question_.donne))
         e->setVisible(true);

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <variant>
 
 using pavage::CodeTransfo;
 using pavage::ExercicePavage;
@@ -388,9 +389,10 @@ void TestTilingEx::listesAVingtQuestions()
         QVERIFY(!apres.translation->empty() && !apres.symetrie->empty() && !apres.demiTour->empty());
     }
     // The names that share a list lose its rows together.
-    QCOMPARE(t.arrayPav01_R->size(), t.arrayPav01_SC->size());
-    QCOMPARE(t.arrayPav01_H->size(), t.arrayPav01_SC->size());
-    QCOMPARE(t.arrayPav03_H->size(), t.arrayPav03_SC->size());
+    auto taille = [&](int k, CodeTransfo c) { return std::visit([](const auto &l) { return l->size(); }, t.table(k, c)); };
+    QCOMPARE(taille(1, CodeTransfo::R), taille(1, CodeTransfo::SC));
+    QCOMPARE(taille(1, CodeTransfo::H), taille(1, CodeTransfo::SC));
+    QCOMPARE(taille(3, CodeTransfo::H), taille(3, CodeTransfo::SC));
 }
 
 void TestTilingEx::jugeIndependant_data()
