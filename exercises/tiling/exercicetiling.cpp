@@ -158,7 +158,7 @@ void ExercicePavage::nouvelleQuestion3()
     const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
     if (i >= arrayPavage_.size() || i >= arrayTransfo_.size())
         return;
-    ouvrir(arrayPavage_[i], codeDepuisTexte(arrayTransfo_[i]).value_or(CodeTransfo::SA), std::nullopt);
+    ouvrir(arrayPavage_[i], arrayTransfo_[i], std::nullopt);
 }
 
 void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
@@ -166,7 +166,7 @@ void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<
     const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
     if (i < arrayPavage_.size() && i < arrayTransfo_.size()) {
         arrayPavage_[i] = std::clamp(pavage, 1, kNombrePavages);
-        arrayTransfo_[i] = geom::texteCode(code);
+        arrayTransfo_[i] = code;
     }
     cadre_.detacherValider();
     cadre_.removeBtInv();

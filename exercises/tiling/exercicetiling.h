@@ -50,7 +50,7 @@ public:
     Pavage *pavages() const { return pavages_; }
     const QuestionPavage &question() const { return question_; }
     const std::vector<int> &arrayPavage() const { return arrayPavage_; }
-    const std::vector<QString> &arrayTransfo() const { return arrayTransfo_; }
+    const std::vector<CodeTransfo> &arrayTransfo() const { return arrayTransfo_; }
     const TablesPavage &tables() const { return tables_; }
     int numEleve() const;
     int solution() const { return question_.solution; }
@@ -75,7 +75,7 @@ private:
     Pavage *pavages_ = nullptr;
     TablesPavage tables_;
     std::vector<int> arrayPavage_;
-    std::vector<QString> arrayTransfo_;
+    std::vector<CodeTransfo> arrayTransfo_;
     QuestionPavage question_;
     std::vector<QMetaObject::Connection> ecoutes_;
     bool ouverte_ = false;

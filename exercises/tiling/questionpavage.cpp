@@ -85,13 +85,13 @@ std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)
     return plan;
 }
 
-std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
+std::vector<CodeTransfo> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
 {
-    std::vector<QString> plan;
+    std::vector<CodeTransfo> plan;
     if (codes.isEmpty())
         return plan;
     for (int i = 0; i < nbQuestions; ++i)
-        plan.push_back(codes[i % codes.size()]);
+        plan.push_back(codeDepuisTexte(codes[i % codes.size()]).value_or(CodeTransfo::SA));
     melanger(plan, hasard);
     return plan;
 }

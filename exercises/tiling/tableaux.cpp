@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <utility>
 
 namespace pavage {
 namespace {
@@ -95,7 +96,7 @@ const Table &TablesPavage::table(int pavage, CodeTransfo code) const
 
 Table &TablesPavage::place(int pavage, CodeTransfo code)
 {
-    return tables_[std::size_t(std::clamp(pavage, 1, kNombrePavages) - 1)][indice(code)];
+    return const_cast<Table &>(std::as_const(*this).table(pavage, code));
 }
 
 TablesPavage construireTables()

@@ -278,17 +278,18 @@ void TestTilingEx::plans()
     QFETCH(QStringList, codes);
     QFETCH(QList<int>, parCode);
     std::set<std::vector<int>> ordresPavages;
-    std::set<std::vector<QString>> ordresCodes;
+    std::set<std::vector<CodeTransfo>> ordresCodes;
     for (std::uint64_t graine = 1; graine <= 12; ++graine) {
         platform::RandomSource h(graine);
         const std::vector<int> pav = pavage::planPavages(nb, h);
-        const std::vector<QString> tr = pavage::planTransfos(nb, codes, h);
+        const std::vector<CodeTransfo> tr = pavage::planTransfos(nb, codes, h);
         QCOMPARE(int(pav.size()), nb);
         QCOMPARE(int(tr.size()), nb);
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(int(std::count(pav.begin(), pav.end(), k)), nb / 5);
         for (int i = 0; i < codes.size(); ++i)
-            QCOMPARE(int(std::count(tr.begin(), tr.end(), codes[i])), parCode[i]);
+            QCOMPARE(int(std::count_if(tr.begin(), tr.end(), [&](CodeTransfo c) { return geom::texteCode(c) == codes[i]; })),
+                     parCode[i]);
         ordresPavages.insert(pav);
         ordresCodes.insert(tr);
     }
@@ -332,8 +333,8 @@ void TestTilingEx::melangeUniforme()
             for (int k : pavage::planPavages(nb, h))
                 plan << QString::number(k);
         else
-            for (const QString &c : pavage::planTransfos(nb, codes, h))
-                plan << c;
+            for (CodeTransfo c : pavage::planTransfos(nb, codes, h))
+                plan << geom::texteCode(c);
         QCOMPARE(plan.size(), nb);
         for (int i = 0; i < nb; ++i)
             ++vus.at(plan[i])[std::size_t(i)];
