@@ -105,6 +105,17 @@ Tween &Tween::tint(const QColor &color)
     return *this;
 }
 
+Tween &Tween::untint()
+{
+    auto *e = qobject_cast<TintShadowEffect *>(target_->graphicsEffect());
+    if (!e || !e->isTinted())
+        return *this;
+    // Holding the colour also takes it over from a tint still on its way.
+    steps_.push_back({e, "tintColor", e->tintColor(), e->tintColor()});
+    steps_.push_back({e, "tintStrength", e->tintStrength(), 0.0});
+    return *this;
+}
+
 Tween &Tween::shadow(const QColor &color, qreal opacity, qreal blur, qreal distance)
 {
     TintShadowEffect *e = TintShadowEffect::of(target_);
@@ -129,6 +140,8 @@ Tween &Tween::onDone(std::function<void()> done)
 
 QParallelAnimationGroup *Tween::start()
 {
+    if (steps_.empty() && !done_)
+        return nullptr;
     auto *group = new QParallelAnimationGroup(target_);
     group->setObjectName(QLatin1String(kTweenName));
     const QEasingCurve curve = curveFor(easing_);

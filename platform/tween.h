@@ -36,11 +36,15 @@ public:
     Tween &scale(qreal s);
     Tween &opacity(qreal o);
     Tween &tint(const QColor &color);
+    // Brings the object's own colours back: the tint fades out while its colour
+    // holds where it stands. An object that shows no tint has nothing to untint.
+    Tween &untint();
     Tween &shadow(const QColor &color, qreal opacity, qreal blur, qreal distance);
     Tween &easing(Easing e);
     Tween &onDone(std::function<void()> done);
 
-    // Starts the tween; the returned group belongs to the target.
+    // Starts the tween; the returned group belongs to the target. A tween with
+    // nothing to animate and no callback starts nothing and returns null.
     QParallelAnimationGroup *start();
 
 private:

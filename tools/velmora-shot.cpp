@@ -167,7 +167,7 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
     int n = exercice->solution();
     if (reponse == QLatin1String("wrong"))
         n = n % exercice->pavages()->dessin()->nombreMotifs() + 1;
-    if (tiling::Motif *m = exercice->pavages()->motif(n))
+    if (pavage::Motif *m = exercice->pavages()->motif(n))
         emit m->touche(n);
     h.advance(100);
     emit a.cadre()->valider()->clicked();
@@ -182,12 +182,12 @@ void pavageSeul(app::Application &a, platform::ManualClock &h, const Options &o)
     QGraphicsObject *zone = a.cadre() ? a.cadre()->zonePavage() : nullptr;
     if (!zone)
         return;
-    tiling::Pavage *pavage = nullptr;
+    pavage::Pavage *pavage = nullptr;
     for (QGraphicsItem *i : zone->childItems())
-        if (auto *p = dynamic_cast<tiling::Pavage *>(i))
+        if (auto *p = dynamic_cast<pavage::Pavage *>(i))
             pavage = p;
     if (!pavage)
-        pavage = new tiling::Pavage(zone);
+        pavage = new pavage::Pavage(zone);
     const int k = qBound(1, cle(o, "tiling", QStringLiteral("1")).toInt(), 5);
     pavage->setState(k + 1);
     pavage->showAllLabels(cle(o, "labels", QStringLiteral("all")) == QLatin1String("all"));
@@ -410,7 +410,7 @@ int main(int argc, char **argv)
         data[QStringLiteral("size")] = QJsonArray{o.taille.width(), o.taille.height()};
         if (o.ecran == QLatin1String("tiling"))
             data[QStringLiteral("tiling")] =
-                tiling::inspection(qBound(1, cle(o, "tiling", QStringLiteral("1")).toInt(), 5));
+                pavage::inspection(qBound(1, cle(o, "tiling", QStringLiteral("1")).toInt(), 5));
         if (const app::CadreExercice *c = application.cadre(); c && c->bilan() && c->bilan()->carte())
             data[QStringLiteral("payload")] = c->bilan()->carte()->payload();
         QFile f(o.json);

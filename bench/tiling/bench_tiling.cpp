@@ -35,14 +35,14 @@ int main(int argc, char **argv)
     const double st = std::min(0.485 * W / 500, 0.98 * (H - hB) / 680);
 
     QGraphicsScene scene(0, 0, W, H);
-    auto *pavages = new tiling::Pavage;
+    auto *pavages = new pavage::Pavage;
     scene.addItem(pavages);
     pavages->setScale(st);
     pavages->setPos(W * 0.02, hB + 0.01 * (H - hB));
     QImage ecran(W, H, QImage::Format_ARGB32_Premultiplied);
 
     std::printf("switch + render at %dx%d (median of 60; first showing, nothing cached yet):\n", W, H);
-    for (int k = 1; k <= tiling::kNombrePavages; ++k) {
+    for (int k = 1; k <= pavage::kNombrePavages; ++k) {
         QElapsedTimer premier;
         premier.start();
         pavages->setState(k + 1);
@@ -76,15 +76,15 @@ int main(int argc, char **argv)
             rendu.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("  %s: %.2f ms (drawing alone %.2f ms; first showing %.2f ms)\n",
-                    qPrintable(tiling::nomPavage(k)), mediane(ms), mediane(rendu), premiereFois);
+                    qPrintable(pavage::nomPavage(k)), mediane(ms), mediane(rendu), premiereFois);
     }
 
     std::printf("touch to motif (median of 2000):\n");
-    for (int k = 1; k <= tiling::kNombrePavages; ++k) {
+    for (int k = 1; k <= pavage::kNombrePavages; ++k) {
         pavages->setState(k + 1);
         int recus = 0;
-        QObject::connect(pavages, &tiling::Pavage::motifTouche, [&](int) { ++recus; });
-        const auto &d = tiling::donneesPavage(k);
+        QObject::connect(pavages, &pavage::Pavage::motifTouche, [&](int) { ++recus; });
+        const auto &d = pavage::donneesPavage(k);
         std::vector<double> us;
         for (int i = 0; i < 2000; ++i) {
             const auto &m = d.motifs[size_t(i) % d.motifs.size()];
@@ -102,9 +102,9 @@ int main(int argc, char **argv)
             us.push_back(t.nsecsElapsed() / 1e3);
             QCoreApplication::sendEvent(&scene, &relache);
         }
-        std::printf("  %s: %.2f us (%d touches reached a motif)\n", qPrintable(tiling::nomPavage(k)),
+        std::printf("  %s: %.2f us (%d touches reached a motif)\n", qPrintable(pavage::nomPavage(k)),
                     mediane(us), recus);
-        QObject::disconnect(pavages, &tiling::Pavage::motifTouche, nullptr, nullptr);
+        QObject::disconnect(pavages, &pavage::Pavage::motifTouche, nullptr, nullptr);
     }
     return 0;
 }

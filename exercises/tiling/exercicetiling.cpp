@@ -7,7 +7,6 @@
 #include "exercises/common/cycle.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
-#include "platform/effects.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
@@ -15,7 +14,6 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -29,7 +27,6 @@ using platform::Tween;
 
 constexpr double kDureeTeinte = 0.4;
 constexpr double kBasErreur = 650, kHautErreur = 520;
-const char *const kDeteinte = "velmora-deteinte";
 
 // The sense indicator stands just after "dans ce sens :", on that line, where the
 // pupil reads it, rather than in a corner of the text box.
@@ -58,40 +55,19 @@ void placerSens(SymbolPart *consigne)
     sens->setPos(sens->pos() + centre - disque.center());
 }
 
-// --- Tints. A motif's only tweens are its tints, so stopping its tweens stops
-// its tint; the fading out is an animation of the effect, stopped by name.
+// --- Tints. A tint or an untint of a motif takes over the one still running on it.
 
-void arreteDeteinte(platform::TintShadowEffect *e)
+void teindre(Motif *m, QRgb couleur)
 {
-    for (QObject *o : e->children())
-        if (o->objectName() == QLatin1String(kDeteinte))
-            if (auto *a = qobject_cast<QPropertyAnimation *>(o))
-                a->stop(); // deletes itself when stopped
-}
-
-void teindre(tiling::Motif *m, QRgb couleur)
-{
-    if (!m)
-        return;
-    arreteDeteinte(platform::TintShadowEffect::of(m));
-    Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
+    if (m)
+        Tween(m, kDureeTeinte).tint(QColor(couleur)).start();
 }
 
 // Brings the motif's own colours back over 0.4 s.
-void deteindre(tiling::Motif *m)
+void deteindre(Motif *m)
 {
-    auto *e = m ? qobject_cast<platform::TintShadowEffect *>(m->graphicsEffect()) : nullptr;
-    if (!e || !e->isTinted())
-        return;
-    platform::stopTweens(m);
-    arreteDeteinte(e);
-    auto *a = new QPropertyAnimation(e, "tintStrength", e);
-    a->setObjectName(QLatin1String(kDeteinte));
-    a->setDuration(int(kDureeTeinte * 1000));
-    a->setStartValue(e->tintStrength());
-    a->setEndValue(0.0);
-    a->setEasingCurve(platform::curveFor(platform::Easing::Gentle));
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    if (m)
+        Tween(m, kDureeTeinte).untint().start();
 }
 
 using Repere = ExercicePavage::Repere;
@@ -155,7 +131,7 @@ std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
 ExercicePavage::ExercicePavage(app::CadreExercice &cadre) : cadre_(cadre), app_(cadre.app())
 {
     // The container sits in the frame's tiling area, which already carries the scale.
-    pavages_ = new tiling::Pavage(cadre_.zonePavage());
+    pavages_ = new Pavage(cadre_.zonePavage());
 }
 
 ExercicePavage::~ExercicePavage()
@@ -173,7 +149,7 @@ void ExercicePavage::demarrer()
     const int nb = int(app_.reglages.nbQuestions);
     arrayPavage_ = planPavages(nb, app_.hasard());
     arrayTransfo_ = planTransfos(nb, app_.tab_Transfo, app_.hasard());
-    tables_ = tiling::construireTables();
+    tables_ = construireTables();
     nouvelleQuestion3();
 }
 
@@ -182,21 +158,21 @@ void ExercicePavage::nouvelleQuestion3()
     const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
     if (i >= arrayPavage_.size() || i >= arrayTransfo_.size())
         return;
-    ouvrir(arrayPavage_[i], codeDepuisTexte(arrayTransfo_[i]).value_or(CodeTransfo::SA), std::nullopt);
+    ouvrir(arrayPavage_[i], arrayTransfo_[i], std::nullopt);
 }
 
 void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
 {
     const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
     if (i < arrayPavage_.size() && i < arrayTransfo_.size()) {
-        arrayPavage_[i] = std::clamp(pavage, 1, tiling::kNombrePavages);
-        arrayTransfo_[i] = geom::texteCode(code);
+        arrayPavage_[i] = std::clamp(pavage, 1, kNombrePavages);
+        arrayTransfo_[i] = code;
     }
     cadre_.detacherValider();
     cadre_.removeBtInv();
     removeListenersPavage();
     pavages_->setState(1);
-    ouvrir(std::clamp(pavage, 1, tiling::kNombrePavages), code, lecture);
+    ouvrir(std::clamp(pavage, 1, kNombrePavages), code, lecture);
 }
 
 void ExercicePavage::ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
@@ -227,7 +203,7 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     const bool avecSens = code == CodeTransfo::R && !pr.rotationDemiTour;
     if (avecSens)
         cadre_.setSens(1);
-    question_ = tireQuestion(tiling::listes(tables_, pavage), pavage, code, app_.hasard(), lecture);
+    question_ = tireQuestion(tables_, pavage, code, app_.hasard(), lecture);
     cadre_.setConsigne(question_.consigne);
     if (QGraphicsObject *e = pavages_->etiquette(question_.donne))
         e->setVisible(true);
@@ -244,11 +220,11 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
 void ExercicePavage::activeListenersPavage()
 {
     removeListenersPavage();
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (int n = 1; n <= d->nombreMotifs(); ++n)
-        ecoutes_.push_back(QObject::connect(d->motif(n), &tiling::Motif::touche, &cadre_,
+        ecoutes_.push_back(QObject::connect(d->motif(n), &Motif::touche, &cadre_,
                                             [this](int numero) { activeMotif(numero); }));
 }
 
@@ -261,7 +237,7 @@ void ExercicePavage::removeListenersPavage()
 
 void ExercicePavage::desactiveMotif()
 {
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (int n = 1; n <= d->nombreMotifs(); ++n)
@@ -281,7 +257,7 @@ void ExercicePavage::activeMotif(int numero)
 // Takes the chosen mark off, wherever it is, and any mark of motif `numero`.
 void ExercicePavage::retireRepere(int numero)
 {
-    tiling::DessinPavage *d = pavages_->dessin();
+    DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
     for (QGraphicsItem *i : d->childItems())
@@ -292,8 +268,8 @@ void ExercicePavage::retireRepere(int numero)
 void ExercicePavage::reperer(int numero, Repere style)
 {
     retireRepere(numero);
-    tiling::DessinPavage *d = pavages_->dessin();
-    const tiling::MotifDonnees *m = d ? tiling::donneesPavage(d->numero()).motif(numero) : nullptr;
+    DessinPavage *d = pavages_->dessin();
+    const MotifDonnees *m = d ? donneesPavage(d->numero()).motif(numero) : nullptr;
     if (!m)
         return;
     auto *c = new Contour(m->polygone, style, d);
@@ -302,7 +278,7 @@ void ExercicePavage::reperer(int numero, Repere style)
 
 ExercicePavage::Repere ExercicePavage::repere(int numero) const
 {
-    if (tiling::DessinPavage *d = pavages_->dessin())
+    if (DessinPavage *d = pavages_->dessin())
         for (QGraphicsItem *i : d->childItems())
             if (auto *c = dynamic_cast<Contour *>(i); c && c->data(0).toInt() == numero)
                 return c->style();

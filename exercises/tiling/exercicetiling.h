@@ -14,11 +14,10 @@ namespace app {
 class Application;
 class CadreExercice;
 }
-namespace tiling {
-class Pavage;
-}
 
 namespace pavage {
+
+class Pavage;
 
 std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
 
@@ -48,11 +47,11 @@ public:
     enum class Repere { Aucun, Choisi, Juste, Faux };
     Repere repere(int numero) const;
 
-    tiling::Pavage *pavages() const { return pavages_; }
+    Pavage *pavages() const { return pavages_; }
     const QuestionPavage &question() const { return question_; }
     const std::vector<int> &arrayPavage() const { return arrayPavage_; }
-    const std::vector<QString> &arrayTransfo() const { return arrayTransfo_; }
-    const tiling::TablesPavage &tables() const { return tables_; }
+    const std::vector<CodeTransfo> &arrayTransfo() const { return arrayTransfo_; }
+    const TablesPavage &tables() const { return tables_; }
     int numEleve() const;
     int solution() const { return question_.solution; }
     bool questionOuverte() const { return ouverte_; }
@@ -73,10 +72,10 @@ private:
 
     app::CadreExercice &cadre_;
     app::Application &app_;
-    tiling::Pavage *pavages_ = nullptr;
-    tiling::TablesPavage tables_;
+    Pavage *pavages_ = nullptr;
+    TablesPavage tables_;
     std::vector<int> arrayPavage_;
-    std::vector<QString> arrayTransfo_;
+    std::vector<CodeTransfo> arrayTransfo_;
     QuestionPavage question_;
     std::vector<QMetaObject::Connection> ecoutes_;
     bool ouverte_ = false;

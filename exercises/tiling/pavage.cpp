@@ -17,7 +17,7 @@
 #include <cmath>
 #include <functional>
 
-namespace tiling {
+namespace pavage {
 namespace {
 
 const QColor kEncre(0x46, 0x50, 0x58);   // slate: letters and numbers
@@ -386,4 +386,4 @@ void Pavage::showAllLabels(bool visibles)
         dessin_->etiquette(n)->setVisible(visibles);
 }
 
-} // namespace tiling
+} // namespace pavage

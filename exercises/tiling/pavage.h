@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace tiling {
+namespace pavage {
 
 struct DonneesPavage;
 
@@ -100,4 +100,4 @@ private:
     DessinPavage *dessin_ = nullptr;
 };
 
-} // namespace tiling
+} // namespace pavage

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace tiling {
+namespace pavage {
 namespace {
 
 QPointF pointDe(const QJsonValue &v)
@@ -93,4 +93,4 @@ const DonneesPavage &donneesPavage(int k)
     return lus[i];
 }
 
-} // namespace tiling
+} // namespace pavage

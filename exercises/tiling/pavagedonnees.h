@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace tiling {
+namespace pavage {
 
 inline constexpr int kNombrePavages = 5;
 
@@ -51,4 +51,4 @@ const DonneesPavage &donneesPavage(int k);
 // "pavage01" .. "pavage05".
 QString nomPavage(int k);
 
-} // namespace tiling
+} // namespace pavage

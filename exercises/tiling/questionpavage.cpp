@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
+#include <variant>
 
 namespace pavage {
 
@@ -30,7 +32,7 @@ Ligne retire(std::vector<Ligne> &liste, std::size_t i)
 }
 
 template <typename Ligne>
-Ligne tireLigne(const tiling::Liste<Ligne> &liste, platform::RandomSource &hasard)
+Ligne tireLigne(const Liste<Ligne> &liste, platform::RandomSource &hasard)
 {
     return retire(*liste, app::indiceAuHasard(hasard, liste->size()));
 }
@@ -41,19 +43,36 @@ void lire(QuestionPavage &q, int a, int b)
     q.solution = q.lecture == Lecture::Avant ? b : a;
 }
 
+// Reflection and translation rows both read [P, Q, a, b].
+template <typename Ligne>
+    requires std::same_as<Ligne, LigneTranslation> || std::same_as<Ligne, LigneSymetrie>
+void poser(QuestionPavage &q, const Ligne &l)
+{
+    q.p = l.p;
+    q.q = l.q;
+    lire(q, l.a, l.b);
+}
+
+void poser(QuestionPavage &q, const LigneDemiTour &l)
+{
+    q.c = l.c;
+    q.angle = 180;
+    lire(q, l.a, l.b);
+}
+
+void poser(QuestionPavage &q, const LigneRotation &l)
+{
+    q.c = l.c;
+    q.angle = l.angle;
+    lire(q, l.a, l.b);
+    q.sens = q.lecture == Lecture::Avant ? 1 : 2;
+}
+
 } // namespace
 
 const ProfilPavage &profil(int pavage)
 {
     return kProfils[std::size_t(std::clamp(pavage, 1, 5) - 1)];
-}
-
-std::optional<CodeTransfo> codeDepuisTexte(const QString &texte)
-{
-    for (CodeTransfo c : {CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R, CodeTransfo::H})
-        if (geom::texteCode(c) == texte)
-            return c;
-    return std::nullopt;
 }
 
 std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)
@@ -66,57 +85,30 @@ std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)
     return plan;
 }
 
-std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
+std::vector<CodeTransfo> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
 {
-    std::vector<QString> plan;
+    std::vector<CodeTransfo> plan;
     if (codes.isEmpty())
         return plan;
     for (int i = 0; i < nbQuestions; ++i)
-        plan.push_back(codes[i % codes.size()]);
+        plan.push_back(codeDepuisTexte(codes[i % codes.size()]).value_or(CodeTransfo::SA));
     melanger(plan, hasard);
     return plan;
 }
 
-QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+QuestionPavage tireQuestion(const TablesPavage &tables, int pavage, CodeTransfo code,
                             platform::RandomSource &hasard, std::optional<Lecture> imposee)
 {
     QuestionPavage q;
     q.pavage = pavage;
     q.code = code;
-    // The row is drawn before the reading, each with its own draw.
-    auto lecture = [&] {
+    std::visit([&](const auto &liste) {
+        // The row is drawn before the reading, each with its own draw.
+        const auto ligne = tireLigne(liste, hasard);
         const double u = hasard.uniform();
         q.lecture = imposee ? *imposee : (u < 0.5 ? Lecture::Avant : Lecture::Arriere);
-    };
-    const bool demiTour = code == CodeTransfo::SC || code == CodeTransfo::H ||
-                          (code == CodeTransfo::R && listes.rotationEstDemiTour);
-    if (demiTour) {
-        const tiling::LigneDemiTour l = tireLigne(listes.demiTour, hasard);
-        lecture();
-        q.c = l.c;
-        q.angle = 180;
-        lire(q, l.a, l.b);
-    } else if (code == CodeTransfo::R) {
-        const tiling::LigneRotation l = tireLigne(listes.rotation, hasard);
-        lecture();
-        q.c = l.c;
-        q.angle = l.angle;
-        lire(q, l.a, l.b);
-        q.sens = q.lecture == Lecture::Avant ? 1 : 2;
-    } else {
-        // Reflection and translation rows both read [P, Q, a, b].
-        auto tirePQ = [&](const auto &liste) {
-            const auto l = tireLigne(liste, hasard);
-            lecture();
-            q.p = l.p;
-            q.q = l.q;
-            lire(q, l.a, l.b);
-        };
-        if (code == CodeTransfo::SA)
-            tirePQ(listes.symetrie);
-        else
-            tirePQ(listes.translation);
-    }
+        poser(q, ligne);
+    }, tables.table(pavage, code));
     q.consigne = texteConsigne(q);
     return q;
 }

@@ -17,8 +17,6 @@
 // a tiling's answer table, its reading and its instruction text.
 namespace pavage {
 
-using geom::CodeTransfo;
-
 // Forward: the row's first motif is given, its second expected; backward the
 // other way round.
 enum class Lecture { Avant, Arriere };
@@ -45,8 +43,6 @@ struct QuestionPavage {
     QString consigne;
 };
 
-std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
-
 // Fisher–Yates over the program's random source: every order of the list comes
 // with the same chance, which a sort on coin-flip comparisons does not give.
 template <typename T>
@@ -61,12 +57,12 @@ void melanger(std::vector<T> &liste, platform::RandomSource &hasard)
 // Tiling 1 k times, then tiling 2 k times ... (k = nbQuestions / 5), shuffled.
 std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard);
 // The chosen codes in turn, shuffled.
-std::vector<QString> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard);
+std::vector<CodeTransfo> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard);
 
 // Draws a row of tiling `pavage`'s list for `code` by position, removes it from
 // that (possibly shared) list, draws the reading unless it is imposed, and writes
 // the question.
-QuestionPavage tireQuestion(const tiling::ListesPavage &listes, int pavage, CodeTransfo code,
+QuestionPavage tireQuestion(const TablesPavage &tables, int pavage, CodeTransfo code,
                             platform::RandomSource &hasard, std::optional<Lecture> imposee = std::nullopt);
 
 QString texteConsigne(const QuestionPavage &q);

@@ -4,131 +4,124 @@
 
 #include <QJsonArray>
 
-namespace tiling {
+#include <algorithm>
+#include <utility>
+
+namespace pavage {
 namespace {
 
-QJsonArray lignes(int pavage, const char *code)
+constexpr std::array<CodeTransfo, kNombreCodes> kCodes{CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T,
+                                                       CodeTransfo::R, CodeTransfo::H};
+
+std::size_t indice(CodeTransfo code)
 {
-    return donneesPavage(pavage).tables.value(QLatin1String(code)).toArray();
+    return std::size_t(code);
 }
 
-// One table of a tiling, each row of its data file read by `lire`.
-template <class Ligne, class Lire>
-Liste<Ligne> table(int pavage, const char *code, Lire lire)
+// A row as its data file writes it, and back.
+template <class Ligne>
+Ligne lire(const QJsonArray &r);
+template <>
+LigneTranslation lire(const QJsonArray &r)
+{
+    return {r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
+}
+template <>
+LigneSymetrie lire(const QJsonArray &r)
+{
+    return {r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
+}
+template <>
+LigneDemiTour lire(const QJsonArray &r)
+{
+    return {r[0].toString(), r[1].toInt(), r[2].toInt()};
+}
+template <>
+LigneRotation lire(const QJsonArray &r)
+{
+    return {r[0].toString(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+}
+
+QJsonArray json(const LigneTranslation &r) { return {r.p, r.q, r.a, r.b}; }
+QJsonArray json(const LigneSymetrie &r) { return {r.p, r.q, r.a, r.b}; }
+QJsonArray json(const LigneDemiTour &r) { return {r.c, r.a, r.b}; }
+QJsonArray json(const LigneRotation &r) { return {r.c, r.a, r.b, r.angle}; }
+
+QJsonArray json(const Table &table)
+{
+    QJsonArray a;
+    std::visit([&](const auto &liste) {
+        for (const auto &r : *liste)
+            a.append(json(r));
+    }, table);
+    return a;
+}
+
+template <class Ligne>
+Table liste(const QJsonArray &lignes)
 {
     auto l = std::make_shared<std::vector<Ligne>>();
-    for (const QJsonValue &v : lignes(pavage, code))
-        l->push_back(lire(v.toArray()));
+    for (const QJsonValue &v : lignes)
+        l->push_back(lire<Ligne>(v.toArray()));
     return l;
 }
 
-Liste<LigneTranslation> translations(int pavage)
+// The rows of each code are of one kind; a dilation is a half-turn here (ratio -1).
+Table liste(CodeTransfo code, const QJsonArray &lignes)
 {
-    return table<LigneTranslation>(pavage, "T", [](const QJsonArray &r) {
-        return LigneTranslation{r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
-    });
-}
-
-Liste<LigneDemiTour> demiTours(int pavage)
-{
-    return table<LigneDemiTour>(pavage, "SC", [](const QJsonArray &r) {
-        return LigneDemiTour{r[0].toString(), r[1].toInt(), r[2].toInt()};
-    });
-}
-
-Liste<LigneSymetrie> symetries(int pavage)
-{
-    return table<LigneSymetrie>(pavage, "SA", [](const QJsonArray &r) {
-        return LigneSymetrie{r[0].toString(), r[1].toString(), r[2].toInt(), r[3].toInt()};
-    });
-}
-
-Liste<LigneRotation> rotations(int pavage)
-{
-    return table<LigneRotation>(pavage, "R", [](const QJsonArray &r) {
-        return LigneRotation{r[0].toString(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
-    });
-}
-
-QJsonArray json(const std::vector<LigneTranslation> &l)
-{
-    QJsonArray a;
-    for (const auto &r : l)
-        a.append(QJsonArray{r.p, r.q, r.a, r.b});
-    return a;
-}
-
-QJsonArray json(const std::vector<LigneDemiTour> &l)
-{
-    QJsonArray a;
-    for (const auto &r : l)
-        a.append(QJsonArray{r.c, r.a, r.b});
-    return a;
-}
-
-QJsonArray json(const std::vector<LigneSymetrie> &l)
-{
-    QJsonArray a;
-    for (const auto &r : l)
-        a.append(QJsonArray{r.p, r.q, r.a, r.b});
-    return a;
-}
-
-QJsonArray json(const std::vector<LigneRotation> &l)
-{
-    QJsonArray a;
-    for (const auto &r : l)
-        a.append(QJsonArray{r.c, r.a, r.b, r.angle});
-    return a;
+    switch (code) {
+    case CodeTransfo::T: return liste<LigneTranslation>(lignes);
+    case CodeTransfo::SA: return liste<LigneSymetrie>(lignes);
+    case CodeTransfo::R: return liste<LigneRotation>(lignes);
+    case CodeTransfo::SC:
+    case CodeTransfo::H: break;
+    }
+    return liste<LigneDemiTour>(lignes);
 }
 
 } // namespace
 
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte)
+{
+    for (CodeTransfo c : kCodes)
+        if (geom::texteCode(c) == texte)
+            return c;
+    return std::nullopt;
+}
+
+const Table &TablesPavage::table(int pavage, CodeTransfo code) const
+{
+    return tables_[std::size_t(std::clamp(pavage, 1, kNombrePavages) - 1)][indice(code)];
+}
+
+Table &TablesPavage::place(int pavage, CodeTransfo code)
+{
+    return const_cast<Table &>(std::as_const(*this).table(pavage, code));
+}
+
 TablesPavage construireTables()
 {
     TablesPavage t;
-    t.arrayPav01_T = translations(1);
-    t.arrayPav01_SC = demiTours(1);
-    t.arrayPav01_SA = symetries(1);
-    t.arrayPav01_R = t.arrayPav01_SC;
-    t.arrayPav01_H = t.arrayPav01_SC;
-
-    t.arrayPav02_T = translations(2);
-    t.arrayPav02_SC = demiTours(2);
-    t.arrayPav02_SA = symetries(2);
-    t.arrayPav02_R = rotations(2);
-    t.arrayPav02_H = t.arrayPav02_SC;
-
-    t.arrayPav03_T = translations(3);
-    t.arrayPav03_SC = demiTours(3);
-    t.arrayPav03_SA = symetries(3);
-    t.arrayPav03_R = rotations(3);
-    t.arrayPav03_H = t.arrayPav03_SC;
-
-    t.arrayPav04_T = translations(4);
-    t.arrayPav04_SC = demiTours(4);
-    t.arrayPav04_SA = symetries(4);
-    t.arrayPav04_R = rotations(4);
-    t.arrayPav04_H = t.arrayPav04_SC;
-
-    t.arrayPav05_T = translations(5);
-    t.arrayPav05_SC = demiTours(5);
-    t.arrayPav05_SA = symetries(5);
-    t.arrayPav05_R = rotations(5);
-    t.arrayPav05_H = t.arrayPav05_SC;
+    for (int k = 1; k <= kNombrePavages; ++k) {
+        const QJsonObject &donnees = donneesPavage(k).tables;
+        // The lists of their own first, then the codes that take another's list.
+        for (CodeTransfo c : kCodes)
+            if (const QJsonValue v = donnees.value(geom::texteCode(c)); !v.isString())
+                t.place(k, c) = liste(c, v.toArray());
+        for (CodeTransfo c : kCodes)
+            if (const QJsonValue v = donnees.value(geom::texteCode(c)); v.isString())
+                t.place(k, c) = t.place(k, codeDepuisTexte(v.toString()).value_or(CodeTransfo::SC));
+    }
     return t;
 }
 
 ListesPavage listes(const TablesPavage &t, int pavage)
 {
-    switch (pavage) {
-    case 1: return {t.arrayPav01_T, t.arrayPav01_SC, t.arrayPav01_SA, {}, true};
-    case 2: return {t.arrayPav02_T, t.arrayPav02_SC, t.arrayPav02_SA, t.arrayPav02_R, false};
-    case 3: return {t.arrayPav03_T, t.arrayPav03_SC, t.arrayPav03_SA, t.arrayPav03_R, false};
-    case 4: return {t.arrayPav04_T, t.arrayPav04_SC, t.arrayPav04_SA, t.arrayPav04_R, false};
-    case 5: return {t.arrayPav05_T, t.arrayPav05_SC, t.arrayPav05_SA, t.arrayPav05_R, false};
-    default: return {};
-    }
+    const auto *rotation = std::get_if<Liste<LigneRotation>>(&t.table(pavage, CodeTransfo::R));
+    return {std::get<Liste<LigneTranslation>>(t.table(pavage, CodeTransfo::T)),
+            std::get<Liste<LigneDemiTour>>(t.table(pavage, CodeTransfo::SC)),
+            std::get<Liste<LigneSymetrie>>(t.table(pavage, CodeTransfo::SA)),
+            rotation ? *rotation : nullptr, !rotation};
 }
 
 QJsonObject inspection(int pavage)
@@ -146,17 +139,12 @@ QJsonObject inspection(int pavage)
         points.append(QJsonObject{{QStringLiteral("letter"), p.lettre},
                                   {QStringLiteral("x"), p.position.x()},
                                   {QStringLiteral("y"), p.position.y()}});
-    const ListesPavage l = listes(construireTables(), pavage);
+    const TablesPavage t = construireTables();
     QJsonObject tables;
-    if (l.translation) {
-        tables[QStringLiteral("T")] = json(*l.translation);
-        tables[QStringLiteral("SC")] = json(*l.demiTour);
-        tables[QStringLiteral("SA")] = json(*l.symetrie);
-        tables[QStringLiteral("R")] = l.rotationEstDemiTour ? json(*l.demiTour) : json(*l.rotation);
-        tables[QStringLiteral("H")] = json(*l.demiTour);
-    }
+    for (CodeTransfo c : kCodes)
+        tables[geom::texteCode(c)] = json(t.table(pavage, c));
     return {{QStringLiteral("motifs"), motifs}, {QStringLiteral("points"), points},
             {QStringLiteral("tables"), tables}};
 }
 
-} // namespace tiling
+} // namespace pavage

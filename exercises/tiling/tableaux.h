@@ -1,11 +1,19 @@
 #pragma once
+#include "exercises/tiling/pavagedonnees.h"
+#include "geom/transformation.h"
+
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
-namespace tiling {
+namespace pavage {
+
+using geom::CodeTransfo;
 
 // [P, Q, a, b]: the translation that maps P onto Q maps motif a onto motif b.
 struct LigneTranslation {
@@ -39,48 +47,34 @@ struct LigneRotation {
 template <typename Ligne>
 using Liste = std::shared_ptr<std::vector<Ligne>>;
 
-// The answer tables of the five tilings. A question removes the row it used, so
-// the lists are shared where one list serves several codes: in tiling 1 the
-// half-turn list is also the rotation and the dilation table, in the others the
-// half-turn list is also the dilation table.
-struct TablesPavage {
-    Liste<LigneTranslation> arrayPav01_T;
-    Liste<LigneDemiTour> arrayPav01_SC;
-    Liste<LigneSymetrie> arrayPav01_SA;
-    Liste<LigneDemiTour> arrayPav01_R;
-    Liste<LigneDemiTour> arrayPav01_H;
+// One answer table: the list of one tiling for one code, of that code's rows.
+using Table = std::variant<Liste<LigneTranslation>, Liste<LigneDemiTour>, Liste<LigneSymetrie>, Liste<LigneRotation>>;
 
-    Liste<LigneTranslation> arrayPav02_T;
-    Liste<LigneDemiTour> arrayPav02_SC;
-    Liste<LigneSymetrie> arrayPav02_SA;
-    Liste<LigneRotation> arrayPav02_R;
-    Liste<LigneDemiTour> arrayPav02_H;
+inline constexpr int kNombreCodes = 5;
 
-    Liste<LigneTranslation> arrayPav03_T;
-    Liste<LigneDemiTour> arrayPav03_SC;
-    Liste<LigneSymetrie> arrayPav03_SA;
-    Liste<LigneRotation> arrayPav03_R;
-    Liste<LigneDemiTour> arrayPav03_H;
+// "SA", "SC", "T", "R", "H" read back as their code.
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
 
-    Liste<LigneTranslation> arrayPav04_T;
-    Liste<LigneDemiTour> arrayPav04_SC;
-    Liste<LigneSymetrie> arrayPav04_SA;
-    Liste<LigneRotation> arrayPav04_R;
-    Liste<LigneDemiTour> arrayPav04_H;
+// The answer tables of the five tilings, by tiling (1 to 5) and code. A question
+// removes the row it used, so one list serves every code that shares it: in tiling
+// 1 the half-turn list is also the rotation and the dilation table, in the others
+// the half-turn list is also the dilation table.
+class TablesPavage {
+public:
+    const Table &table(int pavage, CodeTransfo code) const;
 
-    Liste<LigneTranslation> arrayPav05_T;
-    Liste<LigneDemiTour> arrayPav05_SC;
-    Liste<LigneSymetrie> arrayPav05_SA;
-    Liste<LigneRotation> arrayPav05_R;
-    Liste<LigneDemiTour> arrayPav05_H;
+private:
+    friend TablesPavage construireTables();
+    Table &place(int pavage, CodeTransfo code);
+    std::array<std::array<Table, kNombreCodes>, kNombrePavages> tables_;
 };
 
-// Every table built anew, full, from the tilings' data: translation, half-turn
-// and reflection tables first, then the rotation table, then the dilation table.
+// Every table built anew, full, from the tilings' data files, where a table
+// written as another code's name is that code's list itself.
 TablesPavage construireTables();
 
-// One tiling's own lists, by tiling number 1 to 5 (tiling 1's rotation rows are
-// its half-turn list, so `rotation` is empty there and `rotationEstDemiTour` set).
+// One tiling's lists by kind of row (tiling 1's rotation rows are its half-turn
+// list, so `rotation` is null there and `rotationEstDemiTour` set).
 struct ListesPavage {
     Liste<LigneTranslation> translation;
     Liste<LigneDemiTour> demiTour;
@@ -95,4 +89,4 @@ ListesPavage listes(const TablesPavage &tables, int pavage);
 //  "tables": {"T", "SC", "SA", "R", "H"}}, the tables as freshly built.
 QJsonObject inspection(int pavage);
 
-} // namespace tiling
+} // namespace pavage

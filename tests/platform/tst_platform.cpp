@@ -47,6 +47,7 @@ private slots:
     void removeTintRestoresArtwork();
     void frameTickerRunsOnTheClock();
     void symbolPartsStatesAndClicks();
+    void untintFadesBackToTheArtwork();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -221,6 +222,53 @@ void TestPlatform::symbolPartsStatesAndClicks()
     scene.render(&p, QRectF(0, 0, 100, 40), QRectF(-50, -20, 100, 40));
     p.end();
     QCOMPARE(img.pixelColor(20, 20).rgb() & 0xFFFFFF, QRgb(0xFF0000));
+}
+
+void TestPlatform::untintFadesBackToTheArtwork()
+{
+    // A pupil moving the choice from one motif to the next: the first fades back to
+    // its own colours, and touching it again during the fade tints it once more.
+    ManualClock clock;
+    QGraphicsScene scene;
+    auto *c = new Carre;
+    scene.addItem(c);
+    Tween(c, 0.4).tint(QColor(0x78CED2)).start();
+    clock.advance(400);
+    auto *e = qobject_cast<TintShadowEffect *>(c->graphicsEffect());
+    QVERIFY(e);
+    Tween(c, 0.4).untint().start();
+    clock.advance(200);
+    QVERIFY2(e->tintStrength() > 0.1 && e->tintStrength() < 0.9, qPrintable(QString::number(e->tintStrength())));
+    QCOMPARE(e->tintColor(), QColor(0x78CED2));
+    clock.advance(300);
+    QCOMPARE(e->tintStrength(), 0.0);
+    QCOMPARE(rendre(scene).pixelColor(10, 10).rgb() & 0xFFFFFF, QRgb(0xFF0000));
+    QVERIFY(!isTweening(c));
+
+    Tween(c, 0.4).tint(QColor(0x78CED2)).start();
+    clock.advance(400);
+    Tween(c, 0.4).untint().start();
+    clock.advance(100);
+    Tween(c, 0.4).tint(QColor(0xEF653B)).start();
+    clock.advance(500);
+    QCOMPARE(e->tintStrength(), 1.0);
+    QCOMPARE(e->tintColor(), QColor(0xEF653B));
+
+    // Untinted while its colour still turns to green: the colour stays where it
+    // was, it does not go on to green as it fades.
+    Tween(c, 0.4).tint(QColor(0x7BDC8A)).start();
+    clock.advance(100);
+    Tween(c, 0.4).untint().start();
+    clock.advance(500);
+    QCOMPARE(e->tintStrength(), 0.0);
+    QVERIFY(e->tintColor() != QColor(0x7BDC8A));
+
+    // Nothing to untint: no tween, and no effect put on the object.
+    auto *d = new Carre;
+    scene.addItem(d);
+    QVERIFY(!Tween(d, 0.4).untint().start());
+    QVERIFY(!d->graphicsEffect());
+    QVERIFY(!isTweening(d));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -26,8 +26,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <variant>
 
-using namespace tiling;
+using namespace pavage;
 
 namespace {
 
@@ -180,6 +181,17 @@ struct Compte {
     int total = 0;
     int identiques = 0;  // rows whose two motifs are equal
 };
+
+// Which list a table is, whatever its rows, and how many rows it holds.
+const void *adresse(const TablesPavage &t, int k, CodeTransfo c)
+{
+    return std::visit([](const auto &l) -> const void * { return l.get(); }, t.table(k, c));
+}
+
+std::size_t taille(const TablesPavage &t, int k, CodeTransfo c)
+{
+    return std::visit([](const auto &l) { return l->size(); }, t.table(k, c));
+}
 
 } // namespace
 
@@ -352,23 +364,27 @@ void TestTiling::comptes()
 void TestTiling::listesPartagees()
 {
     TablesPavage t = construireTables();
-    QCOMPARE(t.arrayPav01_R.get(), t.arrayPav01_SC.get());
-    QCOMPARE(t.arrayPav01_H.get(), t.arrayPav01_SC.get());
-    QCOMPARE(t.arrayPav02_H.get(), t.arrayPav02_SC.get());
-    QCOMPARE(t.arrayPav03_H.get(), t.arrayPav03_SC.get());
-    QCOMPARE(t.arrayPav04_H.get(), t.arrayPav04_SC.get());
-    QCOMPARE(t.arrayPav05_H.get(), t.arrayPav05_SC.get());
-    QVERIFY(static_cast<void *>(t.arrayPav04_R.get()) != static_cast<void *>(t.arrayPav04_SC.get()));
+    using C = CodeTransfo;
+    QCOMPARE(adresse(t, 1, C::R), adresse(t, 1, C::SC));
+    QCOMPARE(adresse(t, 1, C::H), adresse(t, 1, C::SC));
+    QCOMPARE(adresse(t, 2, C::H), adresse(t, 2, C::SC));
+    QCOMPARE(adresse(t, 3, C::H), adresse(t, 3, C::SC));
+    QCOMPARE(adresse(t, 4, C::H), adresse(t, 4, C::SC));
+    QCOMPARE(adresse(t, 5, C::H), adresse(t, 5, C::SC));
+    QVERIFY(adresse(t, 4, C::R) != adresse(t, 4, C::SC));
 
-    const auto premiere = t.arrayPav01_SC->front();
-    t.arrayPav01_SC->erase(t.arrayPav01_SC->begin());
-    QVERIFY(t.arrayPav01_R->empty() || t.arrayPav01_R->front() != premiere);
-    QCOMPARE(t.arrayPav01_H->size(), size_t(12));
+    const Liste<LigneDemiTour> sc = listes(t, 1).demiTour;
+    const auto premiere = sc->front();
+    sc->erase(sc->begin());
+    const auto *r = std::get_if<Liste<LigneDemiTour>>(&t.table(1, C::R));
+    QVERIFY(r);
+    QVERIFY((*r)->empty() || (*r)->front() != premiere);
+    QCOMPARE(taille(t, 1, C::H), size_t(12));
 
     // Building again gives full lists, independent of the used ones.
     const TablesPavage neuves = construireTables();
-    QCOMPARE(neuves.arrayPav01_SC->size(), size_t(13));
-    QVERIFY(neuves.arrayPav01_SC.get() != t.arrayPav01_SC.get());
+    QCOMPARE(taille(neuves, 1, C::SC), size_t(13));
+    QVERIFY(adresse(neuves, 1, C::SC) != adresse(t, 1, C::SC));
 }
 
 void TestTiling::lectureUnique_data()
@@ -405,9 +421,11 @@ void TestTiling::lectureUnique()
 // The particular rows the exercise relies on.
 void TestTiling::formesParticulieres()
 {
-    const TablesPavage t = construireTables();
+    const TablesPavage tables = construireTables();
+    const ListesPavage t1 = listes(tables, 1), t2 = listes(tables, 2), t3 = listes(tables, 3),
+                       t4 = listes(tables, 4), t5 = listes(tables, 5);
     // The only self images among half-turns: motif 7 about G, motif 15 about F.
-    for (const auto &[liste, c, n] : {std::tuple{t.arrayPav01_SC, "G", 7}, std::tuple{t.arrayPav03_SC, "F", 15}}) {
+    for (const auto &[liste, c, n] : {std::tuple{t1.demiTour, "G", 7}, std::tuple{t3.demiTour, "F", 15}}) {
         int vus = 0;
         for (const LigneDemiTour &r : *liste)
             if (r.a == r.b) {
@@ -418,26 +436,26 @@ void TestTiling::formesParticulieres()
         QCOMPARE(vus, 1);
     }
     // Tiling 2: about E and G each quarter turn also read back as 270; about B, 90 only.
-    for (const LigneRotation &r : *t.arrayPav02_R) {
+    for (const LigneRotation &r : *t2.rotation) {
         if (r.c == QLatin1String("B")) {
             QCOMPARE(r.angle, 90);
             continue;
         }
         QVERIFY(r.angle == 90 || r.angle == 270);
         const LigneRotation inverse{r.c, r.b, r.a, 360 - r.angle};
-        QVERIFY(std::find(t.arrayPav02_R->begin(), t.arrayPav02_R->end(), inverse) != t.arrayPav02_R->end());
+        QVERIFY(std::find(t2.rotation->begin(), t2.rotation->end(), inverse) != t2.rotation->end());
     }
     // Tiling 4: each half-turn pair in both orders, the rotation table the same rows at 180.
-    QCOMPARE(t.arrayPav04_R->size(), t.arrayPav04_SC->size());
-    for (size_t i = 0; i < t.arrayPav04_SC->size(); ++i) {
-        const LigneDemiTour &r = (*t.arrayPav04_SC)[i];
-        QVERIFY(std::find(t.arrayPav04_SC->begin(), t.arrayPav04_SC->end(), LigneDemiTour{r.c, r.b, r.a})
-                != t.arrayPav04_SC->end());
-        QCOMPARE((*t.arrayPav04_R)[i], (LigneRotation{r.c, r.a, r.b, 180}));
+    QCOMPARE(t4.rotation->size(), t4.demiTour->size());
+    for (size_t i = 0; i < t4.demiTour->size(); ++i) {
+        const LigneDemiTour &r = (*t4.demiTour)[i];
+        QVERIFY(std::find(t4.demiTour->begin(), t4.demiTour->end(), LigneDemiTour{r.c, r.b, r.a})
+                != t4.demiTour->end());
+        QCOMPARE((*t4.rotation)[i], (LigneRotation{r.c, r.a, r.b, 180}));
     }
     // Tilings 3 and 5: a 120 degree row about a centre with 60 degree rows agrees
     // with two 60 degree steps, and at least one such chain is listed.
-    for (const auto &liste : {t.arrayPav03_R, t.arrayPav05_R}) {
+    for (const auto &liste : {t3.rotation, t5.rotation}) {
         std::map<QString, std::map<int, int>> soixante;
         for (const LigneRotation &r : *liste)
             if (r.angle == 60)

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <variant>
 
 using pavage::CodeTransfo;
 using pavage::ExercicePavage;
@@ -44,7 +45,7 @@ constexpr QRgb kTurquoise = 0x78CED2, kVert = 0x7BDC8A, kRougeOrange = 0xEF653B;
 
 QPointF point(int k, const QString &lettre)
 {
-    const tiling::PointDonnees *p = tiling::donneesPavage(k).point(lettre);
+    const pavage::PointDonnees *p = pavage::donneesPavage(k).point(lettre);
     return p ? p->position : QPointF(qQNaN(), qQNaN());
 }
 
@@ -128,12 +129,12 @@ QPointF image(int k, const Lu &l, QPointF m)
 // The motif whose corners are the images of the given motif's corners.
 int motifImage(int k, const Lu &l)
 {
-    const tiling::DonneesPavage &d = tiling::donneesPavage(k);
-    const tiling::MotifDonnees *donne = d.motif(l.donne);
+    const pavage::DonneesPavage &d = pavage::donneesPavage(k);
+    const pavage::MotifDonnees *donne = d.motif(l.donne);
     if (!donne)
         return 0;
     int trouve = 0;
-    for (const tiling::MotifDonnees &m : d.motifs) {
+    for (const pavage::MotifDonnees &m : d.motifs) {
         if (m.polygone.size() != donne->polygone.size())
             continue;
         const bool couvre = std::all_of(donne->polygone.begin(), donne->polygone.end(), [&](QPointF s) {
@@ -153,7 +154,7 @@ int motifImage(int k, const Lu &l)
 // A point well inside motif n, where a finger would touch it.
 QPointF interieur(int k, int n)
 {
-    const tiling::MotifDonnees *m = tiling::donneesPavage(k).motif(n);
+    const pavage::MotifDonnees *m = pavage::donneesPavage(k).motif(n);
     if (!m)
         return {};
     if (m->polygone.containsPoint(m->etiquette, Qt::OddEvenFill))
@@ -166,7 +167,7 @@ QPointF interieur(int k, int n)
 
 int motifSous(int k, QPointF p)
 {
-    for (const tiling::MotifDonnees &m : tiling::donneesPavage(k).motifs)
+    for (const pavage::MotifDonnees &m : pavage::donneesPavage(k).motifs)
         if (m.polygone.containsPoint(p, Qt::OddEvenFill))
             return m.numero;
     return 0;
@@ -187,10 +188,10 @@ struct Programme : essai::Programme {
     }
     ExercicePavage &exercice() const { return *dynamic_cast<ExercicePavage *>(app.cadre()->exercice()); }
     // The container as the screen holds it, found in the tiling area.
-    tiling::Pavage *pavages() const
+    pavage::Pavage *pavages() const
     {
         for (QGraphicsItem *i : cadre().zonePavage()->childItems())
-            if (auto *p = dynamic_cast<tiling::Pavage *>(i))
+            if (auto *p = dynamic_cast<pavage::Pavage *>(i))
                 return p;
         return nullptr;
     }
@@ -277,17 +278,18 @@ void TestTilingEx::plans()
     QFETCH(QStringList, codes);
     QFETCH(QList<int>, parCode);
     std::set<std::vector<int>> ordresPavages;
-    std::set<std::vector<QString>> ordresCodes;
+    std::set<std::vector<CodeTransfo>> ordresCodes;
     for (std::uint64_t graine = 1; graine <= 12; ++graine) {
         platform::RandomSource h(graine);
         const std::vector<int> pav = pavage::planPavages(nb, h);
-        const std::vector<QString> tr = pavage::planTransfos(nb, codes, h);
+        const std::vector<CodeTransfo> tr = pavage::planTransfos(nb, codes, h);
         QCOMPARE(int(pav.size()), nb);
         QCOMPARE(int(tr.size()), nb);
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(int(std::count(pav.begin(), pav.end(), k)), nb / 5);
         for (int i = 0; i < codes.size(); ++i)
-            QCOMPARE(int(std::count(tr.begin(), tr.end(), codes[i])), parCode[i]);
+            QCOMPARE(int(std::count_if(tr.begin(), tr.end(), [&](CodeTransfo c) { return geom::texteCode(c) == codes[i]; })),
+                     parCode[i]);
         ordresPavages.insert(pav);
         ordresCodes.insert(tr);
     }
@@ -331,8 +333,8 @@ void TestTilingEx::melangeUniforme()
             for (int k : pavage::planPavages(nb, h))
                 plan << QString::number(k);
         else
-            for (const QString &c : pavage::planTransfos(nb, codes, h))
-                plan << c;
+            for (CodeTransfo c : pavage::planTransfos(nb, codes, h))
+                plan << geom::texteCode(c);
         QCOMPARE(plan.size(), nb);
         for (int i = 0; i < nb; ++i)
             ++vus.at(plan[i])[std::size_t(i)];
@@ -361,16 +363,16 @@ void TestTilingEx::listesAVingtQuestions()
     QFETCH(QString, code);
     Programme p(41);
     p.ouvrir(20, {code});
-    const tiling::TablesPavage pleines = tiling::construireTables();
+    const pavage::TablesPavage pleines = pavage::construireTables();
     for (int k = 1; k <= 20; ++k) {
         p.toucherMotif(p.exercice().solution());
         p.valider();
         p.continuer();
     }
     QVERIFY(p.cadre().bilan());
-    const tiling::TablesPavage &t = p.exercice().tables();
+    const pavage::TablesPavage &t = p.exercice().tables();
     for (int k = 1; k <= 5; ++k) {
-        const tiling::ListesPavage avant = tiling::listes(pleines, k), apres = tiling::listes(t, k);
+        const pavage::ListesPavage avant = pavage::listes(pleines, k), apres = pavage::listes(t, k);
         auto perte = [](const auto &a, const auto &b) { return int(a->size() - b->size()); };
         const std::map<QString, int> attendu{
             {"T", code == "T" ? 4 : 0},
@@ -388,9 +390,10 @@ void TestTilingEx::listesAVingtQuestions()
         QVERIFY(!apres.translation->empty() && !apres.symetrie->empty() && !apres.demiTour->empty());
     }
     // The names that share a list lose its rows together.
-    QCOMPARE(t.arrayPav01_R->size(), t.arrayPav01_SC->size());
-    QCOMPARE(t.arrayPav01_H->size(), t.arrayPav01_SC->size());
-    QCOMPARE(t.arrayPav03_H->size(), t.arrayPav03_SC->size());
+    auto taille = [&](int k, CodeTransfo c) { return std::visit([](const auto &l) { return l->size(); }, t.table(k, c)); };
+    QCOMPARE(taille(1, CodeTransfo::R), taille(1, CodeTransfo::SC));
+    QCOMPARE(taille(1, CodeTransfo::H), taille(1, CodeTransfo::SC));
+    QCOMPARE(taille(3, CodeTransfo::H), taille(3, CodeTransfo::SC));
 }
 
 void TestTilingEx::jugeIndependant_data()
@@ -504,11 +507,11 @@ void TestTilingEx::lectures()
     Programme p(3);
     p.ouvrir(5, kCodes);
     ExercicePavage &e = p.exercice();
-    const tiling::ListesPavage apres = tiling::listes(e.tables(), pav);
-    const std::vector<tiling::LigneTranslation> t0 = *apres.translation;
-    const std::vector<tiling::LigneSymetrie> s0 = *apres.symetrie;
-    const std::vector<tiling::LigneDemiTour> d0 = *apres.demiTour;
-    const std::vector<tiling::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<tiling::LigneRotation>{};
+    const pavage::ListesPavage apres = pavage::listes(e.tables(), pav);
+    const std::vector<pavage::LigneTranslation> t0 = *apres.translation;
+    const std::vector<pavage::LigneSymetrie> s0 = *apres.symetrie;
+    const std::vector<pavage::LigneDemiTour> d0 = *apres.demiTour;
+    const std::vector<pavage::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<pavage::LigneRotation>{};
     e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
     const QString texte = p.cadre().texteConsigne();
     const QString debut = QStringLiteral("Toucher l'image du motif ");
