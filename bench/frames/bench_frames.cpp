@@ -207,7 +207,7 @@ private:
             const bool juste = k % 2 == 0;
             const QString q = QStringLiteral("q%1 %2: ").arg(k).arg(juste ? "right" : "wrong");
             auto *ex = dynamic_cast<pavage::ExercicePavage *>(cadre()->exercice());
-            tiling::DessinPavage *d = ex ? ex->pavages()->dessin() : nullptr;
+            pavage::DessinPavage *d = ex ? ex->pavages()->dessin() : nullptr;
             if (!d) {
                 std::printf("warning: no tiling on screen\n");
                 return;
@@ -224,7 +224,7 @@ private:
     }
 
     // A point inside the motif's outline (its bounding box's centre may lie outside).
-    static QPointF dansMotif(const tiling::Motif *m)
+    static QPointF dansMotif(const pavage::Motif *m)
     {
         const QPainterPath forme = m->shape();
         const QRectF r = forme.boundingRect();
