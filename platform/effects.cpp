@@ -12,28 +12,66 @@ namespace {
 
 constexpr double kShadowAngle = M_PI / 4; // the shadow falls down and to the right
 
-void boxBlurLine(uchar *line, int count, int stride, int radius, std::vector<int> &buffer)
-{
-    buffer.resize(std::size_t(count) * 4);
-    for (int i = 0; i < count; ++i)
-        for (int c = 0; c < 4; ++c)
-            buffer[std::size_t(i) * 4 + c] = line[std::size_t(i) * stride + c];
-    const int window = 2 * radius + 1;
-    for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            if (i >= 0 && i < count)
-                sum += buffer[std::size_t(i) * 4 + c];
-        for (int i = 0; i < count; ++i) {
-            line[std::size_t(i) * stride + c] = uchar(sum / window);
-            const int out = i - radius, in = i + radius + 1;
-            if (out >= 0)
-                sum -= buffer[std::size_t(out) * 4 + c];
-            if (in < count)
-                sum += buffer[std::size_t(in) * 4 + c];
-        }
+// One channel of the image as a plane of bytes, so that every pass reads memory in
+// order: the window slides along each row, then down all columns at once with one
+// running sum per column. Outside the image counts as zero.
+class Plane {
+public:
+    Plane(int w, int h) : w_(w), h_(h), bytes_(std::size_t(w) * h), spare_(bytes_.size()) {}
+
+    uchar *data() { return bytes_.data(); }
+    const std::vector<uchar> &bytes() const { return bytes_; }
+
+    void blur(int radius, const std::vector<uchar> &divide)
+    {
+        blurRows(radius, divide);
+        blurColumns(radius, divide);
     }
-}
+
+private:
+    void blurRows(int radius, const std::vector<uchar> &divide)
+    {
+        for (int y = 0; y < h_; ++y) {
+            const uchar *in = bytes_.data() + std::size_t(y) * w_;
+            uchar *out = spare_.data() + std::size_t(y) * w_;
+            int sum = 0;
+            for (int i = 0; i <= radius && i < w_; ++i)
+                sum += in[i];
+            for (int i = 0; i < w_; ++i) {
+                out[i] = divide[std::size_t(sum)];
+                if (i - radius >= 0)
+                    sum -= in[i - radius];
+                if (i + radius + 1 < w_)
+                    sum += in[i + radius + 1];
+            }
+        }
+        bytes_.swap(spare_);
+    }
+
+    void blurColumns(int radius, const std::vector<uchar> &divide)
+    {
+        std::vector<int> sums(std::size_t(w_), 0);
+        auto row = [&](int y) { return bytes_.data() + std::size_t(y) * w_; };
+        for (int y = 0; y <= radius && y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                sums[std::size_t(x)] += row(y)[x];
+        for (int y = 0; y < h_; ++y) {
+            uchar *out = spare_.data() + std::size_t(y) * w_;
+            for (int x = 0; x < w_; ++x)
+                out[x] = divide[std::size_t(sums[std::size_t(x)])];
+            if (y - radius >= 0)
+                for (int x = 0; x < w_; ++x)
+                    sums[std::size_t(x)] -= row(y - radius)[x];
+            if (y + radius + 1 < h_)
+                for (int x = 0; x < w_; ++x)
+                    sums[std::size_t(x)] += row(y + radius + 1)[x];
+        }
+        bytes_.swap(spare_);
+    }
+
+    int w_, h_;
+    std::vector<uchar> bytes_, spare_;
+};
 
 } // namespace
 
@@ -43,15 +81,53 @@ void blurImage(QImage &image, int radius)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::vector<int> buffer;
     const int w = image.width(), h = image.height();
     const int bpl = image.bytesPerLine();
     uchar *bits = image.bits();
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            boxBlurLine(bits + std::size_t(y) * bpl, w, 4, radius, buffer);
-        for (int x = 0; x < w; ++x)
-            boxBlurLine(bits + std::size_t(x) * 4, h, bpl, radius, buffer);
+
+    // sum / window for every sum a window can hold, rather than a division a byte.
+    const int window = 2 * radius + 1;
+    std::vector<uchar> divide(std::size_t(255 * window + 1));
+    for (std::size_t s = 0; s < divide.size(); ++s)
+        divide[s] = uchar(int(s) / window);
+
+    // A shadow is one colour times the opacity, so its colour channels are mostly
+    // zero (black) or copies of another channel: those are blurred once, or not at all.
+    std::vector<Plane> planes;
+    int from[4]; // the plane each channel is read back from, -1 for all zero
+    for (int c = 0; c < 4; ++c) {
+        Plane plane(w, h);
+        uchar any = 0;
+        for (int y = 0; y < h; ++y) {
+            const uchar *line = bits + std::size_t(y) * bpl + c;
+            uchar *out = plane.data() + std::size_t(y) * w;
+            for (int x = 0; x < w; ++x) {
+                out[x] = line[std::size_t(x) * 4];
+                any |= out[x];
+            }
+        }
+        from[c] = -1;
+        if (!any)
+            continue;
+        for (std::size_t p = 0; p < planes.size() && from[c] < 0; ++p)
+            if (planes[p].bytes() == plane.bytes())
+                from[c] = int(p);
+        if (from[c] < 0) {
+            from[c] = int(planes.size());
+            planes.push_back(std::move(plane));
+        }
+    }
+    for (Plane &plane : planes)
+        for (int pass = 0; pass < 3; ++pass)
+            plane.blur(radius, divide);
+
+    for (int c = 0; c < 4; ++c) {
+        const uchar *in = from[c] < 0 ? nullptr : planes[std::size_t(from[c])].data();
+        for (int y = 0; y < h; ++y) {
+            uchar *line = bits + std::size_t(y) * bpl + c;
+            for (int x = 0; x < w; ++x)
+                line[std::size_t(x) * 4] = in ? in[std::size_t(y) * w + x] : 0;
+        }
     }
 }
 

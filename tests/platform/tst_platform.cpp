@@ -47,6 +47,8 @@ private slots:
     void removeTintRestoresArtwork();
     void frameTickerRunsOnTheClock();
     void symbolPartsStatesAndClicks();
+    void blurMatchesPlainBoxBlur_data();
+    void blurMatchesPlainBoxBlur();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -221,6 +223,65 @@ void TestPlatform::symbolPartsStatesAndClicks()
     scene.render(&p, QRectF(0, 0, 100, 40), QRectF(-50, -20, 100, 40));
     p.end();
     QCOMPARE(img.pixelColor(20, 20).rgb() & 0xFFFFFF, QRgb(0xFF0000));
+}
+
+namespace {
+
+// The plain three-pass box blur, one channel and one pixel at a time, to hold the
+// fast one to: each pass averages 2r+1 neighbours along rows then along columns,
+// rounding down, with zero outside the image.
+QImage blurTemoin(const QImage &source, int r)
+{
+    QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width(), h = img.height();
+    auto octet = [&](int x, int y, int c) -> uchar & { return img.scanLine(y)[x * 4 + c]; };
+    for (int passe = 0; passe < 3; ++passe) {
+        for (int sens = 0; sens < 2; ++sens) {
+            const QImage avant = img.copy();
+            auto lu = [&](int x, int y, int c) {
+                return x < 0 || y < 0 || x >= w || y >= h ? 0 : int(avant.constScanLine(y)[x * 4 + c]);
+            };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 4; ++c) {
+                        int somme = 0;
+                        for (int k = -r; k <= r; ++k)
+                            somme += sens == 0 ? lu(x + k, y, c) : lu(x, y + k, c);
+                        octet(x, y, c) = uchar(somme / (2 * r + 1));
+                    }
+        }
+    }
+    return img;
+}
+
+} // namespace
+
+void TestPlatform::blurMatchesPlainBoxBlur_data()
+{
+    QTest::addColumn<QColor>("haut");
+    QTest::addColumn<QColor>("bas");
+    QTest::addColumn<int>("rayon");
+    QTest::newRow("ombre noire") << QColor(0, 0, 0) << QColor(0, 0, 0) << 6;
+    QTest::newRow("bleu opaque et translucide") << QColor(0, 0, 255) << QColor(0, 0, 255, 128) << 1;
+    QTest::newRow("rouge sur bleu") << QColor(255, 0, 0) << QColor(0, 0, 255, 128) << 3;
+    QTest::newRow("couleurs quelconques") << QColor(200, 120, 40, 180) << QColor(30, 60, 90) << 2;
+    QTest::newRow("rayon plus grand que l'image") << QColor(255, 255, 255) << QColor(90, 0, 90, 200) << 30;
+}
+
+void TestPlatform::blurMatchesPlainBoxBlur()
+{
+    QFETCH(QColor, haut);
+    QFETCH(QColor, bas);
+    QFETCH(int, rayon);
+    QImage img(37, 29, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(QRect(8, 6, 20, 8), haut);
+    p.fillRect(QRect(3, 14, 25, 9), bas);
+    p.end();
+    const QImage attendu = blurTemoin(img, rayon);
+    blurImage(img, rayon);
+    QCOMPARE(img, attendu);
 }
 
 QTEST_MAIN(TestPlatform)
