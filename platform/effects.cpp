@@ -142,12 +142,55 @@ TintShadowEffect *TintShadowEffect::of(QGraphicsItem *item)
     return e;
 }
 
-void TintShadowEffect::setTintColor(const QColor &c) { tintColor_ = c; update(); }
-void TintShadowEffect::setTintStrength(qreal s) { tintStrength_ = qBound(0.0, s, 1.0); update(); }
-void TintShadowEffect::setShadowColor(const QColor &c) { shadowColor_ = c; update(); }
-void TintShadowEffect::setShadowOpacity(qreal o) { shadowOpacity_ = qBound(0.0, o, 1.0); updateBoundingRect(); }
-void TintShadowEffect::setShadowBlur(qreal b) { shadowBlur_ = qMax(0.0, b); updateBoundingRect(); }
-void TintShadowEffect::setShadowDistance(qreal d) { shadowDistance_ = qMax(0.0, d); updateBoundingRect(); }
+// A setter that changes nothing repaints nothing: a new bounding rect would make Qt
+// draw the source anew, and the shadow with it.
+void TintShadowEffect::setTintColor(const QColor &c)
+{
+    if (c != tintColor_) {
+        tintColor_ = c;
+        update();
+    }
+}
+
+void TintShadowEffect::setTintStrength(qreal s)
+{
+    if (s = qBound(0.0, s, 1.0); s != tintStrength_) {
+        tintStrength_ = s;
+        update();
+    }
+}
+
+void TintShadowEffect::setShadowColor(const QColor &c)
+{
+    if (c != shadowColor_) {
+        shadowColor_ = c;
+        update();
+    }
+}
+
+void TintShadowEffect::setShadowOpacity(qreal o)
+{
+    if (o = qBound(0.0, o, 1.0); o != shadowOpacity_) {
+        shadowOpacity_ = o;
+        updateBoundingRect();
+    }
+}
+
+void TintShadowEffect::setShadowBlur(qreal b)
+{
+    if (b = qMax(0.0, b); b != shadowBlur_) {
+        shadowBlur_ = b;
+        updateBoundingRect();
+    }
+}
+
+void TintShadowEffect::setShadowDistance(qreal d)
+{
+    if (d = qMax(0.0, d); d != shadowDistance_) {
+        shadowDistance_ = d;
+        updateBoundingRect();
+    }
+}
 
 QRectF TintShadowEffect::boundingRectFor(const QRectF &rect) const
 {
@@ -158,8 +201,57 @@ QRectF TintShadowEffect::boundingRectFor(const QRectF &rect) const
     return rect.united(rect.translated(dx, dy).adjusted(-b, -b, b, b));
 }
 
+namespace {
+
+QImage flat(const QImage &source, const QColor &color)
+{
+    QImage img = source.copy();
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(img.rect(), color);
+    return img;
+}
+
+} // namespace
+
+void TintShadowEffect::takeSource(const QPixmap &pixmap, const QImage &source)
+{
+    // Qt keeps the source pixmap, same key, until the item changes; then only a
+    // changed opacity makes the images anew.
+    if (pixmap.cacheKey() == sourceKey_)
+        return;
+    sourceKey_ = pixmap.cacheKey();
+    QImage alpha = source.convertToFormat(QImage::Format_Alpha8);
+    if (alpha != sourceAlpha_ || alpha.devicePixelRatio() != sourceAlpha_.devicePixelRatio())
+        shadow_ = tint_ = Made();
+    sourceAlpha_ = std::move(alpha);
+}
+
+const QImage &TintShadowEffect::shadow(const QImage &source)
+{
+    const int blur = int(std::lround(shadowBlur_ / 2));
+    if (!shadow_.fits(shadowColor_, blur, source.devicePixelRatio())) {
+        QImage img = flat(source, shadowColor_);
+        blurImage(img, blur);
+        shadow_ = {img, shadowColor_, blur, source.devicePixelRatio()};
+        ++shadowRenders_;
+    }
+    return shadow_.image;
+}
+
+const QImage &TintShadowEffect::flatTint(const QImage &source)
+{
+    if (!tint_.fits(tintColor_, 0, source.devicePixelRatio()))
+        tint_ = {flat(source, tintColor_), tintColor_, 0, source.devicePixelRatio()};
+    return tint_.image;
+}
+
 void TintShadowEffect::draw(QPainter *painter)
 {
+    if (!hasShadow())
+        shadow_ = Made();
+    if (!isTinted())
+        tint_ = Made();
     if (!isTinted() && !hasShadow()) {
         drawSource(painter);
         return;
@@ -168,30 +260,22 @@ void TintShadowEffect::draw(QPainter *painter)
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (pixmap.isNull())
         return;
+    const QImage source = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    takeSource(pixmap, source);
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
-    auto flat = [&](const QColor &color) {
-        QImage img = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&img);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(img.rect(), color);
-        return img;
-    };
-
     if (hasShadow()) {
-        QImage shadow = flat(shadowColor_);
-        blurImage(shadow, int(std::lround(shadowBlur_ / 2)));
         const QPointF d(shadowDistance_ * std::cos(kShadowAngle), shadowDistance_ * std::sin(kShadowAngle));
         painter->save();
         painter->setOpacity(painter->opacity() * shadowOpacity_);
-        painter->drawImage(QPointF(offset) + d, shadow);
+        painter->drawImage(QPointF(offset) + d, shadow(source));
         painter->restore();
     }
     if (!isTinted()) {
         painter->drawPixmap(offset, pixmap);
     } else if (tintStrength_ >= 1) {
-        painter->drawImage(offset, flat(tintColor_));
+        painter->drawImage(offset, flatTint(source));
     } else {
         // Both images share each pixel's alpha, so adding (1 - s)·artwork and
         // s·flat is an exact blend that never changes the opacity.
@@ -203,7 +287,7 @@ void TintShadowEffect::draw(QPainter *painter)
         p.setOpacity(1 - tintStrength_);
         p.drawPixmap(0, 0, pixmap);
         p.setOpacity(tintStrength_);
-        p.drawImage(0, 0, flat(tintColor_));
+        p.drawImage(0, 0, flatTint(source));
         p.end();
         painter->drawImage(offset, blend);
     }

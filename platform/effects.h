@@ -41,10 +41,33 @@ public:
     // The effect of an item, created on first use and owned by the item.
     static TintShadowEffect *of(QGraphicsItem *item);
 
+    // How many times the shadow was blurred anew: a repaint of an unchanged item
+    // must reuse the last one.
+    int shadowRenders() const { return shadowRenders_; }
+
 protected:
     void draw(QPainter *painter) override;
 
 private:
+    // What a shadow or a full tint was made from: both depend on the source's
+    // opacity only, so a change inside an opaque item keeps them.
+    struct Made {
+        QImage image;
+        QColor color;
+        int blur = -1;
+        qreal dpr = 0;
+        bool fits(const QColor &c, int b, qreal d) const { return !image.isNull() && color == c && blur == b && dpr == d; }
+    };
+
+    void takeSource(const QPixmap &pixmap, const QImage &source);
+    const QImage &shadow(const QImage &source);
+    const QImage &flatTint(const QImage &source);
+
+    qint64 sourceKey_ = 0;
+    QImage sourceAlpha_;
+    Made shadow_, tint_;
+    int shadowRenders_ = 0;
+
     QColor tintColor_ = Qt::white;
     qreal tintStrength_ = 0;
     QColor shadowColor_ = Qt::black;
