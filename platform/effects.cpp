@@ -12,6 +12,19 @@ namespace {
 
 constexpr double kShadowAngle = M_PI / 4; // the shadow falls down and to the right
 
+// Loops over rows that cannot overlap, which the compiler can vectorise.
+void addRow(int *__restrict sums, const uchar *__restrict row, int w)
+{
+    for (int x = 0; x < w; ++x)
+        sums[x] += row[x];
+}
+
+void subtractRow(int *__restrict sums, const uchar *__restrict row, int w)
+{
+    for (int x = 0; x < w; ++x)
+        sums[x] -= row[x];
+}
+
 // One channel of the image as a plane of bytes, so that every pass reads memory in
 // order: the window slides along each row, then down all columns at once with one
 // running sum per column. Outside the image counts as zero.
@@ -53,18 +66,15 @@ private:
         std::vector<int> sums(std::size_t(w_), 0);
         auto row = [&](int y) { return bytes_.data() + std::size_t(y) * w_; };
         for (int y = 0; y <= radius && y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                sums[std::size_t(x)] += row(y)[x];
+            addRow(sums.data(), row(y), w_);
         for (int y = 0; y < h_; ++y) {
             uchar *out = spare_.data() + std::size_t(y) * w_;
             for (int x = 0; x < w_; ++x)
                 out[x] = divide[std::size_t(sums[std::size_t(x)])];
             if (y - radius >= 0)
-                for (int x = 0; x < w_; ++x)
-                    sums[std::size_t(x)] -= row(y - radius)[x];
+                subtractRow(sums.data(), row(y - radius), w_);
             if (y + radius + 1 < h_)
-                for (int x = 0; x < w_; ++x)
-                    sums[std::size_t(x)] += row(y + radius + 1)[x];
+                addRow(sums.data(), row(y + radius + 1), w_);
         }
         bytes_.swap(spare_);
     }
@@ -125,8 +135,12 @@ void blurImage(QImage &image, int radius)
         const uchar *in = from[c] < 0 ? nullptr : planes[std::size_t(from[c])].data();
         for (int y = 0; y < h; ++y) {
             uchar *line = bits + std::size_t(y) * bpl + c;
-            for (int x = 0; x < w; ++x)
-                line[std::size_t(x) * 4] = in ? in[std::size_t(y) * w + x] : 0;
+            if (in)
+                for (int x = 0; x < w; ++x)
+                    line[std::size_t(x) * 4] = in[std::size_t(y) * w + x];
+            else
+                for (int x = 0; x < w; ++x)
+                    line[std::size_t(x) * 4] = 0;
         }
     }
 }
