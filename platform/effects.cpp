@@ -226,46 +226,53 @@ QImage flat(const QImage &source, const QColor &color)
     return img;
 }
 
+bool sameOpacity(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(p[x]) != qAlpha(q[x]))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TintShadowEffect::takeSource(const QPixmap &pixmap, const QImage &source)
 {
     // Qt keeps the source pixmap, same key, until the item changes; then only a
-    // changed opacity makes the images anew.
+    // change of opacity makes the shadow anew.
     if (pixmap.cacheKey() == sourceKey_)
         return;
     sourceKey_ = pixmap.cacheKey();
-    QImage alpha = source.convertToFormat(QImage::Format_Alpha8);
-    if (alpha != sourceAlpha_ || alpha.devicePixelRatio() != sourceAlpha_.devicePixelRatio())
-        shadow_ = tint_ = Made();
-    sourceAlpha_ = std::move(alpha);
+    if (!sameOpacity(source, source_))
+        shadow_ = QImage();
+    source_ = source;
 }
 
 const QImage &TintShadowEffect::shadow(const QImage &source)
 {
     const int blur = int(std::lround(shadowBlur_ / 2));
-    if (!shadow_.fits(shadowColor_, blur, source.devicePixelRatio())) {
-        QImage img = flat(source, shadowColor_);
-        blurImage(img, blur);
-        shadow_ = {img, shadowColor_, blur, source.devicePixelRatio()};
+    if (shadow_.isNull() || shadowMadeColor_ != shadowColor_ || shadowMadeBlur_ != blur) {
+        shadow_ = flat(source, shadowColor_);
+        blurImage(shadow_, blur);
+        shadowMadeColor_ = shadowColor_;
+        shadowMadeBlur_ = blur;
         ++shadowRenders_;
     }
-    return shadow_.image;
-}
-
-const QImage &TintShadowEffect::flatTint(const QImage &source)
-{
-    if (!tint_.fits(tintColor_, 0, source.devicePixelRatio()))
-        tint_ = {flat(source, tintColor_), tintColor_, 0, source.devicePixelRatio()};
-    return tint_.image;
+    return shadow_;
 }
 
 void TintShadowEffect::draw(QPainter *painter)
 {
-    if (!hasShadow())
-        shadow_ = Made();
-    if (!isTinted())
-        tint_ = Made();
+    if (!hasShadow()) { // nothing kept for an effect without a shadow
+        shadow_ = source_ = QImage();
+        sourceKey_ = 0;
+    }
     if (!isTinted() && !hasShadow()) {
         drawSource(painter);
         return;
@@ -275,7 +282,8 @@ void TintShadowEffect::draw(QPainter *painter)
     if (pixmap.isNull())
         return;
     const QImage source = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    takeSource(pixmap, source);
+    if (hasShadow())
+        takeSource(pixmap, source);
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
@@ -289,7 +297,7 @@ void TintShadowEffect::draw(QPainter *painter)
     if (!isTinted()) {
         painter->drawPixmap(offset, pixmap);
     } else if (tintStrength_ >= 1) {
-        painter->drawImage(offset, flatTint(source));
+        painter->drawImage(offset, flat(source, tintColor_));
     } else {
         // Both images share each pixel's alpha, so adding (1 - s)·artwork and
         // s·flat is an exact blend that never changes the opacity.
@@ -301,7 +309,7 @@ void TintShadowEffect::draw(QPainter *painter)
         p.setOpacity(1 - tintStrength_);
         p.drawPixmap(0, 0, pixmap);
         p.setOpacity(tintStrength_);
-        p.drawImage(0, 0, flatTint(source));
+        p.drawImage(0, 0, flat(source, tintColor_));
         p.end();
         painter->drawImage(offset, blend);
     }

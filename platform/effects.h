@@ -49,23 +49,16 @@ protected:
     void draw(QPainter *painter) override;
 
 private:
-    // What a shadow or a full tint was made from: both depend on the source's
-    // opacity only, so a change inside an opaque item keeps them.
-    struct Made {
-        QImage image;
-        QColor color;
-        int blur = -1;
-        qreal dpr = 0;
-        bool fits(const QColor &c, int b, qreal d) const { return !image.isNull() && color == c && blur == b && dpr == d; }
-    };
-
+    // The shadow depends on the source's opacity only, so a change inside an
+    // opaque item keeps it.
     void takeSource(const QPixmap &pixmap, const QImage &source);
     const QImage &shadow(const QImage &source);
-    const QImage &flatTint(const QImage &source);
 
     qint64 sourceKey_ = 0;
-    QImage sourceAlpha_;
-    Made shadow_, tint_;
+    QImage source_; // shares its pixels with the pixmap Qt keeps for the item
+    QImage shadow_;
+    QColor shadowMadeColor_;
+    int shadowMadeBlur_ = -1;
     int shadowRenders_ = 0;
 
     QColor tintColor_ = Qt::white;
