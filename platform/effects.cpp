@@ -50,13 +50,23 @@ private:
             int sum = 0;
             for (int i = 0; i <= radius && i < w_; ++i)
                 sum += in[i];
-            for (int i = 0; i < w_; ++i) {
+            auto step = [&](int i) {
                 out[i] = divide[std::size_t(sum)];
                 if (i - radius >= 0)
                     sum -= in[i - radius];
                 if (i + radius + 1 < w_)
                     sum += in[i + radius + 1];
+            };
+            // Away from both ends the window always has a pixel to drop and one to take.
+            int i = 0;
+            for (; i < radius && i < w_; ++i)
+                step(i);
+            for (; i < w_ - radius - 1; ++i) {
+                out[i] = divide[std::size_t(sum)];
+                sum += in[i + radius + 1] - in[i - radius];
             }
+            for (; i < w_; ++i)
+                step(i);
         }
         bytes_.swap(spare_);
     }
