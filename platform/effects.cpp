@@ -12,28 +12,86 @@ namespace {
 
 constexpr double kShadowAngle = M_PI / 4; // the shadow falls down and to the right
 
-void boxBlurLine(uchar *line, int count, int stride, int radius, std::vector<int> &buffer)
+// Loops over rows that cannot overlap, which the compiler can vectorise.
+void addRow(int *__restrict sums, const uchar *__restrict row, int w)
 {
-    buffer.resize(std::size_t(count) * 4);
-    for (int i = 0; i < count; ++i)
-        for (int c = 0; c < 4; ++c)
-            buffer[std::size_t(i) * 4 + c] = line[std::size_t(i) * stride + c];
-    const int window = 2 * radius + 1;
-    for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            if (i >= 0 && i < count)
-                sum += buffer[std::size_t(i) * 4 + c];
-        for (int i = 0; i < count; ++i) {
-            line[std::size_t(i) * stride + c] = uchar(sum / window);
-            const int out = i - radius, in = i + radius + 1;
-            if (out >= 0)
-                sum -= buffer[std::size_t(out) * 4 + c];
-            if (in < count)
-                sum += buffer[std::size_t(in) * 4 + c];
-        }
-    }
+    for (int x = 0; x < w; ++x)
+        sums[x] += row[x];
 }
+
+void subtractRow(int *__restrict sums, const uchar *__restrict row, int w)
+{
+    for (int x = 0; x < w; ++x)
+        sums[x] -= row[x];
+}
+
+// One channel of the image as a plane of bytes, so that every pass reads memory in
+// order: the window slides along each row, then down all columns at once with one
+// running sum per column. Outside the image counts as zero.
+class Plane {
+public:
+    Plane(int w, int h) : w_(w), h_(h), bytes_(std::size_t(w) * h), spare_(bytes_.size()) {}
+
+    uchar *data() { return bytes_.data(); }
+    const std::vector<uchar> &bytes() const { return bytes_; }
+
+    void blur(int radius, const std::vector<uchar> &divide)
+    {
+        blurRows(radius, divide);
+        blurColumns(radius, divide);
+    }
+
+private:
+    void blurRows(int radius, const std::vector<uchar> &divide)
+    {
+        for (int y = 0; y < h_; ++y) {
+            const uchar *in = bytes_.data() + std::size_t(y) * w_;
+            uchar *out = spare_.data() + std::size_t(y) * w_;
+            int sum = 0;
+            for (int i = 0; i <= radius && i < w_; ++i)
+                sum += in[i];
+            auto step = [&](int i) {
+                out[i] = divide[std::size_t(sum)];
+                if (i - radius >= 0)
+                    sum -= in[i - radius];
+                if (i + radius + 1 < w_)
+                    sum += in[i + radius + 1];
+            };
+            // Away from both ends the window always has a pixel to drop and one to take.
+            int i = 0;
+            for (; i < radius && i < w_; ++i)
+                step(i);
+            for (; i < w_ - radius - 1; ++i) {
+                out[i] = divide[std::size_t(sum)];
+                sum += in[i + radius + 1] - in[i - radius];
+            }
+            for (; i < w_; ++i)
+                step(i);
+        }
+        bytes_.swap(spare_);
+    }
+
+    void blurColumns(int radius, const std::vector<uchar> &divide)
+    {
+        std::vector<int> sums(std::size_t(w_), 0);
+        auto row = [&](int y) { return bytes_.data() + std::size_t(y) * w_; };
+        for (int y = 0; y <= radius && y < h_; ++y)
+            addRow(sums.data(), row(y), w_);
+        for (int y = 0; y < h_; ++y) {
+            uchar *out = spare_.data() + std::size_t(y) * w_;
+            for (int x = 0; x < w_; ++x)
+                out[x] = divide[std::size_t(sums[std::size_t(x)])];
+            if (y - radius >= 0)
+                subtractRow(sums.data(), row(y - radius), w_);
+            if (y + radius + 1 < h_)
+                addRow(sums.data(), row(y + radius + 1), w_);
+        }
+        bytes_.swap(spare_);
+    }
+
+    int w_, h_;
+    std::vector<uchar> bytes_, spare_;
+};
 
 } // namespace
 
@@ -43,15 +101,57 @@ void blurImage(QImage &image, int radius)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::vector<int> buffer;
     const int w = image.width(), h = image.height();
     const int bpl = image.bytesPerLine();
     uchar *bits = image.bits();
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            boxBlurLine(bits + std::size_t(y) * bpl, w, 4, radius, buffer);
-        for (int x = 0; x < w; ++x)
-            boxBlurLine(bits + std::size_t(x) * 4, h, bpl, radius, buffer);
+
+    // sum / window for every sum a window can hold, rather than a division a byte.
+    const int window = 2 * radius + 1;
+    std::vector<uchar> divide(std::size_t(255 * window + 1));
+    for (std::size_t s = 0; s < divide.size(); ++s)
+        divide[s] = uchar(int(s) / window);
+
+    // A shadow is one colour times the opacity, so its colour channels are mostly
+    // zero (black) or copies of another channel: those are blurred once, or not at all.
+    std::vector<Plane> planes;
+    int from[4]; // the plane each channel is read back from, -1 for all zero
+    for (int c = 0; c < 4; ++c) {
+        Plane plane(w, h);
+        uchar any = 0;
+        for (int y = 0; y < h; ++y) {
+            const uchar *line = bits + std::size_t(y) * bpl + c;
+            uchar *out = plane.data() + std::size_t(y) * w;
+            for (int x = 0; x < w; ++x) {
+                out[x] = line[std::size_t(x) * 4];
+                any |= out[x];
+            }
+        }
+        from[c] = -1;
+        if (!any)
+            continue;
+        for (std::size_t p = 0; p < planes.size() && from[c] < 0; ++p)
+            if (planes[p].bytes() == plane.bytes())
+                from[c] = int(p);
+        if (from[c] < 0) {
+            from[c] = int(planes.size());
+            planes.push_back(std::move(plane));
+        }
+    }
+    for (Plane &plane : planes)
+        for (int pass = 0; pass < 3; ++pass)
+            plane.blur(radius, divide);
+
+    for (int c = 0; c < 4; ++c) {
+        const uchar *in = from[c] < 0 ? nullptr : planes[std::size_t(from[c])].data();
+        for (int y = 0; y < h; ++y) {
+            uchar *line = bits + std::size_t(y) * bpl + c;
+            if (in)
+                for (int x = 0; x < w; ++x)
+                    line[std::size_t(x) * 4] = in[std::size_t(y) * w + x];
+            else
+                for (int x = 0; x < w; ++x)
+                    line[std::size_t(x) * 4] = 0;
+        }
     }
 }
 
@@ -66,12 +166,55 @@ TintShadowEffect *TintShadowEffect::of(QGraphicsItem *item)
     return e;
 }
 
-void TintShadowEffect::setTintColor(const QColor &c) { tintColor_ = c; update(); }
-void TintShadowEffect::setTintStrength(qreal s) { tintStrength_ = qBound(0.0, s, 1.0); update(); }
-void TintShadowEffect::setShadowColor(const QColor &c) { shadowColor_ = c; update(); }
-void TintShadowEffect::setShadowOpacity(qreal o) { shadowOpacity_ = qBound(0.0, o, 1.0); updateBoundingRect(); }
-void TintShadowEffect::setShadowBlur(qreal b) { shadowBlur_ = qMax(0.0, b); updateBoundingRect(); }
-void TintShadowEffect::setShadowDistance(qreal d) { shadowDistance_ = qMax(0.0, d); updateBoundingRect(); }
+// A setter that changes nothing repaints nothing: a new bounding rect would make Qt
+// draw the source anew, and the shadow with it.
+void TintShadowEffect::setTintColor(const QColor &c)
+{
+    if (c != tintColor_) {
+        tintColor_ = c;
+        update();
+    }
+}
+
+void TintShadowEffect::setTintStrength(qreal s)
+{
+    if (s = qBound(0.0, s, 1.0); s != tintStrength_) {
+        tintStrength_ = s;
+        update();
+    }
+}
+
+void TintShadowEffect::setShadowColor(const QColor &c)
+{
+    if (c != shadowColor_) {
+        shadowColor_ = c;
+        update();
+    }
+}
+
+void TintShadowEffect::setShadowOpacity(qreal o)
+{
+    if (o = qBound(0.0, o, 1.0); o != shadowOpacity_) {
+        shadowOpacity_ = o;
+        updateBoundingRect();
+    }
+}
+
+void TintShadowEffect::setShadowBlur(qreal b)
+{
+    if (b = qMax(0.0, b); b != shadowBlur_) {
+        shadowBlur_ = b;
+        updateBoundingRect();
+    }
+}
+
+void TintShadowEffect::setShadowDistance(qreal d)
+{
+    if (d = qMax(0.0, d); d != shadowDistance_) {
+        shadowDistance_ = d;
+        updateBoundingRect();
+    }
+}
 
 QRectF TintShadowEffect::boundingRectFor(const QRectF &rect) const
 {
@@ -82,8 +225,64 @@ QRectF TintShadowEffect::boundingRectFor(const QRectF &rect) const
     return rect.united(rect.translated(dx, dy).adjusted(-b, -b, b, b));
 }
 
+namespace {
+
+QImage flat(const QImage &source, const QColor &color)
+{
+    QImage img = source.copy();
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(img.rect(), color);
+    return img;
+}
+
+bool sameOpacity(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(p[x]) != qAlpha(q[x]))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TintShadowEffect::takeSource(const QPixmap &pixmap, const QImage &source)
+{
+    // Qt keeps the source pixmap, same key, until the item changes; then only a
+    // change of opacity makes the shadow anew.
+    if (pixmap.cacheKey() == sourceKey_)
+        return;
+    sourceKey_ = pixmap.cacheKey();
+    if (!sameOpacity(source, source_))
+        shadow_ = QImage();
+    source_ = source;
+}
+
+const QImage &TintShadowEffect::shadow(const QImage &source)
+{
+    const int blur = int(std::lround(shadowBlur_ / 2));
+    if (shadow_.isNull() || shadowMadeColor_ != shadowColor_ || shadowMadeBlur_ != blur) {
+        shadow_ = flat(source, shadowColor_);
+        blurImage(shadow_, blur);
+        shadowMadeColor_ = shadowColor_;
+        shadowMadeBlur_ = blur;
+        ++shadowRenders_;
+    }
+    return shadow_;
+}
+
 void TintShadowEffect::draw(QPainter *painter)
 {
+    if (!hasShadow()) { // nothing kept for an effect without a shadow
+        shadow_ = source_ = QImage();
+        sourceKey_ = 0;
+    }
     if (!isTinted() && !hasShadow()) {
         drawSource(painter);
         return;
@@ -92,30 +291,23 @@ void TintShadowEffect::draw(QPainter *painter)
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (pixmap.isNull())
         return;
+    const QImage source = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (hasShadow())
+        takeSource(pixmap, source);
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
-    auto flat = [&](const QColor &color) {
-        QImage img = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&img);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(img.rect(), color);
-        return img;
-    };
-
     if (hasShadow()) {
-        QImage shadow = flat(shadowColor_);
-        blurImage(shadow, int(std::lround(shadowBlur_ / 2)));
         const QPointF d(shadowDistance_ * std::cos(kShadowAngle), shadowDistance_ * std::sin(kShadowAngle));
         painter->save();
         painter->setOpacity(painter->opacity() * shadowOpacity_);
-        painter->drawImage(QPointF(offset) + d, shadow);
+        painter->drawImage(QPointF(offset) + d, shadow(source));
         painter->restore();
     }
     if (!isTinted()) {
         painter->drawPixmap(offset, pixmap);
     } else if (tintStrength_ >= 1) {
-        painter->drawImage(offset, flat(tintColor_));
+        painter->drawImage(offset, flat(source, tintColor_));
     } else {
         // Both images share each pixel's alpha, so adding (1 - s)·artwork and
         // s·flat is an exact blend that never changes the opacity.
@@ -127,7 +319,7 @@ void TintShadowEffect::draw(QPainter *painter)
         p.setOpacity(1 - tintStrength_);
         p.drawPixmap(0, 0, pixmap);
         p.setOpacity(tintStrength_);
-        p.drawImage(0, 0, flat(tintColor_));
+        p.drawImage(0, 0, flat(source, tintColor_));
         p.end();
         painter->drawImage(offset, blend);
     }

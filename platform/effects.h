@@ -41,10 +41,26 @@ public:
     // The effect of an item, created on first use and owned by the item.
     static TintShadowEffect *of(QGraphicsItem *item);
 
+    // How many times the shadow was blurred anew: a repaint of an unchanged item
+    // must reuse the last one.
+    int shadowRenders() const { return shadowRenders_; }
+
 protected:
     void draw(QPainter *painter) override;
 
 private:
+    // The shadow depends on the source's opacity only, so a change inside an
+    // opaque item keeps it.
+    void takeSource(const QPixmap &pixmap, const QImage &source);
+    const QImage &shadow(const QImage &source);
+
+    qint64 sourceKey_ = 0;
+    QImage source_; // shares its pixels with the pixmap Qt keeps for the item
+    QImage shadow_;
+    QColor shadowMadeColor_;
+    int shadowMadeBlur_ = -1;
+    int shadowRenders_ = 0;
+
     QColor tintColor_ = Qt::white;
     qreal tintStrength_ = 0;
     QColor shadowColor_ = Qt::black;

@@ -48,6 +48,10 @@ private slots:
     void frameTickerRunsOnTheClock();
     void symbolPartsStatesAndClicks();
     void untintFadesBackToTheArtwork();
+    void blurMatchesPlainBoxBlur_data();
+    void blurMatchesPlainBoxBlur();
+    void shadowIsKeptUntilSomethingChanges_data();
+    void shadowIsKeptUntilSomethingChanges();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -269,6 +273,164 @@ void TestPlatform::untintFadesBackToTheArtwork()
     QVERIFY(!Tween(d, 0.4).untint().start());
     QVERIFY(!d->graphicsEffect());
     QVERIFY(!isTweening(d));
+}
+
+namespace {
+
+// The plain three-pass box blur, one channel and one pixel at a time, to hold the
+// fast one to: each pass averages 2r+1 neighbours along rows then along columns,
+// rounding down, with zero outside the image.
+QImage blurTemoin(const QImage &source, int r)
+{
+    QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width(), h = img.height();
+    auto octet = [&](int x, int y, int c) -> uchar & { return img.scanLine(y)[x * 4 + c]; };
+    for (int passe = 0; passe < 3; ++passe) {
+        for (int sens = 0; sens < 2; ++sens) {
+            const QImage avant = img.copy();
+            auto lu = [&](int x, int y, int c) {
+                return x < 0 || y < 0 || x >= w || y >= h ? 0 : int(avant.constScanLine(y)[x * 4 + c]);
+            };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 4; ++c) {
+                        int somme = 0;
+                        for (int k = -r; k <= r; ++k)
+                            somme += sens == 0 ? lu(x + k, y, c) : lu(x, y + k, c);
+                        octet(x, y, c) = uchar(somme / (2 * r + 1));
+                    }
+        }
+    }
+    return img;
+}
+
+} // namespace
+
+void TestPlatform::blurMatchesPlainBoxBlur_data()
+{
+    QTest::addColumn<QColor>("haut");
+    QTest::addColumn<QColor>("bas");
+    QTest::addColumn<int>("rayon");
+    QTest::newRow("ombre noire") << QColor(0, 0, 0) << QColor(0, 0, 0) << 6;
+    QTest::newRow("bleu opaque et translucide") << QColor(0, 0, 255) << QColor(0, 0, 255, 128) << 1;
+    QTest::newRow("rouge sur bleu") << QColor(255, 0, 0) << QColor(0, 0, 255, 128) << 3;
+    QTest::newRow("couleurs quelconques") << QColor(200, 120, 40, 180) << QColor(30, 60, 90) << 2;
+    QTest::newRow("rayon plus grand que l'image") << QColor(255, 255, 255) << QColor(90, 0, 90, 200) << 30;
+}
+
+void TestPlatform::blurMatchesPlainBoxBlur()
+{
+    QFETCH(QColor, haut);
+    QFETCH(QColor, bas);
+    QFETCH(int, rayon);
+    QImage img(37, 29, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(QRect(8, 6, 20, 8), haut);
+    p.fillRect(QRect(3, 14, 25, 9), bas);
+    p.end();
+    const QImage attendu = blurTemoin(img, rayon);
+    blurImage(img, rayon);
+    QCOMPARE(img, attendu);
+}
+
+namespace {
+
+// A 40 x 40 item with an opaque square somewhere inside it.
+class Tache : public QGraphicsObject {
+public:
+    QRectF boundingRect() const override { return {0, 0, 40, 40}; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override { p->fillRect(carre, couleur); }
+    void change(const QRect &c, const QColor &k)
+    {
+        carre = c;
+        couleur = k;
+        update();
+    }
+    QRect carre;
+    QColor couleur;
+};
+
+QImage rendrePremultiplie(QGraphicsScene &scene)
+{
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    scene.render(&p, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    return img;
+}
+
+// The square's shadow made with the plain blur, d px right and down, and the square on top.
+QImage ombreAttendue(const QRect &carre, const QColor &couleur, const QColor &ombre, int flou, int d = 20)
+{
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter(&img).fillRect(carre.translated(d, d), ombre);
+    img = blurTemoin(img, int(std::lround(flou / 2.0)));
+    QPainter(&img).fillRect(carre, couleur);
+    return img;
+}
+
+} // namespace
+
+void TestPlatform::shadowIsKeptUntilSomethingChanges_data()
+{
+    // Each row starts from a black shadow of blur 4, 20 px off, under a red square at (15, 15),
+    // tinted throughout when the row has a tint, then changes what it says.
+    QTest::addColumn<QColor>("teinte");
+    QTest::addColumn<QColor>("ombre");
+    QTest::addColumn<int>("flou");
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<QRect>("carre");
+    QTest::addColumn<QColor>("couleur");
+    QTest::addColumn<bool>("ombreRefaite");
+    const QColor noir(0, 0, 0), rouge(255, 0, 0), aucune;
+    const QRect ici(15, 15, 10, 10);
+    QTest::newRow("rien ne change") << aucune << noir << 4 << 20 << ici << rouge << false;
+    QTest::newRow("couleur de l'ombre") << aucune << QColor(20, 60, 200) << 4 << 20 << ici << rouge << true;
+    QTest::newRow("flou") << aucune << noir << 8 << 20 << ici << rouge << true;
+    // The same padded source, so only the blur itself tells the shadows apart.
+    QTest::newRow("flou plus fort, ombre plus proche") << aucune << noir << 8 << 16 << ici << rouge << true;
+    QTest::newRow("carré déplacé") << aucune << noir << 4 << 20 << QRect(12, 18, 10, 10) << rouge << true;
+    QTest::newRow("carré agrandi") << aucune << noir << 4 << 20 << QRect(15, 15, 11, 10) << rouge << true;
+    QTest::newRow("carré d'une autre couleur") << aucune << noir << 4 << 20 << ici << QColor(0, 160, 0) << false;
+    QTest::newRow("teinté, rien ne change") << QColor(0x7BDC8A) << noir << 4 << 20 << ici << rouge << false;
+    QTest::newRow("teinté, carré déplacé") << QColor(0x7BDC8A) << noir << 4 << 20 << QRect(12, 18, 10, 10) << rouge << true;
+}
+
+void TestPlatform::shadowIsKeptUntilSomethingChanges()
+{
+    QFETCH(QColor, teinte);
+    QFETCH(QColor, ombre);
+    QFETCH(int, flou);
+    QFETCH(int, decalage);
+    QFETCH(QRect, carre);
+    QFETCH(QColor, couleur);
+    QFETCH(bool, ombreRefaite);
+    QGraphicsScene scene;
+    auto *t = new Tache;
+    scene.addItem(t);
+    t->change(QRect(15, 15, 10, 10), QColor(255, 0, 0));
+    TintShadowEffect *e = TintShadowEffect::of(t);
+    e->setShadowColor(Qt::black);
+    e->setShadowOpacity(1);
+    e->setShadowBlur(4);
+    e->setShadowDistance(20 * std::sqrt(2.0));
+    if (teinte.isValid()) {
+        e->setTintColor(teinte);
+        e->setTintStrength(1);
+    }
+    const QColor dessus = teinte.isValid() ? teinte : QColor(255, 0, 0);
+    QCOMPARE(rendrePremultiplie(scene), ombreAttendue(QRect(15, 15, 10, 10), dessus, Qt::black, 4));
+    QCOMPARE(e->shadowRenders(), 1);
+
+    e->setShadowColor(ombre);
+    e->setShadowBlur(flou);
+    e->setShadowDistance(decalage * std::sqrt(2.0));
+    if (carre != t->carre || couleur != t->couleur)
+        t->change(carre, couleur);
+    QCOMPARE(rendrePremultiplie(scene), ombreAttendue(carre, teinte.isValid() ? teinte : couleur, ombre, flou, decalage));
+    QCOMPARE(e->shadowRenders(), ombreRefaite ? 2 : 1);
 }
 
 QTEST_MAIN(TestPlatform)
