@@ -10,25 +10,25 @@
 
 #include "app/accueil.h"
 #include "app/bilan.h"
-#include "app/infos.h"
 #include "app/ids.h"
+#include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/resultatsids.h"
 #include "geom/grille.h"
 
 #include <QAbstractAnimation>
 #include <QFile>
-#include <QThread>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
+#include <QThread>
 #include <QtTest>
 
 #include <unistd.h>
 
 #include <map>
 #include <mutex>
-#include <unordered_set>
 #include <random>
+#include <unordered_set>
 
 // QtCore's table of debugging hooks (its private qhooks_p.h, not installed by
 // Debian): slot 3 is called by every QObject constructor, slot 4 by every destructor.
