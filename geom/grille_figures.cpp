@@ -396,11 +396,13 @@ void Grille::reconstruitFiguresDe(const QString &name)
     refait(_segments, contient, [this](const QString &nom, const SegmentG &s) {
         static constexpr Codage kOrdre[] = {Codage::Un1, Codage::Un2, Codage::Deux1,
                                             Codage::Deux2, Codage::Deux3, Codage::Un3};
-        const auto [p, q] = ordonnes(nomDansPartie(nom, 1), nomDansPartie(nom, 2));
+        // Named copies: Clang 14 cannot capture a structured binding.
+        const auto extremites = ordonnes(nomDansPartie(nom, 1), nomDansPartie(nom, 2));
         std::array<bool, 6> flags{};
         for (std::size_t k = 0; k < 6; ++k)
             flags[k] = s.hasCode(kOrdre[k]);
-        return [this, p, q, flags, design = s.getDesign(), angleDroit = s.getAngleDroit()] {
+        return [this, p = extremites.first, q = extremites.second, flags, design = s.getDesign(),
+                angleDroit = s.getAngleDroit()] {
             traceSegment(p, q, design);
             for (std::size_t k = 0; k < 6; ++k)
                 if (flags[k])

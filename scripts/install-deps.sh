@@ -5,9 +5,9 @@ packages=(
   cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils appstream
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
-  libzbar-dev zbar-tools libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
-  reuse lintian
+  libzbar-dev zbar-tools
+  xvfb xauth xdotool imagemagick python3
+  clang reuse lintian
 )
 packages+=(nodejs chromium firefox-esr ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page
 missing=()

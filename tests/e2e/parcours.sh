@@ -1,54 +1,61 @@
 #!/usr/bin/env bash
 # Starts the real program under an X server, clicks through the settings with
-# xdotool, opens the point exercise and quits back home. Every wait polls the
-# screen for what a pupil would see, with a time limit.
+# xdotool (H ticked, so all five, and 5 questions), opens the point exercise,
+# checks that its counter reads "1 sur 5", quits, and finds the home screen back
+# with its defaults. Every wait polls the screen for what a pupil would see, with
+# a time limit.
 set -euo pipefail
 velmora=$1
 shot=$2
 work=$(mktemp -d)
+pid=
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/ecran.sh"
 
-# Where the targets are at this size, from the same layout code.
-"$shot" home --size 1366x768 --json "$work/home.json"
-"$shot" exercise-point --size 1366x768 --json "$work/exercice.json"
-"$shot" quit --size 1366x768 --json "$work/quit.json"
-centre() { # file name -> "x y" of the named target's centre
-  python3 -c 'import json,sys
-for t in json.load(open(sys.argv[1]))["targets"]:
-    if t["name"] == sys.argv[2]:
-        x, y, w, h = t["rect"]; print(int(x + w / 2), int(y + h / 2)); break
-else: sys.exit("no target " + sys.argv[2])' "$1" "$2"
+# The screens as they end, drawn by the same code at the same size.
+"$shot" home --size $taille --json "$work/home.json" --png "$work/home.png"
+"$shot" exercise-point --size $taille --set questions=5 --json "$work/ex.json" --png "$work/ex.png"
+"$shot" exercise-point --size $taille --set questions=5 --set answer=right --png "$work/ex-juste.png"
+"$shot" quit --size $taille --json "$work/quit.json" --png "$work/quit.png"
+
+# What shows that each step is reached.
+read -r qx qy qc < <(change "$work/ex.png" "$work/home.png" $(rect "$work/home.json" btq10))
+read -r cx cy _ < <(change "$work/ex.png" "$work/home.png" $(rect "$work/home.json" btq5))
+read -r l5x l5y _ < <(change "$work/ex.png" "$work/home.png" $(rect "$work/home.json" fond05 parts))
+read -r l6x l6y _ < <(change "$work/ex.png" "$work/home.png" $(rect "$work/home.json" fond06 parts))
+read -r vx vy vc < <(change "$work/ex-juste.png" "$work/ex.png" $(rect "$work/ex.json" BtValider))
+read -r px py pc < <(change "$work/ex.png" "$work/quit.png" $(rect "$work/quit.json" btValider))
+read -r zx zy zl zh < <(rect "$work/ex.json" question parts)
+convert "$work/ex.png" -crop "${zl}x${zh}+$zx+$zy" +repage "$work/compteur.png"
+# The counter as the shot draws it, give or take a few pixels of smoothing.
+compteur() {
+  import -window root -crop "${zl}x${zh}+$zx+$zy" +repage "$work/vu.png"
+  local n
+  n=$(compare -metric AE -fuzz 12% "$work/vu.png" "$work/compteur.png" null: 2>&1) || true
+  [ "${n%%.*}" -le $(( zl * zh / 100 )) ] 2> /dev/null
 }
-pixel() { # x y -> "#RRGGBB" on the screen
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1
+accueil() { # the defaults: 10 questions, H off, the all toggle off
+  attendre "$qx" "$qy" "$qc" "$1: 10 questions chosen"
+  attendre "$l5x" "$l5y" "#76D1DD" "$1: row H light teal"
+  attendre "$l6x" "$l6y" "#76D1DD" "$1: all toggle's row light teal"
 }
-attendre() { # x y colour what
-  for _ in $(seq 1 100); do
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: $4 (pixel $1,$2 is $(pixel "$1" "$2"), expected $3)"; exit 1
-}
-clic() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-"$velmora" & pid=$!
-xdotool search --sync --onlyvisible --name Velmora >/dev/null
-wid=$(xdotool search --onlyvisible --name Velmora | head -1)
-xdotool windowmove --sync "$wid" 0 0
+demarrer "$velmora"
+# The 10-question button reaches its dark teal 0.2 s after the clicks are wired.
+accueil "home screen"
+read -r x y < <(centre "$work/home.json" bt05); clic "$x" "$y" # tick "H"
+attendre "$l5x" "$l5y" "#7BDC8A" "row H green"
+attendre "$l6x" "$l6y" "#7BDC8A" "all five on: the all toggle's row green"
+read -r x y < <(centre "$work/home.json" btq5); clic "$x" "$y"
+attendre "$cx" "$cy" "#44787F" "5 questions chosen"
+attendre "$qx" "$qy" "#76D1DD" "10 questions no longer chosen"
+read -r x y < <(centre "$work/home.json" Bt01); clic "$x" "$y"
+attendre "$vx" "$vy" "$vc" "point exercise opened"
+jusqua "the counter reads 1 sur 5" compteur
 
-# Home: the red-orange band under the buttons, once start-up is done.
-attendre 5 760 "#EF653B" "home screen shown"
-sleep 1 # the panel fades in and is wired 0.8 s after start
-read -r x y < <(centre "$work/home.json" bt05); clic "$x" "$y"   # tick "H"
-read -r x y < <(centre "$work/home.json" btq5); clic "$x" "$y"   # 5 questions
-read -r x y < <(centre "$work/home.json" Bt01); clic "$x" "$y"   # point exercise
-# The exercise grid's off-white inside its frame.
-read -r gx gy < <(python3 -c 'print(int(1366*0.05*1.5), 300)')
-attendre "$gx" "$gy" "#FFFFFD" "point exercise opened"
-
-read -r x y < <(centre "$work/exercice.json" btQuit); clic "$x" "$y"
-sleep 0.6
+read -r x y < <(centre "$work/ex.json" btQuit); clic "$x" "$y"
+attendre "$px" "$py" "$pc" "quit confirmation shown"
 read -r x y < <(centre "$work/quit.json" btValider); clic "$x" "$y"
-attendre 5 760 "#EF653B" "back home after quitting"
-kill -0 "$pid" || { echo "FAIL: the program died"; exit 1; }
+accueil "back home after quitting"
+vivant
 echo "1 passed, 0 failed"

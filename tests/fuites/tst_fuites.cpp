@@ -11,19 +11,24 @@
 #include "app/accueil.h"
 #include "app/bilan.h"
 #include "app/ids.h"
+#include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/resultatsids.h"
 #include "geom/grille.h"
 
+#include <QAbstractAnimation>
 #include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
+#include <QThread>
 #include <QtTest>
 
 #include <unistd.h>
 
-#include <atomic>
+#include <map>
+#include <mutex>
 #include <random>
+#include <unordered_set>
 
 // QtCore's table of debugging hooks (its private qhooks_p.h, not installed by
 // Debian): slot 3 is called by every QObject constructor, slot 4 by every destructor.
@@ -38,27 +43,77 @@ constexpr bool kMesurerMemoire = false; // the sanitizer keeps freed memory asid
 constexpr int kAllers = 200, kExercices = 50;
 constexpr bool kMesurerMemoire = true;
 #endif
-// What may differ between two visits of the same screen: nothing, in principle;
-// a little room for Qt's own caches (fonts, glyphs, pixmaps) filling up.
-constexpr qint64 kEcartObjets = 8, kEcartItems = 8, kEcartMemoireKo = 6 * 1024;
-// Every animation of a screen is over by then; frames of 100 ms keep the run short.
+// Counted at quiet points, the program's objects and items are the same after
+// every visit of a screen: no room at all. Memory gets a little, for Qt's own
+// caches (fonts, glyphs, pixmaps) filling up.
+constexpr qint64 kEcartObjets = 0, kEcartItems = 0, kEcartMemoireKo = 6 * 1024;
+// Frames of 100 ms keep the run short.
 constexpr int kImage = 100;
+// The longest chain of animations on any screen is well under this.
+constexpr int kCalmeAuPlusMs = 10000;
 
-std::atomic<qint64> objetsVivants{0};
-quintptr precedentAjout = 0, precedentRetrait = 0;
+// The live objects of the main thread. Qt's worker threads (the image scaling
+// pool) come and go with the wall clock, not with what the program does: their
+// threads and everything made in them are left out, or the count would follow
+// the machine's load.
+struct Vivants {
+    std::mutex verrou;
+    std::unordered_set<QObject *> objets;
+    QThread *principal = nullptr;
+    quintptr precedentAjout = 0, precedentRetrait = 0;
+};
+Vivants &vivants()
+{
+    static Vivants v;
+    return v;
+}
 using Crochet = void (*)(QObject *);
 
 void ajout(QObject *o)
 {
-    ++objetsVivants;
-    if (precedentAjout)
-        reinterpret_cast<Crochet>(precedentAjout)(o);
+    Vivants &v = vivants();
+    if (QThread::currentThread() == v.principal) {
+        const std::lock_guard garde(v.verrou);
+        v.objets.insert(o);
+    }
+    if (v.precedentAjout)
+        reinterpret_cast<Crochet>(v.precedentAjout)(o);
 }
 void retrait(QObject *o)
 {
-    --objetsVivants;
-    if (precedentRetrait)
-        reinterpret_cast<Crochet>(precedentRetrait)(o);
+    Vivants &v = vivants();
+    {
+        const std::lock_guard garde(v.verrou);
+        v.objets.erase(o);
+    }
+    if (v.precedentRetrait)
+        reinterpret_cast<Crochet>(v.precedentRetrait)(o);
+}
+
+// The live objects by class; threads aside (the pool makes its QThread objects
+// in the main thread).
+std::map<QString, qint64> parClasse()
+{
+    Vivants &v = vivants();
+    const std::lock_guard garde(v.verrou);
+    std::map<QString, qint64> classes;
+    for (const QObject *o : v.objets)
+        if (!o->inherits("QThread"))
+            ++classes[QString::fromLatin1(o->metaObject()->className())];
+    return classes;
+}
+
+// Animations under way, the clock's own endless one aside.
+int animationsEnCours(const QObject *horloge)
+{
+    Vivants &v = vivants();
+    const std::lock_guard garde(v.verrou);
+    int n = 0;
+    for (QObject *o : v.objets) {
+        const auto *a = qobject_cast<QAbstractAnimation *>(o);
+        n += a && a->parent() != horloge && !a->group() && a->state() == QAbstractAnimation::Running;
+    }
+    return n;
 }
 
 qint64 memoireResidenteKo()
@@ -79,6 +134,7 @@ int entierEnv(const char *nom, int defaut)
 
 struct Mesure {
     qint64 objets = 0, items = 0, memoireKo = 0;
+    std::map<QString, qint64> classes;
 };
 
 // A pupil who answers: drags the image points somewhere on the grid, or touches a
@@ -87,10 +143,31 @@ class Eleve {
 public:
     explicit Eleve(pilote::Programme &p) : p_(p) {}
 
-    Mesure mesurer() const
+    // At a quiet point: every animation over, every deferred deletion done. What
+    // is alive then does not depend on how far a tween had got.
+    Mesure mesurer()
     {
+        for (int ms = 0; animationsEnCours(&p_.horloge) > 0 && ms < kCalmeAuPlusMs; ms += kImage)
+            p_.attendre(kImage, kImage);
         pilote::viderCorbeille();
-        return {objetsVivants.load(), qint64(p_.app.scene()->items().size()), memoireResidenteKo()};
+        [&] { QCOMPARE(animationsEnCours(&p_.horloge), 0); }();
+        Mesure m{0, qint64(p_.app.scene()->items().size()), memoireResidenteKo(), parClasse()};
+        for (const auto &[classe, n] : m.classes)
+            m.objets += n;
+        return m;
+    }
+
+    // The about panel opened from the banner, then closed by a click anywhere.
+    void voirInfos()
+    {
+        app::Accueil *a = p_.app.accueil();
+        QVERIFY(a && a->infos());
+        p_.cliquer(a->titre()->part(app::ids::btInfos));
+        p_.attendre(600, kImage);
+        QCOMPARE(a->infos()->etat(), app::Infos::Etat::Ouvert);
+        p_.cliquer(QPointF(p_.app.largeurScene / 2, p_.app.hauteurScene - 10));
+        p_.attendre(600, kImage);
+        QCOMPARE(a->infos()->etat(), app::Infos::Etat::Ferme);
     }
 
     void ouvrir(int k)
@@ -183,11 +260,28 @@ QString ecrire(const Mesure &m)
     return QStringLiteral("%1 objets, %2 items, %3 Mo").arg(m.objets).arg(m.items).arg(m.memoireKo / 1024.0, 0, 'f', 1);
 }
 
+// The classes whose count moved, to say what leaked.
+QString ecarts(const Mesure &base, const Mesure &fin)
+{
+    std::map<QString, qint64> d;
+    for (const auto &[classe, n] : fin.classes)
+        d[classe] += n;
+    for (const auto &[classe, n] : base.classes)
+        d[classe] -= n;
+    QString texte;
+    for (const auto &[classe, n] : d)
+        if (n != 0)
+            texte += QStringLiteral(" %1 %2%3").arg(classe, n > 0 ? QStringLiteral("+") : QString()).arg(n);
+    return texte;
+}
+
 // The levels after the warm-up hold to the end, within the slack.
 void comparer(const Mesure &base, const Mesure &fin, const char *quoi)
 {
     const QString texte = QStringLiteral("%1 : %2 au départ, %3 à la fin").arg(QLatin1String(quoi), ecrire(base), ecrire(fin));
     qInfo("%s", qPrintable(texte));
+    if (const QString e = ecarts(base, fin); !e.isEmpty())
+        qInfo("Objets en plus ou en moins :%s", qPrintable(e));
     QVERIFY2(fin.objets <= base.objets + kEcartObjets, qPrintable(texte));
     QVERIFY2(fin.items <= base.items + kEcartItems, qPrintable(texte));
     if (kMesurerMemoire)
@@ -208,19 +302,22 @@ private slots:
 void TestFuites::initTestCase()
 {
     QVERIFY(qtHookData[1] >= 5); // the table has the two object slots
-    precedentAjout = qtHookData[3];
-    precedentRetrait = qtHookData[4];
+    Vivants &v = vivants();
+    v.principal = QThread::currentThread();
+    v.precedentAjout = qtHookData[3];
+    v.precedentRetrait = qtHookData[4];
     qtHookData[3] = reinterpret_cast<quintptr>(&ajout);
     qtHookData[4] = reinterpret_cast<quintptr>(&retrait);
 }
 
 void TestFuites::cleanupTestCase()
 {
-    qtHookData[3] = precedentAjout;
-    qtHookData[4] = precedentRetrait;
+    qtHookData[3] = vivants().precedentAjout;
+    qtHookData[4] = vivants().precedentRetrait;
 }
 
-// Home, an exercise, two answers, quit, home: again and again, each exercise in turn.
+// Home, the about panel, an exercise, two answers, quit, home: again and again,
+// each exercise in turn.
 void TestFuites::allersRetours()
 {
     pilote::Journal journal;
@@ -230,6 +327,7 @@ void TestFuites::allersRetours()
     p.attendre(1200, kImage);
     Mesure base, pire;
     for (int i = 0; i < n; ++i) {
+        eleve.voirInfos();
         eleve.ouvrir(1 + i % 3);
         for (int q = 0; q < 2; ++q)
             QVERIFY(eleve.repondre());
@@ -237,6 +335,8 @@ void TestFuites::allersRetours()
         if (QTest::currentTestFailed())
             return;
         const Mesure m = eleve.mesurer();
+        if (QTest::currentTestFailed())
+            return;
         if (i % 25 == 0)
             qInfo("%d : %s", i, qPrintable(ecrire(m)));
         if (i == 2) // each exercise visited once
@@ -245,7 +345,10 @@ void TestFuites::allersRetours()
         // the first visits, then the level stays flat.
         if (i == std::max(2, n / 8))
             base.memoireKo = pire.memoireKo = m.memoireKo;
-        pire = {std::max(pire.objets, m.objets), std::max(pire.items, m.items), std::max(pire.memoireKo, m.memoireKo)};
+        if (m.objets > pire.objets)
+            pire.objets = m.objets, pire.classes = m.classes;
+        pire.items = std::max(pire.items, m.items);
+        pire.memoireKo = std::max(pire.memoireKo, m.memoireKo);
     }
     comparer(base, pire, "allers et retours (au plus haut)");
     QVERIFY2(journal.relever().isEmpty(), "avertissements");
@@ -275,6 +378,8 @@ void TestFuites::exercicesComplets()
         if (QTest::currentTestFailed())
             return;
         const Mesure m = eleve.mesurer();
+        if (QTest::currentTestFailed())
+            return;
         if (i == 0)
             premier = m;
         if (i == 2)

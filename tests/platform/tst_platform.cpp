@@ -6,6 +6,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QtTest>
 
@@ -205,11 +206,30 @@ void TestPlatform::symbolPartsStatesAndClicks()
     QVERIFY(s->part(QStringLiteral("etat_2"))->isVisible());
     QVERIFY(!s->part(QStringLiteral("etat_1"))->isVisible());
 
-    // A part takes clicks only while someone listens.
+    // A part takes clicks only while someone listens; a click is a press and a
+    // release both on the part, through the view as a pupil makes it.
+    QGraphicsView vue(&scene);
+    vue.setFrameShape(QFrame::NoFrame);
+    vue.setSceneRect(s->frame());
+    vue.setFixedSize(100, 40);
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    const QPoint surBouton = vue.mapFromScene(QPointF(-15, 0)); // on the button, off its tick
+    const QPoint horsBouton = vue.mapFromScene(QPointF(15, 10));
     QCOMPARE(bouton->acceptedMouseButtons(), Qt::NoButton);
     int clics = 0;
     auto c = QObject::connect(bouton, &SymbolPart::clicked, [&] { ++clics; });
     QCOMPARE(bouton->acceptedMouseButtons(), Qt::LeftButton);
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, surBouton);
+    QCOMPARE(clics, 1);
+    QTest::mousePress(vue.viewport(), Qt::LeftButton, {}, surBouton);
+    QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, horsBouton);
+    QCOMPARE(clics, 1); // let go beside the button: no click
+    QTest::mousePress(vue.viewport(), Qt::LeftButton, {}, horsBouton);
+    QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, surBouton);
+    QCOMPARE(clics, 1); // pressed beside it: no click either
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, surBouton);
+    QCOMPARE(clics, 2);
     QObject::disconnect(c);
     QCOMPARE(bouton->acceptedMouseButtons(), Qt::NoButton);
 

@@ -96,6 +96,15 @@ struct Programme {
     QRectF rectScene() const { return app.scene()->sceneRect(); }
 };
 
+// The items a pupil can reach, from the top of the stack down: shown, not fully
+// transparent, on the screen. `QGraphicsScene::items()` without an area lists
+// them in the order of their addresses in memory, which changes from run to run,
+// and a walk that draws from such a list does not replay from its seed.
+inline QList<QGraphicsItem *> enPile(const QGraphicsScene &scene)
+{
+    return scene.items(scene.sceneRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+}
+
 // What a pupil could press: every shown, enabled object of the scene that takes the
 // left button and covers some of the screen. Symbol parts take clicks only while
 // wired, so the list follows what the program armed; a new screen's objects come
@@ -103,14 +112,10 @@ struct Programme {
 inline QList<QGraphicsObject *> cibles(const QGraphicsScene &scene)
 {
     QList<QGraphicsObject *> liste;
-    const QRectF ecran = scene.sceneRect();
-    for (QGraphicsItem *i : scene.items()) {
+    for (QGraphicsItem *i : enPile(scene)) {
         QGraphicsObject *o = i->toGraphicsObject();
-        if (!o || !o->isVisible() || !o->isEnabled() || !(o->acceptedMouseButtons() & Qt::LeftButton))
-            continue;
-        if (o->sceneBoundingRect().intersected(ecran).isEmpty())
-            continue;
-        liste << o;
+        if (o && o->isVisible() && o->isEnabled() && (o->acceptedMouseButtons() & Qt::LeftButton))
+            liste << o;
     }
     return liste;
 }
@@ -119,7 +124,7 @@ inline QList<QGraphicsObject *> cibles(const QGraphicsScene &scene)
 inline QList<geom::PointMobile *> pointsMobiles(const QGraphicsScene &scene)
 {
     QList<geom::PointMobile *> liste;
-    for (QGraphicsItem *i : scene.items())
+    for (QGraphicsItem *i : enPile(scene))
         if (auto *p = dynamic_cast<geom::PointMobile *>(i); p && p->isVisible() && p->isEnabled())
             liste << p;
     return liste;

@@ -1,10 +1,14 @@
 // A restless pupil: thousands of random but possible pointer actions on the real
 // view, from start-up, through every screen the program has, with the animation
-// clock moved by the test. After each action nothing may have crashed, warned,
-// taken too long or reached a state the program can never be in.
+// clock moved by the test. After each action nothing may have crashed, warned or
+// reached a state the program can never be in, and no action may hang. The
+// slowest action and frame are reported as figures: on a loaded machine they
+// measure the machine.
 //
-// VELMORA_SOAK_ACTIONS and VELMORA_SOAK_SEED make a longer or another run by hand;
-// a failure prints its seed and its last actions so that it replays.
+// VELMORA_SOAK_ACTIONS and VELMORA_SOAK_SEED make a longer or another run by hand,
+// VELMORA_SOAK_PENDU_S sets how long an action may take before it counts as a
+// hang; a failure prints its seed and its last actions so that it replays.
+#include "guetteur.h"
 #include "journal.h"
 #include "pilote.h"
 
@@ -19,6 +23,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,12 +35,14 @@ namespace {
 
 constexpr std::uint64_t kGraineParDefaut = 20240917;
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer slows everything about four times: a shorter walk, a looser bound.
+// The sanitizer slows everything about four times: a shorter walk.
 constexpr int kActionsParDefaut = 800;
-constexpr qint64 kBorneMs = 1000;
+constexpr qint64 kPenduS = 60;
 #else
 constexpr int kActionsParDefaut = 1500;
-constexpr qint64 kBorneMs = 250;
+// An action takes under 0.1 s on an idle machine; a hundred times that, on a
+// small machine under load, is still no hang.
+constexpr qint64 kPenduS = 20;
 #endif
 // A walk this long from the fixed seed must reach every screen.
 constexpr int kActionsPourToutVoir = 1500;
@@ -97,7 +104,7 @@ public:
     Releve releve;
 
     // Time spent in the frames of the action under way, taken out of its own time:
-    // each frame is held to the bound by itself.
+    // each frame is reported by itself.
     qint64 tempsImages() { return std::exchange(tempsImages_, 0); }
     qint64 pireImage() const { return pireImage_; }
 
@@ -381,9 +388,9 @@ void TestSoak::eleveAgite()
 {
     const std::uint64_t graine = std::uint64_t(entierEnv("VELMORA_SOAK_SEED", qint64(kGraineParDefaut)));
     const int nbActions = int(entierEnv("VELMORA_SOAK_ACTIONS", kActionsParDefaut));
-    const qint64 borne = entierEnv("VELMORA_SOAK_BORNE_MS", kBorneMs);
+    const qint64 pendu = entierEnv("VELMORA_SOAK_PENDU_S", kPenduS);
     const bool trace = entierEnv("VELMORA_SOAK_TRACE", 0) != 0; // every action to the log
-    qInfo("Graine %llu, %d actions, %lld ms au plus par action", qulonglong(graine), nbActions, borne);
+    qInfo("Graine %llu, %d actions, bloqué au-delà de %lld s par action", qulonglong(graine), nbActions, pendu);
 
     pilote::Journal journal;
     pilote::Programme p(graine);
@@ -404,11 +411,14 @@ void TestSoak::eleveAgite()
     QPointer<app::CarteQR> carteVue, codeVu;
     QElapsedTimer total;
     total.start();
+    pilote::Guetteur guetteur(std::chrono::seconds(pendu), graine);
     for (int i = 0; i < nbActions; ++i) {
         QElapsedTimer montre;
         montre.start();
+        guetteur.debut(i);
         const QString action = singe.agir();
         QCoreApplication::processEvents(); // paints, and deletes what was left for later
+        guetteur.fin();
         const qint64 ms = montre.elapsed() - singe.tempsImages();
         dernieres.push_back(QStringLiteral("%1: %2 [%3 ms]").arg(i).arg(action).arg(ms));
         if (trace)
@@ -419,10 +429,6 @@ void TestSoak::eleveAgite()
             singe.releve.pire = ms, singe.releve.pireAction = action;
 
         QString faute = journal.relever().join(QLatin1Char('\n'));
-        if (faute.isEmpty() && ms > borne)
-            faute = QStringLiteral("%1 ms").arg(ms);
-        if (faute.isEmpty() && singe.pireImage() > borne)
-            faute = QStringLiteral("une image de %1 ms").arg(singe.pireImage());
         if (faute.isEmpty())
             faute = etatImpossible(p);
         if (!faute.isEmpty())
@@ -467,6 +473,10 @@ int main(int argc, char **argv)
     // The same seed must give the same run: no per-process hash order.
     QHashSeed::setDeterministicGlobalSeed();
     QApplication application(argc, argv);
+    // Touches carry the wall clock's time, so whether two taps make a double tap
+    // would depend on the machine's speed: never, here. The walk's own double
+    // clicks are sent as such.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     TestSoak test;
     return QTest::qExec(&test, argc, argv);
 }
