@@ -156,7 +156,7 @@ void Application::demarrage()
     scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
     vue_->resetTransform();
 
-    racine_ = new Calque;
+    racine_ = new Groupe;
     scene_->addItem(racine_);
     accueil_ = new Accueil(*this, racine_);
     emit ecranChange();
@@ -174,7 +174,7 @@ void Application::ouvrirExercice(TypeExercice type)
         return;
     libererEcran();
     progres = Progres();
-    racine_ = new Calque;
+    racine_ = new Groupe;
     scene_->addItem(racine_);
     cadre_ = new CadreExercice(*this, type, racine_);
     emit ecranChange();

@@ -130,7 +130,7 @@ void CadreExercice::construirePavage()
 
     // The tiling container's place, at the nominal 500 x 680; the tiling
     // exercise puts its container in it.
-    zonePavage_ = new Calque(racine_);
+    zonePavage_ = new Groupe(racine_);
     zonePavage_->setScale(st_);
     zonePavage_->setPos(m.pavage);
 

@@ -206,7 +206,7 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     if (c.part && !c.part->boundingRect().isEmpty())
         cadre = c.part->boundingRect();
     else
-        c.porteur = new Calque(carte_);
+        c.porteur = new Groupe(carte_);
 
     const int i = id == idsResultats::chNom ? 0 : 1;
     c.saisie = new QLineEdit;
