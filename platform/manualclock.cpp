@@ -24,7 +24,7 @@ ManualClock::~ManualClock()
     uninstall();
 }
 
-void ManualClock::advance(int ms, int frame)
+void ManualClock::advanceBy(int ms, int frame)
 {
     while (ms > 0) {
         // Qt starts newly created animations through a queued call: let it run

@@ -15,8 +15,7 @@ public:
 
     qint64 elapsed() const override { return now_; }
     // Moves time forward in frames of at most `frame` milliseconds.
-    void advance(int ms, int frame = 16);
-    using QAnimationDriver::advance; // Qt's own one-frame step stays reachable
+    void advanceBy(int ms, int frame = 16);
 
 private:
     qint64 now_ = 0;
