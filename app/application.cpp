@@ -159,7 +159,6 @@ void Application::demarrage()
     racine_ = new Groupe;
     scene_->addItem(racine_);
     accueil_ = new Accueil(*this, racine_);
-    emit ecranChange();
 }
 
 void Application::setFabrique(TypeExercice type, FabriqueExercice fabrique)
@@ -177,7 +176,6 @@ void Application::ouvrirExercice(TypeExercice type)
     racine_ = new Groupe;
     scene_->addItem(racine_);
     cadre_ = new CadreExercice(*this, type, racine_);
-    emit ecranChange();
     if (const FabriqueExercice fabrique = fabriques_.value(int(type)))
         cadre_->lancer(fabrique(*cadre_));
 }

@@ -80,10 +80,6 @@ public:
     static const QStringList &lettres();
     static const QList<double> &anglePossible();
 
-signals:
-    // A new screen is in place (home or exercise).
-    void ecranChange();
-
 private:
     void libererEcran();
     bool accueilIntact() const;
