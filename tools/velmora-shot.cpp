@@ -250,7 +250,7 @@ void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
     h.advanceBy(1000);
     if (!a.cadre())
         return;
-    a.progres.numQuestion = int(a.reglages.nbQuestions);
+    a.progres.numQuestion = a.reglages.nbQuestions;
     a.progres.nbRepJuste = qBound(0, cle(o, "right", QStringLiteral("7")).toInt(), a.progres.numQuestion);
     a.cadre()->finExercice();
 }

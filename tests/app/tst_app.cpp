@@ -257,7 +257,7 @@ void TestApp::clicsIgnoresAvantCablage()
     cliquer(p.app, a->boutonNombre(20));
     cliquer(p.app, a->bouton(1));
     QCOMPARE(p.app.reglages.tabTransfo[1], 1);
-    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 10);
     QCOMPARE(p.app.accueil(), a);
     p.attendre(300);
     QVERIFY(a->estCable());
@@ -270,7 +270,7 @@ void TestApp::clicsDesReglages()
     p.attendre(1000);
     cliquer(p.app, a->boutonNombre(20));
     p.attendre(600);
-    QCOMPARE(p.app.reglages.nbQuestions, 20.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 20);
     QCOMPARE(teinte(a->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));
     QCOMPARE(teinte(a->boutonNombre(10)), QColor(app::couleur::sarcelleClair));
 
@@ -324,7 +324,7 @@ void TestApp::retourAccueilRemetLesDefauts()
     p.attendre(400);
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.cadre());
-    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 10);
     QCOMPARE(p.app.reglages.recapTransfo(), (QStringList{"SA", "SC", "T", "R"}));
     p.attendre(1000);
     QCOMPARE(teinte(p.app.accueil()->boutonNombre(10)), QColor(app::couleur::sarcelleFonce));
@@ -431,7 +431,7 @@ void TestApp::agrandirGardeLesReglages()
     a.vue()->resize(1920, 1080); // as a maximise does; offscreen has no window manager
     QCoreApplication::processEvents();
     QCOMPARE(a.vue()->viewport()->size(), QSize(1920, 1080));
-    QCOMPARE(a.reglages.nbQuestions, 20.0);
+    QCOMPARE(a.reglages.nbQuestions, 20);
     QCOMPARE(a.reglages.tabTransfo[5], 1);
     QCOMPARE(a.accueil(), accueil);
     QCOMPARE(teinte(accueil->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));

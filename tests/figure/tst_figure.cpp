@@ -587,7 +587,7 @@ void TestFigure::exerciceJoueJuste()
             QVERIFY(!p.grille().checkPoint(q.lettres[i] + QStringLiteral("1")));
         }
         QCOMPARE(couleurFigure(p.grille(), q.genre, images), QRgb(0xC4E15F));
-        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(p.app.progres.nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QCOMPARE(p.flechesAffichees(), 0);
         QVERIFY(!c.bilan());
@@ -660,7 +660,7 @@ void TestFigure::reponsesFaussesCorrigees()
     p.horloge.advanceBy(200);
     p.cliquer(c.valider());
     QCOMPARE(c.consigne()->state(), 3);
-    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
         QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
         QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));

@@ -263,7 +263,7 @@ void TestPoint::exerciceJoueJuste()
         QCOMPARE(p.grille().getCoordoPoint(image), q.solution);
         QCOMPARE(couleurLettre(p.grille(), image), QColor(0xC4E15F));
         QVERIFY(!p.grille().checkPoint(q.lettre + QStringLiteral("1")));
-        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(p.app.progres.nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QVERIFY(!c.bilan());
         p.continuer();
@@ -302,7 +302,7 @@ void TestPoint::reponsesFaussesCorrigees()
         p.horloge.advanceBy(200); // the glide has ended
         p.cliquer(c.valider());
         QCOMPARE(c.consigne()->state(), 3);
-        QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+        QCOMPARE(p.app.progres.nbRepJuste, 0);
         QCOMPARE(g.getCoordoPoint(image), faux);
         QCOMPARE(couleurLettre(g, image), QColor(0xEF653B));
         QCOMPARE(g.getCoordoPoint(L1), q.solution);

@@ -434,7 +434,7 @@ void TestTilingEx::jugeIndependant()
             QCOMPARE(p.sensAffiche(), 0);
         const int attendu = motifImage(pav, l);
         QVERIFY2(attendu > 0, qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
-        const double avant = p.app.progres.nbRepJuste;
+        const int avant = p.app.progres.nbRepJuste;
         if (k == faux) {
             const int autre = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
             p.toucherMotif(attendu);
@@ -657,7 +657,7 @@ void TestTilingEx::validerSansChoix()
     QCOMPARE(erreur->opacity(), 0.0);
     QCOMPARE(erreur->y(), 650.0);
     QCOMPARE(c.consigne()->state(), 1);
-    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 0);
     QVERIFY(!c.btInv());
 
     // Twice: the second press restarts the rise, so the fade starts 0.5 s after it.
@@ -678,7 +678,7 @@ void TestTilingEx::validerSansChoix()
     p.toucherMotif(solution);
     p.valider();
     QCOMPARE(c.consigne()->state(), 2);
-    QCOMPARE(p.app.progres.nbRepJuste, 1.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 1);
     const qreal figee = erreur->opacity();
     p.horloge.advanceBy(3000);
     QCOMPARE(erreur->opacity(), figee);
