@@ -23,7 +23,7 @@ private:
     // credits the whole pause to the new animation's first frame. An endless idle
     // animation keeps the timer ticking frame by frame, so every tween starts at
     // the frame it was started in.
-    QAbstractAnimation *veille_ = nullptr;
+    QAbstractAnimation *idle_ = nullptr;
 };
 
 } // namespace platform
