@@ -156,10 +156,9 @@ void Application::demarrage()
     scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
     vue_->resetTransform();
 
-    racine_ = new Calque;
+    racine_ = new Groupe;
     scene_->addItem(racine_);
     accueil_ = new Accueil(*this, racine_);
-    emit ecranChange();
 }
 
 void Application::setFabrique(TypeExercice type, FabriqueExercice fabrique)
@@ -174,10 +173,9 @@ void Application::ouvrirExercice(TypeExercice type)
         return;
     libererEcran();
     progres = Progres();
-    racine_ = new Calque;
+    racine_ = new Groupe;
     scene_->addItem(racine_);
     cadre_ = new CadreExercice(*this, type, racine_);
-    emit ecranChange();
     if (const FabriqueExercice fabrique = fabriques_.value(int(type)))
         cadre_->lancer(fabrique(*cadre_));
 }

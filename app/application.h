@@ -24,7 +24,7 @@ class Fenetre;
 // The progress of the exercise under way.
 struct Progres {
     int numQuestion = 1;
-    double nbRepJuste = 0;
+    int nbRepJuste = 0;
     double reussite = 0;
     bool exoEnCours = false;
     std::map<QString, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
@@ -79,10 +79,6 @@ public:
 
     static const QStringList &lettres();
     static const QList<double> &anglePossible();
-
-signals:
-    // A new screen is in place (home or exercise).
-    void ecranChange();
 
 private:
     void libererEcran();

@@ -130,7 +130,7 @@ void CadreExercice::construirePavage()
 
     // The tiling container's place, at the nominal 500 x 680; the tiling
     // exercise puts its container in it.
-    zonePavage_ = new Calque(racine_);
+    zonePavage_ = new Groupe(racine_);
     zonePavage_->setScale(st_);
     zonePavage_->setPos(m.pavage);
 
@@ -250,7 +250,7 @@ void CadreExercice::removeValider(std::function<void()> ensuite)
 void CadreExercice::updateScore()
 {
     Progres &p = app_.progres;
-    p.reussite = std::floor(100 * p.nbRepJuste / p.numQuestion + 0.5);
+    p.reussite = std::floor(100.0 * p.nbRepJuste / p.numQuestion + 0.5);
     SymbolPart *clip = consigne_->part(ids::clipReussite);
     const QRectF cadre = clip ? clip->boundingRect() : QRectF();
     QRgb teinte = couleur::rougeOrange;
@@ -343,7 +343,7 @@ void CadreExercice::finExercice()
     setBackground();
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         quit->setEnabled(false);
-    const Resultat resultat{type_, app_.tab_Transfo, p.numQuestion, int(p.nbRepJuste)};
+    const Resultat resultat{type_, app_.tab_Transfo, p.numQuestion, p.nbRepJuste};
     bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_, app_.nom,
                        app_.prenom);
     bilan_->setZValue(zBilan);

@@ -5,7 +5,7 @@
 
 namespace app {
 
-Calque::Calque(QGraphicsItem *parent) : QGraphicsObject(parent)
+Groupe::Groupe(QGraphicsItem *parent) : QGraphicsObject(parent)
 {
     setFlag(ItemHasNoContents);
 }

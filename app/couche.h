@@ -6,10 +6,10 @@ namespace app {
 
 // An item that draws nothing and groups a screen's items, so that a screen is
 // taken off in one piece.
-class Calque : public QGraphicsObject {
+class Groupe : public QGraphicsObject {
     Q_OBJECT
 public:
-    explicit Calque(QGraphicsItem *parent = nullptr);
+    explicit Groupe(QGraphicsItem *parent = nullptr);
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 };

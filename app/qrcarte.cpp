@@ -178,7 +178,7 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
     setFlag(ItemHasNoContents);
     QColor gris(couleur::ardoise);
     gris.setAlphaF(0.85);
-    couche_ = new CoucheClic(QRectF(QPointF(0, 0), scene_), gris, this);
+    new CoucheClic(QRectF(QPointF(0, 0), scene_), gris, this);
 
     carte_ = new platform::Symbol(symbole, this);
     const QSizeF taille = carte_->size();
@@ -206,7 +206,7 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     if (c.part && !c.part->boundingRect().isEmpty())
         cadre = c.part->boundingRect();
     else
-        c.porteur = new Calque(carte_);
+        c.porteur = new Groupe(carte_);
 
     const int i = id == idsResultats::chNom ? 0 : 1;
     c.saisie = new QLineEdit;

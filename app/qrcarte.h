@@ -17,7 +17,6 @@ class SymbolPart;
 
 namespace app {
 
-class CoucheClic;
 class ImageQR;
 
 // The QR result card over the results panel: a grey layer that takes the clicks,
@@ -95,7 +94,6 @@ private:
     QString nom_, prenom_, payload_;
     int etat_ = 0;
     bool fermee_ = false;
-    CoucheClic *couche_ = nullptr;
     platform::Symbol *carte_ = nullptr;
     Champ champs_[2];
     ImageQR *image_ = nullptr;

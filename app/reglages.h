@@ -19,7 +19,7 @@ struct ChangementReglage {
 // tabTransfo is check box k: 1 "SA", 2 "SC", 3 "T", 4 "R", 5 "H", 6 the all
 // toggle; slot 0 is never used.
 struct Reglages {
-    double nbQuestions = 10;
+    int nbQuestions = 10;
     std::array<int, 7> tabTransfo{0, 1, 1, 1, 1, 0, 0};
 
     static const QStringList &codes(); // "SA", "SC", "T", "R", "H"

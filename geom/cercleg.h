@@ -26,17 +26,9 @@ struct CercleGeometrie {
 };
 
 // A drawn circle of the grid: 3 pixels thick, one colour, full opacity, no fill.
-//
-// How the Grille uses it:
-//  - traceCercleCentrePoint: CercleG(CercleGeometrie::centrePoint(C, M), colour);
-//    traceCercleCentreRayon: CercleG(CercleGeometrie::centreRayon(C, rho, e), colour);
-//    traceCercleDiametre: CercleG(CercleGeometrie::diametre(A, B), colour);
-//    the points are the named points' pixel positions (for the diameter, A and
-//    B in the order given: the circle passes through A);
-//  - make it a child of the grid at the grid's origin: it draws in the grid's
-//    pixel space (origin top-left, y down);
-//  - the positions are copies: when a point moves, rebuild the circle or call
-//    setGeometrie with the new pixels.
+// It sits at the grid's origin and draws in the grid's pixels (y down). Its
+// positions are copies of the points' positions: a moved point means a new
+// geometry (setGeometrie).
 class CercleG : public QGraphicsItem {
 public:
     static constexpr qreal kEpaisseur = 3;

@@ -14,22 +14,11 @@ class QGraphicsLineItem;
 namespace geom {
 
 // A drawn straight line of the grid, 3 pixels thick, one colour, full opacity,
-// running across the whole grid and cut at its border.
-//
-// How the Grille uses it:
-//  - traceDroite: DroiteG(pixel position of P, pixel position of Q, colour,
-//    the grid's Quadrillage), P and Q in ascending name order;
-//  - traceDroiteAvecEquation: DroiteG(DroiteEquation{a, b, v}, colour, the
-//    grid's Quadrillage); the two defining points are taken on the grid as
-//    pointsEquation() says and rounded to hundredths of a pixel like every
-//    grid position;
-//  - make it a child of the grid at the grid's origin: it draws in the grid's
-//    pixel space (origin top-left, y down);
-//  - through two equal points it writes "Construction impossible : points
-//    superposés !" to the geometry log itself and draws nothing; the object is
-//    still valid and may be registered;
-//  - the points are copies: when a point moves, rebuild the line or call
-//    setPoints with the new pixels.
+// running across the whole grid and cut at its border. It sits at the grid's
+// origin and draws in the grid's pixels (y down). Through two equal points it
+// logs "Construction impossible : points superposés !" and draws nothing, yet
+// stays a valid figure of the grid. Its points are copies: a moved point means
+// new points (setPoints).
 class DroiteG : public QGraphicsItem {
 public:
     static constexpr qreal kEpaisseur = 3;

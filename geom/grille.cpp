@@ -102,6 +102,8 @@ void Grille::drawGrid(bool show)
         _grille->addTrait({0, y}, {_width, y}, kTrait, _colorGrid);
         _arrayGrilleY.append(y);
     }
+    // The bottom line once more, the counterpart of arrayGrilleX's right edge; a
+    // repeated entry changes no nearest-line search.
     _arrayGrilleY.append(_nbCarreV * _espaceH);
     _grille->setVisible(show);
     metAuDessus(_grille);
@@ -372,6 +374,7 @@ void Grille::tracePolySommets(const QStringList &noms, const PolygonDesign &desi
             journal(QStringLiteral("Polygone non tracé : au moins l'un des sommets n'existe pas."));
             return;
         }
+        // One line per vertex found: the log shows how far the search got before a missing vertex.
         journal(nomPoint(n));
         xs.append(p->getX());
         ys.append(p->getY());

@@ -103,6 +103,8 @@ public:
     // restyles and relabels it; the label stays upright. Returns the point.
     PointG *setRotation(const QString &name, const QString &centre, qreal angle, const QString &nouveauNom,
                         const PointDesign &design);
+    // The item's own turn stays reachable beside the point operation of that name.
+    using QGraphicsObject::setRotation;
     // --- end of draggable points ---------------------------------------------------
 
     // --- Transformations (grid coordinates, images rounded to tenths) ----------

@@ -135,14 +135,14 @@ void PointMobile::relache()
         // Ties go up the grid: right in x, and up, that is to the smaller pixel y.
         cible_ = {ligneAimantee(grille_.arrayGrilleX(), point_.x(), e, true),
                   ligneAimantee(grille_.arrayGrilleY(), point_.y(), e, false)};
-        glissement_ = platform::FrameTicker::run(this, [this](double) { return pasDeGlissement(); });
+        glissement_ = platform::FrameTicker::run(this, [this](double) { return pasGlissement(); });
     } else {
         grille_.reconstruitFiguresDe(nom_);
     }
     dessineZone(false);
 }
 
-bool PointMobile::pasDeGlissement()
+bool PointMobile::pasGlissement()
 {
     if (std::abs(point_.x() - cible_.x()) > kFinGlissement) {
         point_.setPos((point_.pos() + cible_) / 2);

@@ -64,7 +64,7 @@ private:
     void suite(QPointF scene);
     void fin();
     void dessineZone(bool halo);
-    bool pasDeGlissement();
+    bool pasGlissement();
     void arreteGlissement();
 
     Grille &grille_;

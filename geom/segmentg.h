@@ -27,20 +27,10 @@ struct SegmentDesign {
 enum class Codage { Un1, Un2, Deux1, Deux2, Deux3, Un3 };
 
 // A drawn segment of the grid, with its coding marks and its right-angle mark.
-//
-// How the Grille uses it:
-//  - create it with the pixel positions of its two end points, first the point
-//    whose name comes first in ascending text order (the dashes start there),
-//    then the second, and the segment's design; make it a child of the grid (or
-//    add it to the grid's scene) at the grid's origin: the item sits at (0, 0)
-//    and draws in the grid's pixel space (origin top-left, y down);
-//  - set1code1 ... set2code3 call add1code1 ... add2code3; setAngleDroit calls
-//    addAngleDroit(e / 4);
-//  - the end points are copies: when a point moves, either rebuild the segment
-//    (read getDesign, getCode, getAngleDroit, make a new one and re-apply the
-//    marks) or call setExtremites with the new pixels, which redraws the line
-//    and carries every mark along.
-// The registry name is the grid's business; the item does not keep it.
+// It sits at the grid's origin and draws in the grid's pixels (y down); the
+// dashes start at the first end point, the one whose name comes first. The end
+// points are copies: setExtremites moves them and carries every mark along. The
+// registry name is the grid's; the item does not keep it.
 class SegmentG : public QGraphicsItem {
 public:
     static constexpr qreal kEpaisseur = 3;

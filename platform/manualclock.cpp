@@ -8,23 +8,23 @@ namespace platform {
 ManualClock::ManualClock(QObject *parent) : QAnimationDriver(parent)
 {
     install();
-    auto *veille = new QVariantAnimation(this);
-    veille->setStartValue(0.0);
-    veille->setEndValue(1.0);
-    veille->setDuration(1000);
-    veille->setLoopCount(-1);
-    veille->start();
-    veille_ = veille;
+    auto *idle = new QVariantAnimation(this);
+    idle->setStartValue(0.0);
+    idle->setEndValue(1.0);
+    idle->setDuration(1000);
+    idle->setLoopCount(-1);
+    idle->start();
+    idle_ = idle;
     QCoreApplication::sendPostedEvents(); // Qt starts the timer through a queued call
 }
 
 ManualClock::~ManualClock()
 {
-    veille_->stop();
+    idle_->stop();
     uninstall();
 }
 
-void ManualClock::advance(int ms, int frame)
+void ManualClock::advanceBy(int ms, int frame)
 {
     while (ms > 0) {
         // Qt starts newly created animations through a queued call: let it run

@@ -15,8 +15,7 @@ public:
 
     qint64 elapsed() const override { return now_; }
     // Moves time forward in frames of at most `frame` milliseconds.
-    void advance(int ms, int frame = 16);
-    using QAnimationDriver::advance; // Qt's own one-frame step stays reachable
+    void advanceBy(int ms, int frame = 16);
 
 private:
     qint64 now_ = 0;
@@ -24,7 +23,7 @@ private:
     // credits the whole pause to the new animation's first frame. An endless idle
     // animation keeps the timer ticking frame by frame, so every tween starts at
     // the frame it was started in.
-    QAbstractAnimation *veille_ = nullptr;
+    QAbstractAnimation *idle_ = nullptr;
 };
 
 } // namespace platform

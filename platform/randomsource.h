@@ -9,11 +9,9 @@ namespace platform {
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed);
-    static RandomSource fromClock();
 
     // Uniform in [0, 1).
     double uniform();
-    void reseed(std::uint64_t seed);
 
 private:
     std::mt19937_64 engine_;

@@ -53,7 +53,7 @@ using Preparation = std::function<void(app::Application &, platform::ManualClock
 // Plays the settings a pupil would click before opening an exercise.
 void reglerAccueil(app::Application &a, platform::ManualClock &horloge, const Options &o)
 {
-    horloge.advance(1000); // the settings answer clicks once they are wired
+    horloge.advanceBy(1000); // the settings answer clicks once they are wired
     app::Accueil *accueil = a.accueil();
     if (!accueil)
         return;
@@ -80,7 +80,7 @@ QString cle(const Options &o, const char *nom, const QString &defaut = {})
 void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
 {
     reglerAccueil(a, horloge, o);
-    horloge.advance(1000);
+    horloge.advanceBy(1000);
     a.ouvrirExercice(t);
 }
 
@@ -92,7 +92,7 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
     if (const QString code = cle(o, "code"); !code.isEmpty())
         choix.cles[QStringLiteral("transfos")] = code;
     ouvrir(a, h, choix, app::TypeExercice::Point);
-    h.advance(1000);
+    h.advanceBy(1000);
     auto *exercice = a.cadre() ? dynamic_cast<point::ExercicePoint *>(a.cadre()->exercice()) : nullptr;
     const QString reponse = cle(o, "answer", QStringLiteral("none"));
     if (!exercice || reponse == QLatin1String("none"))
@@ -113,7 +113,7 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
 void figureExercice(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Figure);
-    h.advance(1000);
+    h.advanceBy(1000);
     auto *exercice = a.cadre() ? dynamic_cast<figure::ExerciceFigure *>(a.cadre()->exercice()) : nullptr;
     if (!exercice)
         return;
@@ -123,7 +123,7 @@ void figureExercice(app::Application &a, platform::ManualClock &h, const Options
         if (!code.isEmpty())
             c = commun::codeDepuisTexte(code);
         exercice->nouvelleQuestion(c, figure::genreDepuisTexte(genre));
-        h.advance(1000);
+        h.advanceBy(1000);
     }
     const QString reponse = cle(o, "answer", QStringLiteral("none"));
     if (reponse == QLatin1String("none"))
@@ -147,7 +147,7 @@ void figureExercice(app::Application &a, platform::ManualClock &h, const Options
 void pavageExercice(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Pavage);
-    h.advance(1000);
+    h.advanceBy(1000);
     auto *exercice = a.cadre() ? dynamic_cast<pavage::ExercicePavage *>(a.cadre()->exercice()) : nullptr;
     if (!exercice)
         return;
@@ -159,7 +159,7 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
         const QString premier = a.tab_Transfo.value(0, QStringLiteral("SA"));
         exercice->imposeQuestion(qBound(1, k.isEmpty() ? 1 : k.toInt(), 5),
                                  commun::codeDepuisTexte(code.isEmpty() ? premier : code), lecture);
-        h.advance(600);
+        h.advanceBy(600);
     }
     const QString reponse = cle(o, "answer", QStringLiteral("none"));
     if (reponse == QLatin1String("none") || !exercice->pavages() || !exercice->pavages()->dessin())
@@ -169,7 +169,7 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
         n = n % exercice->pavages()->dessin()->nombreMotifs() + 1;
     if (pavage::Motif *m = exercice->pavages()->motif(n))
         emit m->touche(n);
-    h.advance(100);
+    h.advanceBy(100);
     emit a.cadre()->valider()->clicked();
 }
 
@@ -178,7 +178,7 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
 void pavageSeul(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Pavage);
-    h.advance(1000);
+    h.advanceBy(1000);
     QGraphicsObject *zone = a.cadre() ? a.cadre()->zonePavage() : nullptr;
     if (!zone)
         return;
@@ -197,7 +197,7 @@ void pavageSeul(app::Application &a, platform::ManualClock &h, const Options &o)
 void galerie(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Point);
-    h.advance(1000);
+    h.advanceBy(1000);
     geom::Grille *g = a.cadre() ? a.cadre()->grille() : nullptr;
     if (!g)
         return;
@@ -247,10 +247,10 @@ void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
                                 : exo == QLatin1String("tiling") ? app::TypeExercice::Pavage
                                                                  : app::TypeExercice::Point;
     ouvrir(a, h, o, t);
-    h.advance(1000);
+    h.advanceBy(1000);
     if (!a.cadre())
         return;
-    a.progres.numQuestion = int(a.reglages.nbQuestions);
+    a.progres.numQuestion = a.reglages.nbQuestions;
     a.progres.nbRepJuste = qBound(0, cle(o, "right", QStringLiteral("7")).toInt(), a.progres.numQuestion);
     a.cadre()->finExercice();
 }
@@ -259,12 +259,12 @@ void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
 void carteQR(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     resultats(a, h, o);
-    h.advance(1500);
+    h.advanceBy(1500);
     app::Bilan *bilan = a.cadre() ? a.cadre()->bilan() : nullptr;
     if (!bilan)
         return;
     bilan->ouvrirCarte();
-    h.advance(1000);
+    h.advanceBy(1000);
     app::CarteQR *carte = bilan->carte();
     if (!carte)
         return;
@@ -282,14 +282,14 @@ void carteQR(app::Application &a, platform::ManualClock &h, const Options &o)
 // The about panel; key mail=fail shows it after a mail link no program took.
 void apropos(app::Application &a, platform::ManualClock &h, const Options &o)
 {
-    h.advance(1000);
+    h.advanceBy(1000);
     app::Infos *infos = a.accueil() ? a.accueil()->infos() : nullptr;
     if (!infos)
         return;
     infos->showApropos();
     if (cle(o, "mail") != QLatin1String("fail"))
         return;
-    h.advance(1000);
+    h.advanceBy(1000);
     infos->setOuvreurLien([](const QUrl &) { return false; });
     infos->mail();
 }
@@ -299,7 +299,7 @@ const std::map<QString, Preparation> &ecrans()
     static const std::map<QString, Preparation> e{
         {QStringLiteral("home"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              reglerAccueil(a, h, o);
-             h.advance(1000);
+             h.advanceBy(1000);
          }},
         {QStringLiteral("exercise-point"), pointExercice},
         {QStringLiteral("exercise-figure"), figureExercice},
@@ -311,7 +311,7 @@ const std::map<QString, Preparation> &ecrans()
         {QStringLiteral("about"), apropos},
         {QStringLiteral("quit"), [](app::Application &a, platform::ManualClock &h, const Options &o) {
              ouvrir(a, h, o, app::TypeExercice::Point);
-             h.advance(1000);
+             h.advanceBy(1000);
              if (a.cadre())
                  a.cadre()->quitteExo();
          }},
@@ -390,7 +390,7 @@ int main(int argc, char **argv)
     app::Application application(plateforme, o.graine);
     exercices::installer(application);
     it->second(application, horloge, o);
-    horloge.advance(3000);
+    horloge.advanceBy(3000);
 
     if (!o.png.isEmpty()) {
         QImage image(o.taille, QImage::Format_ARGB32_Premultiplied);

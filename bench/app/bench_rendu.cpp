@@ -30,10 +30,10 @@ private slots:
         platform::ManualClock horloge;
         app::Application a({QStringLiteral("Linux"), taille}, 1);
         exercices::installer(a);
-        horloge.advance(2000);
+        horloge.advanceBy(2000);
         if (ecran)
             a.ouvrirExercice(app::TypeExercice(ecran));
-        horloge.advance(2000);
+        horloge.advanceBy(2000);
         QImage image(taille, QImage::Format_ARGB32_Premultiplied);
         QBENCHMARK {
             QPainter p(&image);

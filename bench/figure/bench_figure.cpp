@@ -48,9 +48,9 @@ struct Ecran {
         app.show();
         if (!QTest::qWaitForWindowExposed(app.vue()))
             std::printf("window not exposed: repaints are not measured\n");
-        horloge.advance(1000);
+        horloge.advanceBy(1000);
         app.ouvrirExercice(app::TypeExercice::Figure);
-        horloge.advance(1000);
+        horloge.advanceBy(1000);
     }
     figure::ExerciceFigure &exercice() { return *dynamic_cast<figure::ExerciceFigure *>(app.cadre()->exercice()); }
 };
@@ -67,7 +67,7 @@ void construire(Ecran &e, int n)
             // One frame between two builds: finished tweens and removed figures are
             // cleaned up as between a pupil's questions, without timing 30 frames
             // of animation for each of the 200,000 builds.
-            e.horloge.advance(16);
+            e.horloge.advanceBy(16);
         }
         m.afficher(QStringLiteral("build %1 %2").arg(geom::texteCode(l.code), figure::texteGenre(l.genre)));
     }
@@ -76,7 +76,7 @@ void construire(Ecran &e, int n)
 void glisser(Ecran &e, CodeTransfo code, Genre genre, int n)
 {
     e.exercice().nouvelleQuestion(code, genre);
-    e.horloge.advance(1000);
+    e.horloge.advanceBy(1000);
     geom::Grille *g = e.app.cadre()->grille();
     const QString nom = e.exercice().question().image(0);
     QWidget *vp = e.app.vue()->viewport();
@@ -94,7 +94,7 @@ void glisser(Ecran &e, CodeTransfo code, Genre genre, int n)
         m.ajouter(t.nsecsElapsed());
     }
     QTest::mouseRelease(vp, Qt::LeftButton, {}, depart);
-    e.horloge.advance(1000);
+    e.horloge.advanceBy(1000);
     m.afficher(QStringLiteral("drag %1 %2").arg(geom::texteCode(code), figure::texteGenre(genre)));
 }
 
@@ -103,7 +103,7 @@ void images(Ecran &e, const QString &dossier)
     for (const figure::Ligne &l : figure::table()) {
         const QString nom = dossier + QStringLiteral("/%1-%2").arg(geom::texteCode(l.code), figure::texteGenre(l.genre));
         e.exercice().nouvelleQuestion(l.code, l.genre);
-        e.horloge.advance(1000);
+        e.horloge.advanceBy(1000);
         e.app.vue()->grab().save(nom + QStringLiteral("-question.png"));
         const figure::Question &q = e.exercice().question();
         geom::Grille *g = e.app.cadre()->grille();
@@ -114,7 +114,7 @@ void images(Ecran &e, const QString &dossier)
             g->reconstruitFiguresDe(q.image(i));
         }
         emit e.app.cadre()->valider()->clicked();
-        e.horloge.advance(1000);
+        e.horloge.advanceBy(1000);
         e.app.vue()->grab().save(nom + QStringLiteral("-faux.png"));
     }
 }

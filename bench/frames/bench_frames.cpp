@@ -103,7 +103,7 @@ private:
     {
         for (int fait = 0; fait < ms * 60 / 1000; ++fait) {
             const int pas = (fait + 1) * 1000 / 60 - fait * 1000 / 60;
-            image(quoi, [&] { p_->horloge.advance(pas, pas); });
+            image(quoi, [&] { p_->horloge.advanceBy(pas, pas); });
         }
     }
 

@@ -40,9 +40,9 @@ app::CadreExercice *ouvrir(app::Application &a, platform::ManualClock &h)
     a.show();
     if (!QTest::qWaitForWindowExposed(a.vue()))
         std::printf("window not exposed: repaints are not measured\n");
-    h.advance(1000);
+    h.advanceBy(1000);
     a.ouvrirExercice(app::TypeExercice::Point);
-    h.advance(1000);
+    h.advanceBy(1000);
     return a.cadre();
 }
 
@@ -98,7 +98,7 @@ void construire()
             // Let a frame pass now and then, so finished tweens and removed figures
             // are cleaned up as they are between a pupil's questions.
             if (i % 16 == 0)
-                h.advance(16);
+                h.advanceBy(16);
         }
         const QString quoi = QStringLiteral("build a question, ") + geom::texteCode(code);
         m.afficher(qPrintable(quoi));

@@ -4,7 +4,7 @@
 
 namespace commun {
 
-QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, double nbQuestions,
+QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, int nbQuestions,
                     platform::RandomSource &hasard)
 {
     const double k = double(codes.size());

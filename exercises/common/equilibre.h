@@ -13,7 +13,7 @@ namespace commun {
 
 // Draws codes of the list until one has been asked fewer than nbQuestions / k
 // times (k codes, a real quotient), counts it and hands it back.
-QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, double nbQuestions,
+QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, int nbQuestions,
                     platform::RandomSource &hasard);
 
 geom::CodeTransfo codeDepuisTexte(const QString &texte);

@@ -146,7 +146,7 @@ int ExercicePavage::numEleve() const
 
 void ExercicePavage::demarrer()
 {
-    const int nb = int(app_.reglages.nbQuestions);
+    const int nb = app_.reglages.nbQuestions;
     arrayPavage_ = planPavages(nb, app_.hasard());
     arrayTransfo_ = planTransfos(nb, app_.tab_Transfo, app_.hasard());
     tables_ = construireTables();

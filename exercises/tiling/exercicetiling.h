@@ -54,7 +54,6 @@ public:
     const TablesPavage &tables() const { return tables_; }
     int numEleve() const;
     int solution() const { return question_.solution; }
-    bool questionOuverte() const { return ouverte_; }
 
 private:
     void ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture);

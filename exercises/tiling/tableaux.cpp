@@ -121,7 +121,7 @@ ListesPavage listes(const TablesPavage &t, int pavage)
     return {std::get<Liste<LigneTranslation>>(t.table(pavage, CodeTransfo::T)),
             std::get<Liste<LigneDemiTour>>(t.table(pavage, CodeTransfo::SC)),
             std::get<Liste<LigneSymetrie>>(t.table(pavage, CodeTransfo::SA)),
-            rotation ? *rotation : nullptr, !rotation};
+            rotation ? *rotation : nullptr};
 }
 
 QJsonObject inspection(int pavage)

@@ -74,13 +74,12 @@ private:
 TablesPavage construireTables();
 
 // One tiling's lists by kind of row (tiling 1's rotation rows are its half-turn
-// list, so `rotation` is null there and `rotationEstDemiTour` set).
+// list, so `rotation` is null there).
 struct ListesPavage {
     Liste<LigneTranslation> translation;
     Liste<LigneDemiTour> demiTour;
     Liste<LigneSymetrie> symetrie;
     Liste<LigneRotation> rotation;
-    bool rotationEstDemiTour = false;
 };
 ListesPavage listes(const TablesPavage &tables, int pavage);
 

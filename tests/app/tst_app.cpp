@@ -52,7 +52,7 @@ struct Programme {
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
     }
-    void attendre(int ms) { horloge.advance(ms); }
+    void attendre(int ms) { horloge.advanceBy(ms); }
 };
 
 } // namespace
@@ -257,7 +257,7 @@ void TestApp::clicsIgnoresAvantCablage()
     cliquer(p.app, a->boutonNombre(20));
     cliquer(p.app, a->bouton(1));
     QCOMPARE(p.app.reglages.tabTransfo[1], 1);
-    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 10);
     QCOMPARE(p.app.accueil(), a);
     p.attendre(300);
     QVERIFY(a->estCable());
@@ -270,7 +270,7 @@ void TestApp::clicsDesReglages()
     p.attendre(1000);
     cliquer(p.app, a->boutonNombre(20));
     p.attendre(600);
-    QCOMPARE(p.app.reglages.nbQuestions, 20.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 20);
     QCOMPARE(teinte(a->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));
     QCOMPARE(teinte(a->boutonNombre(10)), QColor(app::couleur::sarcelleClair));
 
@@ -324,7 +324,7 @@ void TestApp::retourAccueilRemetLesDefauts()
     p.attendre(400);
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.cadre());
-    QCOMPARE(p.app.reglages.nbQuestions, 10.0);
+    QCOMPARE(p.app.reglages.nbQuestions, 10);
     QCOMPARE(p.app.reglages.recapTransfo(), (QStringList{"SA", "SC", "T", "R"}));
     p.attendre(1000);
     QCOMPARE(teinte(p.app.accueil()->boutonNombre(10)), QColor(app::couleur::sarcelleFonce));
@@ -395,7 +395,7 @@ void TestApp::fenetreDansLaZoneAvecSonCadre()
     QCOMPARE(a.vue()->pos(), QPoint(0, 0)); // the frame's corner
     QCOMPARE(a.largeurScene, 1364.0);
     QCOMPARE(a.hauteurScene, 743.0);
-    horloge.advance(3000);
+    horloge.advanceBy(3000);
     const QRectF visible(QPointF(0, 0), QSizeF(a.vue()->viewport()->size()));
     for (int k = 1; k <= 3; ++k)
         QVERIFY(visible.contains(a.accueil()->bouton(k)->sceneBoundingRect()));
@@ -422,16 +422,16 @@ void TestApp::agrandirGardeLesReglages()
     a.fenetre()->setMarges([] { return QMargins(); });
     a.ouvrirFenetre();
     QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
-    horloge.advance(1000);
+    horloge.advanceBy(1000);
     app::Accueil *accueil = a.accueil();
     cliquer(a, accueil->boutonNombre(20));
     cliquer(a, accueil->caseACocher(5));
-    horloge.advance(600);
+    horloge.advanceBy(600);
 
     a.vue()->resize(1920, 1080); // as a maximise does; offscreen has no window manager
     QCoreApplication::processEvents();
     QCOMPARE(a.vue()->viewport()->size(), QSize(1920, 1080));
-    QCOMPARE(a.reglages.nbQuestions, 20.0);
+    QCOMPARE(a.reglages.nbQuestions, 20);
     QCOMPARE(a.reglages.tabTransfo[5], 1);
     QCOMPARE(a.accueil(), accueil);
     QCOMPARE(teinte(accueil->boutonNombre(20)), QColor(app::couleur::sarcelleFonce));
@@ -614,7 +614,7 @@ void TestApp::ecransALaTaille()
     };
     platform::ManualClock horloge;
     Application a(linux(ecran), 3);
-    horloge.advance(3000);
+    horloge.advanceBy(3000);
     app::Accueil *accueil = a.accueil();
     const QRectF titre = accueil->titre()->sceneBoundingRect(), menu = accueil->menu01()->sceneBoundingRect();
     dedans(titre, "title");
@@ -630,7 +630,7 @@ void TestApp::ecransALaTaille()
 
     for (app::TypeExercice t : {app::TypeExercice::Point, app::TypeExercice::Pavage}) {
         a.ouvrirExercice(t);
-        horloge.advance(2000);
+        horloge.advanceBy(2000);
         app::CadreExercice *c = a.cadre();
         QVERIFY(c);
         const QRectF bandeau = c->bandeau()->sceneBoundingRect();
@@ -652,7 +652,7 @@ void TestApp::ecransALaTaille()
             separes(valider, travail, "validate / grid");
         }
         a.demarrage();
-        horloge.advance(3000);
+        horloge.advanceBy(3000);
     }
 }
 

@@ -135,14 +135,14 @@ struct Programme : essai::ProgrammeGrille {
             }
             if (choisi < 0) { // a cycle: one point steps aside first
                 deposer(noms[reste.first()], QPointF(0, 0), doigt);
-                horloge.advance(200);
+                horloge.advanceBy(200);
                 continue;
             }
             deposer(noms[choisi], cibles[choisi], doigt);
             dernier = noms[choisi];
             reste.removeOne(choisi);
             if (!reste.isEmpty())
-                horloge.advance(200); // landed before the next press
+                horloge.advanceBy(200); // landed before the next press
         }
         return dernier;
     }
@@ -587,7 +587,7 @@ void TestFigure::exerciceJoueJuste()
             QVERIFY(!p.grille().checkPoint(q.lettres[i] + QStringLiteral("1")));
         }
         QCOMPARE(couleurFigure(p.grille(), q.genre, images), QRgb(0xC4E15F));
-        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(p.app.progres.nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QCOMPARE(p.flechesAffichees(), 0);
         QVERIFY(!c.bilan());
@@ -657,10 +657,10 @@ void TestFigure::reponsesFaussesCorrigees()
         last += QPointF(last.x() < b.xmax - 1 ? 1 : -1, 0);
     }
     p.deposerTous(images, reponses);
-    p.horloge.advance(200);
+    p.horloge.advanceBy(200);
     p.cliquer(c.valider());
     QCOMPARE(c.consigne()->state(), 3);
-    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
         QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
         QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));

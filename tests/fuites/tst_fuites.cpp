@@ -368,7 +368,7 @@ void TestFuites::exercicesComplets()
         p.cliquer(p.app.accueil()->boutonNombre(5));
         p.attendre(300, kImage);
         eleve.ouvrir(1 + i % 3);
-        QCOMPARE(int(p.app.reglages.nbQuestions), 5);
+        QCOMPARE(p.app.reglages.nbQuestions, 5);
         for (int q = 0; q < 5; ++q)
             QVERIFY2(eleve.repondre(), qPrintable(QStringLiteral("exercice %1, question %2").arg(i).arg(q + 1)));
         QVERIFY(p.app.cadre()->bilan());

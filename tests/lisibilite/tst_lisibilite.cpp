@@ -155,7 +155,7 @@ void TestLisibilite::flecheDemarreSurLeRayon()
             const double ecart = ecartDuDepart(*f, p.scenePoint(QStringLiteral("O")), p.scenePoint(lettre));
             pire = std::max(pire, std::abs(ecart));
             ++nb;
-            p.horloge.advance(400);
+            p.horloge.advanceBy(400);
         }
     }
     QCOMPARE(nb, 100);
@@ -334,7 +334,7 @@ void TestLisibilite::correctionsLisibles()
                     QVERIFY2(ardoise == 0, qPrintable(a->texte() + QStringLiteral(" under the arrow")));
                 }
             }
-            p.horloge.advance(400);
+            p.horloge.advanceBy(400);
         }
     }
 }

@@ -63,10 +63,10 @@ void TestPlatform::tweenReachesEndAndCallsBack()
     scene.addItem(c);
     int done = 0;
     Tween(c, 0.5).pos({100, 50}).scale(2).opacity(0.25).easing(Easing::BackOut).onDone([&] { ++done; }).start();
-    clock.advance(250);
+    clock.advanceBy(250);
     QVERIFY(c->x() > 0 && c->x() < 110);
     QCOMPARE(done, 0);
-    clock.advance(300);
+    clock.advanceBy(300);
     QCOMPARE(c->pos(), QPointF(100, 50));
     QCOMPARE(c->scale(), 2.0);
     QCOMPARE(c->opacity(), 0.25);
@@ -82,11 +82,11 @@ void TestPlatform::idleTimeIsNotCreditedToTheNextTween()
     QGraphicsScene scene;
     auto *c = new Carre;
     scene.addItem(c);
-    clock.advance(1000);
+    clock.advanceBy(1000);
     Tween(c, 0.5).x(100).easing(Easing::Linear).start();
-    clock.advance(16);
+    clock.advanceBy(16);
     QVERIFY2(c->x() < 10, qPrintable(QString::number(c->x())));
-    clock.advance(250);
+    clock.advanceBy(250);
     QVERIFY2(c->x() > 40 && c->x() < 60, qPrintable(QString::number(c->x())));
 }
 
@@ -98,10 +98,10 @@ void TestPlatform::stopTweensSkipsCallback()
     scene.addItem(c);
     bool done = false;
     Tween(c, 0.3).x(60).onDone([&] { done = true; }).start();
-    clock.advance(100);
+    clock.advanceBy(100);
     stopTweens(c);
     const qreal x = c->x();
-    clock.advance(500);
+    clock.advanceBy(500);
     QCOMPARE(c->x(), x);
     QVERIFY(!done);
 }
@@ -115,7 +115,7 @@ void TestPlatform::newTweenTakesPropertyOver()
     scene.addItem(c);
     Tween(c, 0.5).tint(QColor(0x76D1DD)).start();
     Tween(c, 0.5).tint(QColor(0x44787F)).easing(Easing::BackOut).start();
-    clock.advance(600);
+    clock.advanceBy(600);
     auto *e = qobject_cast<TintShadowEffect *>(c->graphicsEffect());
     QVERIFY(e);
     QCOMPARE(e->tintColor(), QColor(0x44787F));
@@ -129,7 +129,7 @@ void TestPlatform::tintIsFlatAndKeepsAlpha()
     auto *c = new Carre;
     scene.addItem(c);
     Tween(c, 0.5).tint(QColor(0x7BDC8A)).start();
-    clock.advance(500);
+    clock.advanceBy(500);
     const QImage img = rendre(scene);
     const QColor opaque = img.pixelColor(10, 10), translucide = img.pixelColor(10, 30);
     QCOMPARE(opaque.rgb() & 0xFFFFFF, QRgb(0x7BDC8A));
@@ -146,7 +146,7 @@ void TestPlatform::tintAndShadowTogether()
     auto *c = new Carre;
     scene.addItem(c);
     Tween(c, 0.3).tint(QColor(0xEF653B)).shadow(Qt::black, 0.5, 12, 12).start();
-    clock.advance(300);
+    clock.advanceBy(300);
     const QImage img = rendre(scene);
     QCOMPARE(img.pixelColor(10, 10).rgb() & 0xFFFFFF, QRgb(0xEF653B));
     // Below and right of the square, the shadow: dark and translucent.
@@ -162,9 +162,9 @@ void TestPlatform::removeTintRestoresArtwork()
     auto *c = new Carre;
     scene.addItem(c);
     Tween(c, 0.5).tint(QColor(0x7BDC8A)).start();
-    clock.advance(200);
+    clock.advanceBy(200);
     removeTint(c);
-    clock.advance(500);
+    clock.advanceBy(500);
     QCOMPARE(rendre(scene).pixelColor(10, 10).rgb() & 0xFFFFFF, QRgb(0xFF0000));
 }
 
@@ -179,7 +179,7 @@ void TestPlatform::frameTickerRunsOnTheClock()
         temps += dt;
         return frames < 5;
     });
-    clock.advance(16 * 10);
+    clock.advanceBy(16 * 10);
     QCOMPARE(frames, 5);
     // Five frames of 16 ms, the first one counted from the ticker's start.
     QVERIFY2(temps >= 0.080 - 1e-9 && temps <= 0.096 + 1e-9, qPrintable(QString::number(temps)));
@@ -257,33 +257,33 @@ void TestPlatform::untintFadesBackToTheArtwork()
     auto *c = new Carre;
     scene.addItem(c);
     Tween(c, 0.4).tint(QColor(0x78CED2)).start();
-    clock.advance(400);
+    clock.advanceBy(400);
     auto *e = qobject_cast<TintShadowEffect *>(c->graphicsEffect());
     QVERIFY(e);
     Tween(c, 0.4).untint().start();
-    clock.advance(200);
+    clock.advanceBy(200);
     QVERIFY2(e->tintStrength() > 0.1 && e->tintStrength() < 0.9, qPrintable(QString::number(e->tintStrength())));
     QCOMPARE(e->tintColor(), QColor(0x78CED2));
-    clock.advance(300);
+    clock.advanceBy(300);
     QCOMPARE(e->tintStrength(), 0.0);
     QCOMPARE(rendre(scene).pixelColor(10, 10).rgb() & 0xFFFFFF, QRgb(0xFF0000));
     QVERIFY(!isTweening(c));
 
     Tween(c, 0.4).tint(QColor(0x78CED2)).start();
-    clock.advance(400);
+    clock.advanceBy(400);
     Tween(c, 0.4).untint().start();
-    clock.advance(100);
+    clock.advanceBy(100);
     Tween(c, 0.4).tint(QColor(0xEF653B)).start();
-    clock.advance(500);
+    clock.advanceBy(500);
     QCOMPARE(e->tintStrength(), 1.0);
     QCOMPARE(e->tintColor(), QColor(0xEF653B));
 
     // Untinted while its colour still turns to green: the colour stays where it
     // was, it does not go on to green as it fades.
     Tween(c, 0.4).tint(QColor(0x7BDC8A)).start();
-    clock.advance(100);
+    clock.advanceBy(100);
     Tween(c, 0.4).untint().start();
-    clock.advance(500);
+    clock.advanceBy(500);
     QCOMPARE(e->tintStrength(), 0.0);
     QVERIFY(e->tintColor() != QColor(0x7BDC8A));
 

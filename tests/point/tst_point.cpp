@@ -263,7 +263,7 @@ void TestPoint::exerciceJoueJuste()
         QCOMPARE(p.grille().getCoordoPoint(image), q.solution);
         QCOMPARE(couleurLettre(p.grille(), image), QColor(0xC4E15F));
         QVERIFY(!p.grille().checkPoint(q.lettre + QStringLiteral("1")));
-        QCOMPARE(p.app.progres.nbRepJuste, double(k));
+        QCOMPARE(p.app.progres.nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QVERIFY(!c.bilan());
         p.continuer();
@@ -299,10 +299,10 @@ void TestPoint::reponsesFaussesCorrigees()
         const QString L = q.lettre, image = L + QStringLiteral("'"), L1 = L + QStringLiteral("1");
         const QPointF faux = voisin(q.solution, b);
         p.deposer(image, faux);
-        p.horloge.advance(200); // the glide has ended
+        p.horloge.advanceBy(200); // the glide has ended
         p.cliquer(c.valider());
         QCOMPARE(c.consigne()->state(), 3);
-        QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+        QCOMPARE(p.app.progres.nbRepJuste, 0);
         QCOMPARE(g.getCoordoPoint(image), faux);
         QCOMPARE(couleurLettre(g, image), QColor(0xEF653B));
         QCOMPARE(g.getCoordoPoint(L1), q.solution);
@@ -365,14 +365,14 @@ void TestPoint::flecheRetireeEnQuittant()
     p.ouvrir(5, {QStringLiteral("R")});
     const Question q = lireQuestion(p);
     p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()}));
-    p.horloge.advance(200);
+    p.horloge.advanceBy(200);
     p.cliquer(p.cadre().valider());
     QCOMPARE(p.flechesAffichees(), 1);
-    p.horloge.advance(300);
+    p.horloge.advanceBy(300);
     p.cliquer(p.cadre().bandeau()->part(QStringLiteral("btQuit")));
-    p.horloge.advance(400);
+    p.horloge.advanceBy(400);
     p.cliquer(p.cadre().popup()->part(QStringLiteral("btValider")));
-    p.horloge.advance(400);
+    p.horloge.advanceBy(400);
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.isRotationFleche);
     QCOMPARE(p.flechesAffichees(), 0);

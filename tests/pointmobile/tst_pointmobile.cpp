@@ -61,7 +61,7 @@ struct Plan {
     {
         int images = 0;
         while (grille->pointMobile(n) && grille->pointMobile(n)->enGlissement() && images < 60) {
-            horloge.advance(16);
+            horloge.advanceBy(16);
             ++images;
         }
         return images;
@@ -172,7 +172,7 @@ void TestPointMobile::nonMagnetiqueResteOuIlEstLache()
     Plan p;
     p.grille->addMobilePoint(QStringLiteral("M"), 0, 0, kDesign, false);
     p.glisse(QStringLiteral("M"), {93, 141});
-    p.horloge.advance(200);
+    p.horloge.advanceBy(200);
     QCOMPARE(p.px(QStringLiteral("M")), QPointF(93, 141));
     // Hundredths, halves upwards: -2.675 reads -2.67.
     QCOMPARE(p.grille->getCoordoPoint(QStringLiteral("M")), QPointF(-2.67, 0.48));
@@ -207,12 +207,12 @@ void TestPointMobile::atterritTermineLeGlissement()
     Plan p;
     p.grille->addMobilePoint(QStringLiteral("A'"), 0, 0, kDesign, true);
     p.glisse(QStringLiteral("A'"), {93, 141});
-    p.horloge.advance(16);
+    p.horloge.advanceBy(16);
     QVERIFY(p.grille->pointMobile(QStringLiteral("A'"))->enGlissement());
     p.grille->termineGlissements();
     QCOMPARE(p.px(QStringLiteral("A'")), QPointF(80, 160));
     QVERIFY(!p.grille->pointMobile(QStringLiteral("A'"))->enGlissement());
-    p.horloge.advance(100);
+    p.horloge.advanceBy(100);
     QCOMPARE(p.px(QStringLiteral("A'")), QPointF(80, 160));
 }
 
@@ -221,12 +221,12 @@ void TestPointMobile::presserPendantLeGlissement()
     Plan p;
     p.grille->addMobilePoint(QStringLiteral("A'"), 0, 0, kDesign, true);
     p.glisse(QStringLiteral("A'"), {93, 141});
-    p.horloge.advance(32);
+    p.horloge.advanceBy(32);
     const QPointF ici = p.px(QStringLiteral("A'"));
     QVERIFY(ici != QPointF(93, 141) && ici != QPointF(80, 160));
     p.presse(ici);
     QVERIFY(!p.grille->pointMobile(QStringLiteral("A'"))->enGlissement());
-    p.horloge.advance(100);
+    p.horloge.advanceBy(100);
     QCOMPARE(p.px(QStringLiteral("A'")), ici); // the glide is over; the new drag holds it
     p.bouge(ici + QPointF(100, 0));
     QCOMPARE(p.px(QStringLiteral("A'")), ici + QPointF(100, 0));
@@ -252,10 +252,10 @@ void TestPointMobile::immobiliser()
     // Fixed during its glide: it stays where the glide had got to.
     g.addMobilePoint(QStringLiteral("B'"), 0, 0, kDesign, true);
     p.glisse(QStringLiteral("B'"), {93, 141});
-    p.horloge.advance(32);
+    p.horloge.advanceBy(32);
     const QPointF ici = g.getCoordoPoint(QStringLiteral("B'"));
     g.setImmobilePoint(QStringLiteral("B'"));
-    p.horloge.advance(200);
+    p.horloge.advanceBy(200);
     QCOMPARE(g.getCoordoPoint(QStringLiteral("B'")), ici);
     QVERIFY(ici.x() != std::round(ici.x()));
 }

@@ -104,7 +104,7 @@ struct Ecran {
         scene.addItem(bilan);
         // Slid in before the window shows, so the clock does not repaint every frame.
         bilan->setBilan();
-        horloge.advance(800);
+        horloge.advanceBy(800);
         vue.show();
         vue.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&vue));

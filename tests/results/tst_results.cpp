@@ -305,15 +305,15 @@ void TestResults::bilanRetourUneSeuleFois()
     auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {"SA"}, 10, 7}, nullptr, sombre);
     scene.addItem(bilan);
     bilan->setBilan();
-    clock.advance(400);
+    clock.advanceBy(400);
     QSignalSpy retour(bilan, &Bilan::retourAccueil);
     bilan->retourMenu();
     bilan->retourMenu(); // a second click during the slide out is ignored
     bilan->ouvrirCarte();
     QVERIFY(!bilan->carte());
-    clock.advance(250);
+    clock.advanceBy(250);
     QCOMPARE(retour.count(), 0);
-    clock.advance(300);
+    clock.advanceBy(300);
     QCOMPARE(retour.count(), 1);
     QCOMPARE(bilan->y(), -bilan->scale() * bilan->size().height()); // just above the screen
     QCOMPARE(sombre->opacity(), 0.0);
@@ -347,7 +347,7 @@ void TestResults::aProposSeFermeAuPremierClic()
     emit btInfos.clicked(); // disarmed while it slides in
     clic();                 // and clicks do not close it yet
     QCOMPARE(infos->panneau(), panneau);
-    clock.advance(520);
+    clock.advanceBy(520);
     QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
     QCOMPARE(infos->fond()->y(), 100.0);
     QCOMPARE(panneau->y(), 100 + 668 / 2.0);
@@ -359,7 +359,7 @@ void TestResults::aProposSeFermeAuPremierClic()
     clic();
     QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
     emit btInfos.clicked(); // still disarmed while it slides out
-    clock.advance(520);
+    clock.advanceBy(520);
     QCOMPARE(infos->etat(), Infos::Etat::Ferme);
     QCOMPARE(scene.items().size(), 1); // background and panel gone
     clic();                            // clicks belong to the home screen again
@@ -408,7 +408,7 @@ void TestResults::aProposMailCliqueDansLaVue()
     };
 
     cliquer(titre->part(QStringLiteral("btInfos"))->sceneBoundingRect().center());
-    clock.advance(520);
+    clock.advanceBy(520);
     QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
     const QRectF ecran(0, 0, 1366, 768);
     platform::SymbolPart *btMail = infos->panneau()->part(QStringLiteral("btMail"));
@@ -425,12 +425,12 @@ void TestResults::aProposMailCliqueDansLaVue()
     QCOMPARE(ouverts, QList<QUrl>{lien});
     if (courrierOuvert) {
         QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
-        clock.advance(520);
+        clock.advanceBy(520);
         QCOMPARE(infos->etat(), Infos::Etat::Ferme);
         return;
     }
     // Nothing took the link: the panel stays, says so and gives the address.
-    clock.advance(1000);
+    clock.advanceBy(1000);
     QCOMPARE(infos->etat(), Infos::Etat::Ouvert);
     const QGraphicsObject *avis = infos->avisEchec();
     QVERIFY(avis && avis->isVisible());
@@ -447,7 +447,7 @@ void TestResults::aProposMailCliqueDansLaVue()
     // The next click anywhere closes it as usual.
     cliquer({100, 700});
     QCOMPARE(infos->etat(), Infos::Etat::Fermeture);
-    clock.advance(520);
+    clock.advanceBy(520);
     QCOMPARE(infos->etat(), Infos::Etat::Ferme);
 }
 

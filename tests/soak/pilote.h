@@ -61,7 +61,7 @@ struct Programme {
         QVERIFY(QTest::qWaitForWindowActive(app.vue()));
     }
 
-    void attendre(int ms, int image = 16) { horloge.advance(ms, image); }
+    void attendre(int ms, int image = 16) { horloge.advanceBy(ms, image); }
     QWidget *viewport() const { return app.vue()->viewport(); }
     QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
 

@@ -349,7 +349,7 @@ QString etatImpossible(pilote::Programme &p)
         return {};
 
     const app::Progres &pr = p.app.progres;
-    const int nb = int(p.app.reglages.nbQuestions);
+    const int nb = p.app.reglages.nbQuestions;
     if (pr.numQuestion < 1 || pr.numQuestion > nb)
         return QStringLiteral("question %1 sur %2").arg(pr.numQuestion).arg(nb);
     if (pr.nbRepJuste < 0 || pr.nbRepJuste > pr.numQuestion)

@@ -36,7 +36,7 @@ public:
         app.setFabrique(type, std::move(fabrique));
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-        horloge.advance(1000);
+        horloge.advanceBy(1000);
     }
 
     // The settings a pupil would choose on the home screen, then the exercise opened.
@@ -46,7 +46,7 @@ public:
         for (int k = 1; k <= 5; ++k)
             app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodesAccueil[k - 1]) ? 1 : 0;
         app.ouvrirExercice(type_);
-        horloge.advance(600);
+        horloge.advanceBy(600);
     }
 
     app::CadreExercice &cadre() const { return *app.cadre(); }
@@ -59,10 +59,10 @@ public:
     // next question's validate button to pop in.
     void continuer()
     {
-        horloge.advance(300);
+        horloge.advanceBy(300);
         QVERIFY(cadre().btInv());
         cliquer(QPointF(10, app.hauteurScene - 10));
-        horloge.advance(600);
+        horloge.advanceBy(600);
     }
 
 private:

@@ -733,7 +733,7 @@ void TestTiling::afficheANeuf()
     pavages->setState(4);
     QPointer<Motif> ancien = pavages->motif(3);
     platform::Tween(ancien, 0.4).tint(QColor(0x78CED2)).start();
-    clock_->advance(500);
+    clock_->advanceBy(500);
     QVERIFY(platform::TintShadowEffect::of(ancien)->isTinted());
     pavages->etiquette(3)->setVisible(true);
 
@@ -837,7 +837,7 @@ void TestTiling::rendu()
         pavages->setState(pavage + 1);
         pavages->etiquette(1)->setVisible(true);
         platform::Tween(pavages->motif(2), 0.4).tint(QColor(0x78CED2)).start();
-        clock_->advance(500);
+        clock_->advanceBy(500);
         enregistrer(QStringLiteral("_question"));
     }
 }

@@ -434,7 +434,7 @@ void TestTilingEx::jugeIndependant()
             QCOMPARE(p.sensAffiche(), 0);
         const int attendu = motifImage(pav, l);
         QVERIFY2(attendu > 0, qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
-        const double avant = p.app.progres.nbRepJuste;
+        const int avant = p.app.progres.nbRepJuste;
         if (k == faux) {
             const int autre = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
             p.toucherMotif(attendu);
@@ -443,7 +443,7 @@ void TestTilingEx::jugeIndependant()
             p.valider();
             QCOMPARE(c.consigne()->state(), 3);
             QCOMPARE(p.app.progres.nbRepJuste, avant);
-            p.horloge.advance(450);
+            p.horloge.advanceBy(450);
             QCOMPARE(p.teinte(autre), QColor(kRougeOrange));
             QCOMPARE(p.teinte(attendu), QColor(kVert));
             QCOMPARE(p.exercice().repere(autre), ExercicePavage::Repere::Faux);
@@ -455,7 +455,7 @@ void TestTilingEx::jugeIndependant()
             QVERIFY2(c.consigne()->state() == 2,
                      qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
             QCOMPARE(p.app.progres.nbRepJuste, avant + 1);
-            p.horloge.advance(450);
+            p.horloge.advanceBy(450);
             QCOMPARE(p.teinte(attendu), QColor(kVert));
             QCOMPARE(p.exercice().repere(attendu), ExercicePavage::Repere::Juste);
         }
@@ -465,12 +465,12 @@ void TestTilingEx::jugeIndependant()
         emit p.pavages()->motif(ailleurs)->touche(ailleurs);
         QCOMPARE(p.app.numEleve, 0);
         QVERIFY(!c.bilan());
-        p.horloge.advance(300);
+        p.horloge.advanceBy(300);
         QElapsedTimer montre;
         montre.start();
         p.cliquer(QPointF(10, p.app.hauteurScene - 10));
         durees.push_back(montre.nsecsElapsed());
-        p.horloge.advance(600);
+        p.horloge.advanceBy(600);
     }
     QVERIFY(c.bilan());
     QCOMPARE(c.bilan()->resultat().nbQuestions, nb);
@@ -574,7 +574,7 @@ void TestTilingEx::sensApresLeTexte()
     Programme p(std::uint64_t(pav), ecran);
     p.ouvrir(5, kCodes);
     p.exercice().imposeQuestion(pav, CodeTransfo::R, arriere ? Lecture::Arriere : Lecture::Avant);
-    p.horloge.advance(600);
+    p.horloge.advanceBy(600);
     QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens :")));
     platform::SymbolPart *sens = p.part(QStringLiteral("sensRotation"));
     QVERIFY(sens->isVisible());
@@ -607,7 +607,7 @@ void TestTilingEx::touches()
     // On the label, which lets the touch through.
     p.cliquer(p.pavages()->etiquette(donne)->sceneBoundingRect().center());
     QCOMPARE(p.app.numEleve, donne);
-    p.horloge.advance(450);
+    p.horloge.advanceBy(450);
     QCOMPARE(p.teinte(donne), QColor(kTurquoise));
     QCOMPARE(e.repere(donne), ExercicePavage::Repere::Choisi);
     // On a point mark, a little off its centre, into whichever motif lies there.
@@ -617,22 +617,22 @@ void TestTilingEx::touches()
     QVERIFY(sous > 0);
     p.toucher(local);
     QCOMPARE(p.app.numEleve, sous);
-    p.horloge.advance(450);
+    p.horloge.advanceBy(450);
     QCOMPARE(p.teinte(sous), QColor(kTurquoise));
     if (sous != donne) {
         QCOMPARE(p.teinte(donne), QColor());
         QCOMPARE(e.repere(donne), ExercicePavage::Repere::Aucun);
     }
     p.toucherMotif(sous);
-    p.horloge.advance(450);
+    p.horloge.advanceBy(450);
     QCOMPARE(p.app.numEleve, sous);
     QCOMPARE(p.teinte(sous), QColor(kTurquoise));
     // Moving the choice at once, within the fade: the new one ends turquoise, the old one plain.
     const int autre = sous % p.pavages()->dessin()->nombreMotifs() + 1;
     p.toucherMotif(autre);
-    p.horloge.advance(100);
+    p.horloge.advanceBy(100);
     p.toucherMotif(sous);
-    p.horloge.advance(450);
+    p.horloge.advanceBy(450);
     QCOMPARE(p.teinte(sous), QColor(kTurquoise));
     QCOMPARE(p.teinte(autre), QColor());
 }
@@ -648,39 +648,39 @@ void TestTilingEx::validerSansChoix()
     QVERIFY(erreur->isVisible());
     QCOMPARE(erreur->opacity(), 0.0);
     QCOMPARE(erreur->y(), 650.0);
-    p.horloge.advance(600); // the button has popped in
+    p.horloge.advanceBy(600); // the button has popped in
     p.valider();
-    p.horloge.advance(500);
+    p.horloge.advanceBy(500);
     QCOMPARE(erreur->opacity(), 1.0);
     QCOMPARE(erreur->y(), 520.0);
-    p.horloge.advance(2100);
+    p.horloge.advanceBy(2100);
     QCOMPARE(erreur->opacity(), 0.0);
     QCOMPARE(erreur->y(), 650.0);
     QCOMPARE(c.consigne()->state(), 1);
-    QCOMPARE(p.app.progres.nbRepJuste, 0.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 0);
     QVERIFY(!c.btInv());
 
     // Twice: the second press restarts the rise, so the fade starts 0.5 s after it.
     p.valider();
-    p.horloge.advance(400);
+    p.horloge.advanceBy(400);
     p.valider();
-    p.horloge.advance(300); // past the end of the first rise
+    p.horloge.advanceBy(300); // past the end of the first rise
     QVERIFY(erreur->opacity() > 0.9);
     QVERIFY(erreur->y() > 520.0);
-    p.horloge.advance(250);
+    p.horloge.advanceBy(250);
     QCOMPARE(erreur->y(), 520.0);
 
     // Answering during the fade stops the warning where it stands, until the next question.
-    p.horloge.advance(500);
+    p.horloge.advanceBy(500);
     const qreal o = erreur->opacity();
     QVERIFY(o > 0 && o < 1);
     const int solution = p.exercice().solution();
     p.toucherMotif(solution);
     p.valider();
     QCOMPARE(c.consigne()->state(), 2);
-    QCOMPARE(p.app.progres.nbRepJuste, 1.0);
+    QCOMPARE(p.app.progres.nbRepJuste, 1);
     const qreal figee = erreur->opacity();
-    p.horloge.advance(3000);
+    p.horloge.advanceBy(3000);
     QCOMPARE(erreur->opacity(), figee);
     QCOMPARE(erreur->y(), 520.0);
     p.cliquer(QPointF(10, p.app.hauteurScene - 10));
@@ -711,7 +711,7 @@ void TestTilingEx::rendus()
     auto sauver = [&](const QString &nom) {
         if (dossier.isEmpty())
             return;
-        p.horloge.advance(600);
+        p.horloge.advanceBy(600);
         QImage img(ecran, QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
@@ -722,7 +722,7 @@ void TestTilingEx::rendus()
     platform::SymbolPart *zone = p.part(QStringLiteral("txtConsigne"));
     for (const QString &code : kCodes) {
         e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), Lecture::Arriere);
-        p.horloge.advance(600);
+        p.horloge.advanceBy(600);
         const QRectF texte = zone->textBox()->mapRectToItem(zone, zone->textBox()->boundingRect());
         QVERIFY2(zone->boundingRect().contains(texte), qPrintable(p.cadre().texteConsigne()));
         if (code == "R")
@@ -733,7 +733,7 @@ void TestTilingEx::rendus()
     p.valider();
     sauver(QStringLiteral("faux"));
     e.imposeQuestion(pav, CodeTransfo::SA);
-    p.horloge.advance(600);
+    p.horloge.advanceBy(600);
     p.toucherMotif(e.solution());
     p.valider();
     QCOMPARE(p.cadre().consigne()->state(), 2);
