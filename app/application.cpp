@@ -57,21 +57,6 @@ Application::~Application()
     delete accueil_;
 }
 
-const QStringList &Application::lettres()
-{
-    static const QStringList l{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                               QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("M"),
-                               QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("T"),
-                               QStringLiteral("V")};
-    return l;
-}
-
-const QList<double> &Application::anglePossible()
-{
-    static const QList<double> a{-270, -90, 90, 180, 270};
-    return a;
-}
-
 void Application::show()
 {
     if (plateforme_.isWindows()) {

@@ -27,7 +27,7 @@ struct Progres {
     int nbRepJuste = 0;
     double reussite = 0;
     bool exoEnCours = false;
-    std::map<QString, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
+    std::map<geom::CodeTransfo, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
 };
 
 // The application object: the root of everything shown and the holder of every
@@ -66,7 +66,7 @@ public:
 
     // Settings and pupil.
     Reglages reglages;
-    QStringList tab_Transfo;
+    QList<geom::CodeTransfo> tab_Transfo;
     QString nom, prenom;
     bool contientQR = false;
     Progres progres;
@@ -76,9 +76,6 @@ public:
 
     // Measured at start-up.
     double largeurScene = 0, hauteurScene = 0;
-
-    static const QStringList &lettres();
-    static const QList<double> &anglePossible();
 
 private:
     void libererEcran();

@@ -6,13 +6,6 @@
 
 namespace app {
 
-const QStringList &Reglages::codes()
-{
-    static const QStringList c{QStringLiteral("SA"), QStringLiteral("SC"), QStringLiteral("T"),
-                               QStringLiteral("R"), QStringLiteral("H")};
-    return c;
-}
-
 ChangementReglage Reglages::choixTransfo(int k)
 {
     ChangementReglage c;
@@ -57,12 +50,12 @@ ChangementReglage Reglages::choixTransfo6()
     return c;
 }
 
-QStringList Reglages::recapTransfo() const
+QList<geom::CodeTransfo> Reglages::recapTransfo() const
 {
-    QStringList chosen;
+    QList<geom::CodeTransfo> chosen;
     for (int k = 1; k <= 5; ++k)
         if (tabTransfo[k] == 1)
-            chosen << codes()[k - 1];
+            chosen << geom::kCodes[std::size_t(k - 1)];
     return chosen;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "geom/transformation.h"
+
 #include <QRgb>
 #include <QStringList>
 
@@ -22,12 +24,11 @@ struct Reglages {
     int nbQuestions = 10;
     std::array<int, 7> tabTransfo{0, 1, 1, 1, 1, 0, 0};
 
-    static const QStringList &codes(); // "SA", "SC", "T", "R", "H"
 
     ChangementReglage choixTransfo(int k);
     ChangementReglage choixTransfo6();
     // The chosen codes, in slot order.
-    QStringList recapTransfo() const;
+    QList<geom::CodeTransfo> recapTransfo() const;
 
     bool operator==(const Reglages &) const = default;
 };

@@ -88,11 +88,11 @@ QString identifiantExercice(TypeExercice exercice)
     return QStringLiteral("Pavages");
 }
 
-std::array<bool, 5> casesCochees(const QStringList &codes)
+std::array<bool, 5> casesCochees(const QList<geom::CodeTransfo> &codes)
 {
     std::array<bool, 5> cases{};
     for (int k = 0; k < 5; ++k)
-        cases[k] = codes.contains(Reglages::codes().at(k));
+        cases[k] = codes.contains(geom::kCodes[k]);
     return cases;
 }
 
@@ -117,13 +117,23 @@ bool nomAccepte(const QString &texte)
     return longueurNom(texte) >= longueurMinNom;
 }
 
+namespace {
+QStringList textesCodes(const QList<geom::CodeTransfo> &codes)
+{
+    QStringList t;
+    for (geom::CodeTransfo c : codes)
+        t << geom::texteCode(c);
+    return t;
+}
+} // namespace
+
 QString payloadQR(const QString &nom, const QString &prenom, const Resultat &resultat)
 {
     return QStringList{QStringLiteral("6"),
                        nettoyerNom(nom).toUpper(),
                        nettoyerNom(prenom),
                        identifiantExercice(resultat.exercice),
-                       resultat.codes.join(QLatin1Char(',')),
+                       textesCodes(resultat.codes).join(QLatin1Char(',')),
                        QString::number(resultat.nbQuestions),
                        QString::number(resultat.nbRepJuste)}
         .join(QLatin1Char(';'));

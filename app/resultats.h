@@ -1,5 +1,6 @@
 #pragma once
 #include "app/exercice.h"
+#include "geom/transformation.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace app {
 // The outcome of a finished exercise, as the results panel and the QR card show it.
 struct Resultat {
     TypeExercice exercice = TypeExercice::Point;
-    QStringList codes;   // the chosen codes in slot order (tab_Transfo)
+    QList<geom::CodeTransfo> codes; // the chosen codes in slot order (tab_Transfo)
     int nbQuestions = 0; // numQuestion after the last question
     int nbRepJuste = 0;
 };
@@ -34,7 +35,7 @@ QString titreExercice(TypeExercice exercice);
 QString identifiantExercice(TypeExercice exercice);
 
 // Tick box k (case1 .. case5) is ticked when the code of slot k was practised.
-std::array<bool, 5> casesCochees(const QStringList &codes);
+std::array<bool, 5> casesCochees(const QList<geom::CodeTransfo> &codes);
 
 // Names typed on the QR card. The payload has no escaping, so ";" would shift every
 // later field for the teacher's scanner: it never enters a field, nor do control

@@ -297,31 +297,6 @@ QPointF Grille::getCoordoPointXY(const QString &name) const
 
 // --- Transformations ------------------------------------------------------------
 
-QPointF Grille::getSymetrieCentraleAvecCoordo(qreal x, qreal y, qreal cx, qreal cy)
-{
-    return Transformation::symetrieCentrale({cx, cy}).image({x, y});
-}
-
-QPointF Grille::getRotationAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal angle)
-{
-    return Transformation::rotation({cx, cy}, angle).image({x, y});
-}
-
-QPointF Grille::getTranslationAvecCoordo(qreal x, qreal y, qreal ux, qreal uy, qreal vx, qreal vy)
-{
-    return Transformation::translation({ux, uy}, {vx, vy}).image({x, y});
-}
-
-QPointF Grille::getHomothetieAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal k)
-{
-    return Transformation::homothetie({cx, cy}, k).image({x, y});
-}
-
-QPointF Grille::getSymetrieAxialeEquationAvecCoordo(qreal x, qreal y, const DroiteEquation &droite)
-{
-    return Transformation::symetrieAxiale(droite).image({x, y});
-}
-
 QPointF Grille::getSymetrieCentrale(const QString &a, const QString &o) const
 {
     return Transformation::symetrieCentrale(getCoordoPoint(o)).image(getCoordoPoint(a));

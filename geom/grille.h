@@ -108,11 +108,26 @@ public:
     // --- end of draggable points ---------------------------------------------------
 
     // --- Transformations (grid coordinates, images rounded to tenths) ----------
-    static QPointF getSymetrieCentraleAvecCoordo(qreal x, qreal y, qreal cx, qreal cy);
-    static QPointF getRotationAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal angle);
-    static QPointF getTranslationAvecCoordo(qreal x, qreal y, qreal ux, qreal uy, qreal vx, qreal vy);
-    static QPointF getHomothetieAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal k);
-    static QPointF getSymetrieAxialeEquationAvecCoordo(qreal x, qreal y, const DroiteEquation &droite);
+    static QPointF getSymetrieCentraleAvecCoordo(qreal x, qreal y, qreal cx, qreal cy)
+    {
+        return Transformation::symetrieCentrale({cx, cy}).image({x, y});
+    }
+    static QPointF getRotationAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal angle)
+    {
+        return Transformation::rotation({cx, cy}, angle).image({x, y});
+    }
+    static QPointF getTranslationAvecCoordo(qreal x, qreal y, qreal ux, qreal uy, qreal vx, qreal vy)
+    {
+        return Transformation::translation({ux, uy}, {vx, vy}).image({x, y});
+    }
+    static QPointF getHomothetieAvecCoordo(qreal x, qreal y, qreal cx, qreal cy, qreal k)
+    {
+        return Transformation::homothetie({cx, cy}, k).image({x, y});
+    }
+    static QPointF getSymetrieAxialeEquationAvecCoordo(qreal x, qreal y, const DroiteEquation &droite)
+    {
+        return Transformation::symetrieAxiale(droite).image({x, y});
+    }
     QPointF getSymetrieCentrale(const QString &a, const QString &o) const;
     QPointF getRotation(const QString &a, const QString &o, qreal angle) const;
     QPointF getTranslation(const QString &a, const QString &u, const QString &v) const;

@@ -34,6 +34,14 @@ QString texteCode(CodeTransfo code)
     return {};
 }
 
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte)
+{
+    for (CodeTransfo c : kCodes)
+        if (texteCode(c) == texte)
+            return c;
+    return std::nullopt;
+}
+
 Transformation Transformation::symetrieAxiale(const EquationGenerale &axe)
 {
     Transformation t(CodeTransfo::SA);
@@ -43,7 +51,9 @@ Transformation Transformation::symetrieAxiale(const EquationGenerale &axe)
 
 Transformation Transformation::symetrieAxiale(const DroiteEquation &axe)
 {
-    return symetrieAxiale(EquationGenerale::depuis(axe));
+    Transformation t = symetrieAxiale(EquationGenerale::depuis(axe));
+    t.droite_ = axe;
+    return t;
 }
 
 Transformation Transformation::symetrieCentrale(QPointF centre)

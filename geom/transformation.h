@@ -2,6 +2,9 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace geom {
 
 // A line as the exercises give it: y = a*x + b, or the vertical line x = b when
@@ -27,12 +30,21 @@ struct EquationGenerale {
 
 enum class CodeTransfo { SA, SC, T, R, H };
 
+// The five codes in their order: SA, SC, T, R, H.
+inline constexpr std::array<CodeTransfo, 5> kCodes{CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R,
+                                                   CodeTransfo::H};
+
+// "SA", "SC", "T", "R", "H": the texts a code takes where it is shown or stored.
 QString texteCode(CodeTransfo code);
+std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
 
 // One plane transformation as data. Everything is in grid coordinates (squares,
 // y upwards, positive angles counterclockwise).
 class Transformation {
 public:
+    // The identity (the translation by the null vector), until a question is drawn.
+    Transformation() : code_(CodeTransfo::T) {}
+
     static Transformation symetrieAxiale(const EquationGenerale &axe);
     static Transformation symetrieAxiale(const DroiteEquation &axe);
     static Transformation symetrieCentrale(QPointF centre);
@@ -44,6 +56,11 @@ public:
     const EquationGenerale &axe() const { return axe_; }
     QPointF centre() const { return centre_; }
     QPointF vecteur() const { return arrivee_ - depart_; }
+    // The translation's points: the vector goes from depart to arrivee.
+    QPointF depart() const { return depart_; }
+    QPointF arrivee() const { return arrivee_; }
+    // A reflection made from y = a x + b or x = b keeps that form, which the grid draws.
+    const DroiteEquation &droite() const { return droite_; }
     double angle() const { return angle_; }
     double rapport() const { return rapport_; }
 
@@ -58,6 +75,7 @@ private:
 
     CodeTransfo code_;
     EquationGenerale axe_;
+    DroiteEquation droite_;
     QPointF centre_;
     QPointF depart_;
     QPointF arrivee_;

@@ -63,7 +63,7 @@ void reglerAccueil(app::Application &a, platform::ManualClock &horloge, const Op
     if (auto it = o.cles.find(QStringLiteral("transfos")); it != o.cles.end()) {
         const QStringList voulus = it->second.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (int k = 1; k <= 5; ++k) {
-            const bool veut = voulus.contains(app::Reglages::codes()[k - 1]);
+            const bool veut = voulus.contains(geom::texteCode(geom::kCodes[std::size_t(k - 1)]));
             if (veut != (a.reglages.tabTransfo[std::size_t(k)] == 1))
                 if (platform::SymbolPart *b = accueil->caseACocher(k))
                     emit b->clicked();
@@ -99,7 +99,7 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
         return;
     const point::Question &q = exercice->question();
     geom::Grille *g = a.cadre()->grille();
-    QPointF cible = q.solution;
+    QPointF cible = q.solution();
     if (reponse == QLatin1String("wrong")) // one square aside, towards the centre
         cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
     if (geom::PointG *p = g->idPoint(q.image()))
@@ -121,7 +121,7 @@ void figureExercice(app::Application &a, platform::ManualClock &h, const Options
     if (!code.isEmpty() || !genre.isEmpty()) {
         std::optional<geom::CodeTransfo> c;
         if (!code.isEmpty())
-            c = commun::codeDepuisTexte(code);
+            c = geom::codeDepuisTexte(code).value_or(geom::CodeTransfo::SA);
         exercice->nouvelleQuestion(c, figure::genreDepuisTexte(genre));
         h.advanceBy(1000);
     }
@@ -156,9 +156,10 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
         std::optional<pavage::Lecture> lecture;
         if (const QString l = cle(o, "reading"); !l.isEmpty())
             lecture = l == QLatin1String("backward") ? pavage::Lecture::Arriere : pavage::Lecture::Avant;
-        const QString premier = a.tab_Transfo.value(0, QStringLiteral("SA"));
+        const geom::CodeTransfo premier = a.tab_Transfo.value(0, geom::CodeTransfo::SA);
         exercice->imposeQuestion(qBound(1, k.isEmpty() ? 1 : k.toInt(), 5),
-                                 commun::codeDepuisTexte(code.isEmpty() ? premier : code), lecture);
+                                 code.isEmpty() ? premier : geom::codeDepuisTexte(code).value_or(geom::CodeTransfo::SA),
+                                 lecture);
         h.advanceBy(600);
     }
     const QString reponse = cle(o, "answer", QStringLiteral("none"));

@@ -187,7 +187,7 @@ private:
             geom::Grille *g = cadre()->grille();
             if (auto *ex = dynamic_cast<point::ExercicePoint *>(cadre()->exercice())) {
                 const point::Question &pq = ex->question();
-                const QPointF cible = juste ? pq.solution : aCote(pq.solution);
+                const QPointF cible = juste ? pq.solution() : aCote(pq.solution());
                 glisser(scenePoint(g, pq.image()), scene(g, cible) + QPointF(7, -6), q + QStringLiteral("drag"));
             } else if (auto *ex = dynamic_cast<figure::ExerciceFigure *>(cadre()->exercice())) {
                 const figure::Question fq = ex->question();
@@ -265,7 +265,7 @@ private:
             std::printf("warning: %d right answers of %d, %d expected\n", b->resultat().nbRepJuste, kQuestions,
                         kQuestions / 2);
         if (b->resultat().codes.size() != 5)
-            std::printf("warning: codes %s, the five expected\n", qPrintable(b->resultat().codes.join(',')));
+            std::printf("warning: %d codes, the five expected\n", int(b->resultat().codes.size()));
         attendre(500, QStringLiteral("results come in"));
         cliquer(b->part(app::idsResultats::btGenererQR), QStringLiteral("open QR card"));
         attendre(500, QStringLiteral("QR card comes in"));

@@ -2,8 +2,7 @@
 #include "geom/transformation.h"
 #include "platform/randomsource.h"
 
-#include <QString>
-#include <QStringList>
+#include <QList>
 
 #include <map>
 
@@ -13,9 +12,7 @@ namespace commun {
 
 // Draws codes of the list until one has been asked fewer than nbQuestions / k
 // times (k codes, a real quotient), counts it and hands it back.
-QString choisirCode(const QStringList &codes, std::map<QString, int> &compteurs, int nbQuestions,
-                    platform::RandomSource &hasard);
-
-geom::CodeTransfo codeDepuisTexte(const QString &texte);
+geom::CodeTransfo choisirCode(const QList<geom::CodeTransfo> &codes, std::map<geom::CodeTransfo, int> &compteurs,
+                              int nbQuestions, platform::RandomSource &hasard);
 
 } // namespace commun

@@ -3,10 +3,7 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/palette.h"
-#include "exercises/common/cycle.h"
 #include "exercises/common/designs.h"
-#include "exercises/common/equilibre.h"
-#include "exercises/common/fleche.h"
 #include "geom/grille.h"
 #include "platform/log.h"
 
@@ -71,23 +68,15 @@ void trait(Grille &g, const QString &a, const QString &b, const Trait &t, double
     marque(g, a, b, t.marque);
 }
 
-QStringList noms(const Question &q, QString (Question::*nom)(int) const)
-{
-    QStringList l;
-    for (int i = 0; i < q.nbPoints(); ++i)
-        l.append((q.*nom)(i));
-    return l;
-}
-
 // The construction of the right images: from each given point to its correction
 // point (through the axis or O, or along the vector), or from O to both.
 void construction(Grille &g, const Question &q)
 {
-    const Ligne &l = ligne(q.code, q.genre);
+    const Ligne &l = ligne(q.code(), q.genre);
     for (int i = 0; i < q.nbPoints(); ++i) {
         const QString X = q.lettres[i], X1 = q.corrige(i);
         const Trait &t = l.traits[i];
-        switch (q.code) {
+        switch (q.code()) {
         case CodeTransfo::SA:
             trait(g, X, X1, t, l.opacite);
             // A point on the axis is its own image: no right angle to show.
@@ -105,7 +94,7 @@ void construction(Grille &g, const Question &q)
             break;
         }
     }
-    if (q.code == CodeTransfo::T)
+    if (q.code() == CodeTransfo::T)
         trait(g, q.lettreP, q.lettreQ, l.traits[0], l.opacite);
 }
 
@@ -116,126 +105,86 @@ std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
     return std::make_unique<ExerciceFigure>(cadre);
 }
 
-ExerciceFigure::ExerciceFigure(app::CadreExercice &cadre) : cadre_(cadre), app_(cadre.app()) {}
-
-ExerciceFigure::~ExerciceFigure() = default;
-
-Bornes ExerciceFigure::bornes() const
-{
-    return {cadre_.xmax(), cadre_.ymax()};
-}
-
-void ExerciceFigure::demarrer()
-{
-    nouvelleQuestion();
-}
-
-void ExerciceFigure::abandonner()
-{
-    if (app_.isRotationFleche)
-        commun::retireFleche(cadre_, fleche_);
-}
+ExerciceFigure::ExerciceFigure(app::CadreExercice &cadre) : ExerciceGrille(cadre, commun::VarianteFleche::Figure) {}
 
 void ExerciceFigure::nouvelleQuestion(std::optional<CodeTransfo> code, std::optional<Genre> genre)
 {
-    commun::effaceQuestion(cadre_, fleche_);
-    auto &compteurs = app_.progres.nbParCode;
-    if (code)
-        ++compteurs[geom::texteCode(*code)];
-    else
-        code = commun::codeDepuisTexte(
-            commun::choisirCode(app_.tab_Transfo, compteurs, app_.reglages.nbQuestions, app_.hasard()));
-    construit(*code, genre.value_or(tireGenre(*code, app_.hasard())));
-
-    qCDebug(lcExercices).noquote() << QStringLiteral("=======================");
-    qCDebug(lcExercices).noquote() << QStringLiteral("Sym ax :") + QString::number(compteurs["SA"]);
-    qCDebug(lcExercices).noquote() << QStringLiteral("Sym cent :") + QString::number(compteurs["SC"]);
-    qCDebug(lcExercices).noquote() << QStringLiteral("rota :") + QString::number(compteurs["R"]);
-    qCDebug(lcExercices).noquote() << QStringLiteral("transl :") + QString::number(compteurs["T"]);
-    qCDebug(lcExercices).noquote() << QStringLiteral("Homo :") + QString::number(compteurs["H"]);
-    cadre_.addValider();
+    genreImpose_ = genre;
+    nouvelleQuestion(code);
 }
 
-void ExerciceFigure::construit(CodeTransfo code, Genre genre)
+void ExerciceFigure::pose(CodeTransfo code)
 {
+    // The kind is drawn even when imposed: the draws that follow stay the same.
+    const Genre tire = tireGenre(code, app_.hasard());
+    const Genre genre = genreImpose_.value_or(tire);
+    genreImpose_.reset();
+    const auto &compteurs = app_.progres.nbParCode;
+    const auto compte = [&](CodeTransfo c) {
+        const auto it = compteurs.find(c);
+        return QString::number(it == compteurs.end() ? 0 : it->second);
+    };
+
     const Bornes b = bornes();
     question_ = tireQuestion(code, genre, b, app_.hasard());
     const Question &q = question_;
+    const geom::Transformation &t = q.transfo;
     Grille &g = *cadre_.grille();
 
     if (code == CodeTransfo::T) {
-        place(g, q.lettreP, q.depart, commun::design2);
-        place(g, q.lettreQ, q.arrivee, commun::design2);
+        place(g, q.lettreP, t.depart(), commun::design2);
+        place(g, q.lettreQ, t.arrivee(), commun::design2);
     } else if (code != CodeTransfo::SA) {
-        place(g, kO, q.centre, commun::design2);
+        place(g, kO, t.centre(), commun::design2);
     }
     for (int i = 0; i < q.nbPoints(); ++i)
         place(g, q.lettres[i], q.donnes[i], commun::design1);
     traceFigure(g, genre, q.lettres, couleurOuverte(genre));
     if (code == CodeTransfo::SA)
-        g.traceDroiteAvecEquation(q.axe.a, q.axe.b, q.axe.vertical, couleur::corail);
+        g.traceDroiteAvecEquation(t.droite().a, t.droite().b, t.droite().vertical, couleur::corail);
     for (int i = 0; i < q.nbPoints(); ++i) {
         const QPointF d = depart(q, i, b);
         g.addMobilePoint(q.image(i), d.x(), d.y(), commun::design1, true);
     }
-    traceFigure(g, genre, noms(q, &Question::image), couleurOuverte(genre));
-    cadre_.setSens(etatSens(q));
-    cadre_.setConsigne(texteConsigne(q));
-    cadre_.attacherValider([this] { correction(); });
+    traceFigure(g, genre, q.images(), couleurOuverte(genre));
+
+    qCDebug(lcExercices).noquote() << QStringLiteral("=======================");
+    qCDebug(lcExercices).noquote() << QStringLiteral("Sym ax :") + compte(CodeTransfo::SA);
+    qCDebug(lcExercices).noquote() << QStringLiteral("Sym cent :") + compte(CodeTransfo::SC);
+    qCDebug(lcExercices).noquote() << QStringLiteral("rota :") + compte(CodeTransfo::R);
+    qCDebug(lcExercices).noquote() << QStringLiteral("transl :") + compte(CodeTransfo::T);
+    qCDebug(lcExercices).noquote() << QStringLiteral("Homo :") + compte(CodeTransfo::H);
 }
 
-void ExerciceFigure::correction()
+void ExerciceFigure::dessineJuste()
 {
-    cadre_.detacherValider();
-    cadre_.removeValider([this] { commun::nextQuestion(cadre_, [this] { nouvelleQuestion(); }); });
+    Grille &g = *cadre_.grille();
+    const QStringList images = question_.images();
+    retireFigure(g, question_.genre, images);
+    traceFigure(g, question_.genre, images, couleur::citron);
+}
+
+void ExerciceFigure::dessineFaux()
+{
     Grille &g = *cadre_.grille();
     const Question &q = question_;
-    const QStringList images = noms(q, &Question::image);
-    // A point dropped just before the press lands where it was dropped, then is judged.
-    g.termineGlissements();
-    QList<QPointF> reponses;
-    for (const QString &n : images) {
-        g.setImmobilePoint(n);
-        reponses.append(g.getCoordoPoint(n));
-    }
+    const QStringList images = q.images(), corriges = q.corriges();
     retireFigure(g, q.genre, images);
-    if (estJuste(q, reponses)) {
-        for (const QString &n : images)
-            g.setDesignPoint(n, commun::designJuste);
-        traceFigure(g, q.genre, images, couleur::citron);
-        commun::repjuste(cadre_);
-    } else {
-        corrigeFaux();
-    }
-    commun::degageEtiquettes(cadre_, fleche_.get());
-    cadre_.updateScore();
-}
-
-void ExerciceFigure::corrigeFaux()
-{
-    Grille &g = *cadre_.grille();
-    const Question &q = question_;
-    const QStringList images = noms(q, &Question::image), corriges = noms(q, &Question::corrige);
-    for (const QString &n : images)
-        g.setDesignPoint(n, commun::designFaux);
     // Segments and lines redraw the pupil's figure last, over the construction;
     // the other figures put the right one over the pupil's.
     const bool fausseEnDernier =
-        (q.genre == Genre::Segment || q.genre == Genre::Droite) && q.code != CodeTransfo::T;
+        (q.genre == Genre::Segment || q.genre == Genre::Droite) && q.code() != CodeTransfo::T;
     if (!fausseEnDernier)
         traceFigure(g, q.genre, images, couleur::rougeOrange);
     for (int i = 0; i < q.nbPoints(); ++i)
         place(g, corriges[i], q.solutions[i], commun::designJuste);
     traceFigure(g, q.genre, corriges, couleur::citron);
     // The reflected triangle's first side drawn again over the green one, as thick as a segment.
-    if (q.code == CodeTransfo::SA && q.genre == Genre::Triangle)
+    if (q.code() == CodeTransfo::SA && q.genre == Genre::Triangle)
         g.traceSegment(corriges[0], corriges[1], {false, couleur::citron, 1});
     construction(g, q);
     if (fausseEnDernier)
         traceFigure(g, q.genre, images, couleur::rougeOrange);
-    if (q.code == CodeTransfo::R)
-        fleche_ = commun::addFleche(cadre_, q.lettres.first(), q.angle, commun::VarianteFleche::Figure);
-    commun::repfausse(cadre_);
 }
 
 } // namespace figure

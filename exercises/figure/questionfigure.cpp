@@ -2,11 +2,10 @@
 
 #include "exercises/common/tirage.h"
 
-#include "app/application.h"
+#include "app/constantes.h"
 #include "app/hasard.h"
 #include "app/palette.h"
 #include "geom/arrondi.h"
-#include "geom/grille.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -85,30 +84,35 @@ QPoint pointProche(RandomSource &h, Bornes b, QPoint a)
     return {entier(h, ex1, ex2, a.x()), entier(h, ey1, ey2, a.y())};
 }
 
-// The points a pass draws before the given ones: O, or P then Q. Returns the
-// point the given ones keep off, if any.
-std::optional<QPoint> tirePointsSpeciaux(Question &q, Bornes b, RandomSource &h)
+// The points of the transformation a pass draws before the given ones: O, or P
+// and Q.
+struct Elements {
+    QPoint centre, depart, arrivee;
+};
+
+// Draws them and returns the point the given ones keep off, if any.
+std::optional<QPoint> tireElements(CodeTransfo code, Elements &e, Bornes b, RandomSource &h)
 {
-    switch (q.code) {
+    switch (code) {
     case SA:
         return std::nullopt;
     case T:
-        q.depart = pointLibre(h, b, 1);
+        e.depart = pointLibre(h, b, 1);
         // Never along a grid line: Q shares no row or column with P.
-        q.arrivee = pointHorsDe(h, b, q.depart);
-        return q.depart;
+        e.arrivee = pointHorsDe(h, b, e.depart);
+        return e.depart;
     case SC:
     case R:
     case H:
-        q.centre = pointLibre(h, b, 1);
-        return q.centre;
+        e.centre = pointLibre(h, b, 1);
+        return e.centre;
     }
     return std::nullopt;
 }
 
-void tireDonnes(Question &q, const Ligne &l, Bornes b, RandomSource &h)
+void tireDonnes(Question &q, const Ligne &l, Elements &e, Bornes b, RandomSource &h)
 {
-    const std::optional<QPoint> ref = tirePointsSpeciaux(q, b, h);
+    const std::optional<QPoint> ref = tireElements(l.code, e, b, h);
     const int n = l.genre == Triangle ? 3 : 2;
     q.donnes.clear();
     for (int i = 0; i < n; ++i) {
@@ -124,50 +128,27 @@ void tireDonnes(Question &q, const Ligne &l, Bornes b, RandomSource &h)
         QPoint p;
         do {
             p = pointHorsDe(h, b, ref ? *ref : q.donnes.first());
-        } while (q.donnes.contains(p) || (q.code == T && p == q.arrivee));
+        } while (q.donnes.contains(p) || (l.code == T && p == e.arrivee));
         q.donnes.append(p);
     }
 }
 
-void tireParametres(Question &q, Bornes b, RandomSource &h)
+// The rest of the transformation, drawn once the given points are.
+geom::Transformation tireTransformation(CodeTransfo code, const Question &q, const Elements &e, Bornes b,
+                                        RandomSource &h)
 {
-    switch (q.code) {
-    case SA: {
-        // Slopes 0, 1, -1 and vertical; the ends of the list come half as often.
-        static const QList<int> pentes{0, 1, -1, 2};
-        const int pente = auHasard(h, pentes);
-        q.axe.vertical = pente == 2;
-        q.axe.a = q.axe.vertical ? 1 : pente;
-        q.axe.b = entier(h, -b.ymax + 3, b.xmax - 3, q.donnes.first().x());
-        break;
-    }
-    case R:
-        q.angle = auHasard(h, app::Application::anglePossible());
-        break;
+    using geom::Transformation;
+    switch (code) {
+    case SA: return Transformation::symetrieAxiale(commun::tireAxe(h, b, q.donnes.first().x()));
+    case SC: return Transformation::symetrieCentrale(e.centre);
+    case T: return Transformation::translation(e.depart, e.arrivee);
+    case R: return Transformation::rotation(e.centre, auHasard(h, app::anglePossible()));
     case H: {
         const bool pairs = std::all_of(q.donnes.cbegin(), q.donnes.cend(), [&](QPoint p) {
-            return (p.x() - q.centre.x()) % 2 == 0 && (p.y() - q.centre.y()) % 2 == 0;
+            return (p.x() - e.centre.x()) % 2 == 0 && (p.y() - e.centre.y()) % 2 == 0;
         });
-        q.rapport = auHasard(h, pairs ? rapportsDemis() : rapportsEntiers());
-        break;
+        return Transformation::homothetie(e.centre, auHasard(h, pairs ? rapportsDemis() : rapportsEntiers()));
     }
-    case SC:
-    case T:
-        break;
-    }
-}
-
-QPointF imageDe(const Question &q, QPoint p)
-{
-    using geom::Grille;
-    switch (q.code) {
-    case SA: return Grille::getSymetrieAxialeEquationAvecCoordo(p.x(), p.y(), q.axe);
-    case SC: return Grille::getSymetrieCentraleAvecCoordo(p.x(), p.y(), q.centre.x(), q.centre.y());
-    case T:
-        return Grille::getTranslationAvecCoordo(p.x(), p.y(), q.depart.x(), q.depart.y(), q.arrivee.x(),
-                                                q.arrivee.y());
-    case R: return Grille::getRotationAvecCoordo(p.x(), p.y(), q.centre.x(), q.centre.y(), q.angle);
-    case H: return Grille::getHomothetieAvecCoordo(p.x(), p.y(), q.centre.x(), q.centre.y(), q.rapport);
     }
     return {};
 }
@@ -189,7 +170,7 @@ bool admissible(const Question &q, const Ligne &l, Bornes b)
                triangleAdmissible(q.donnes[0], q.donnes[1], q.donnes[2]);
     case Cercle: {
         const double rayon = distance(q.donnes[0], q.donnes[1]);
-        const double k = q.code == H ? std::abs(q.rapport) : 1.0;
+        const double k = q.code() == H ? std::abs(q.transfo.rapport()) : 1.0;
         return dansZone(s[1], b) && cercleDansZone(s[0], rayon * k, b) &&
                (!l.cercleDonneDedans || cercleDansZone(q.donnes[0], rayon, b));
     }
@@ -199,18 +180,17 @@ bool admissible(const Question &q, const Ligne &l, Bornes b)
 
 void tireLettres(Question &q, RandomSource &h)
 {
-    const QStringList &toutes = app::Application::lettres();
     q.lettres.clear();
-    if (q.code == T) {
+    if (q.code() == T) {
         // P, Q, then the given points, each letter taken out of the list: all differ.
-        QStringList reste = toutes;
-        const auto prends = [&] { return reste.takeAt(qsizetype(app::indiceAuHasard(h, std::size_t(reste.size())))); };
-        q.lettreP = prends();
-        q.lettreQ = prends();
-        for (int i = 0; i < q.nbPoints(); ++i)
-            q.lettres.append(prends());
+        q.lettres = commun::prendsLettres(h, 2 + q.nbPoints());
+        q.lettreP = q.lettres.takeFirst();
+        q.lettreQ = q.lettres.takeFirst();
         return;
     }
+    // Drawn from the whole list again until new, which weighs the letters
+    // otherwise than taking them out.
+    const QStringList &toutes = app::lettres();
     for (int i = 0; i < q.nbPoints(); ++i) {
         QString l;
         do {
@@ -224,10 +204,7 @@ void tireLettres(Question &q, RandomSource &h)
 
 QString primes(const Question &q)
 {
-    QString s;
-    for (int i = 0; i < q.nbPoints(); ++i)
-        s += q.image(i);
-    return s;
+    return q.images().join(QString());
 }
 
 // "les segments [AB] et [A'B']" or "le segment [A'B'] soit l'image du segment [AB]".
@@ -257,8 +234,8 @@ QString debut(const Question &q)
 {
     if (q.genre != Triangle)
         return "Déplacer les points " + q.image(0) + " et " + q.image(1);
-    const bool trois = q.code != T;
-    const QString virgule = (q.code == R || q.code == H) ? QStringLiteral(",") : QStringLiteral(", ");
+    const bool trois = q.code() != T;
+    const QString virgule = (q.code() == R || q.code() == H) ? QStringLiteral(",") : QStringLiteral(", ");
     return QStringLiteral("Déplacer les ") + (trois ? "3 " : "") + "points " + q.image(0) + virgule + q.image(1) +
            " et " + q.image(2);
 }
@@ -266,14 +243,15 @@ QString debut(const Question &q)
 QString fin(const Question &q)
 {
     const QString centreO = QStringLiteral(" :\n- de centre O ;\n- ");
-    switch (q.code) {
+    const geom::Transformation &t = q.transfo;
+    switch (q.code()) {
     case SA: return QStringLiteral(" soient symétriques par rapport à la droite rouge.");
     case SC: return QStringLiteral(" soient symétriques par rapport au point O.");
     case T: return " par la translation qui transforme " + q.lettreP + " en " + q.lettreQ + ".";
     case R:
-        return " par la rotation" + centreO + "d'angle " + geom::texteNombre(std::abs(q.angle)) +
-               (q.angle == 180 ? QStringLiteral("°.") : QStringLiteral("° dans ce sens :"));
-    case H: return " par l'homothétie" + centreO + "de rapport " + geom::texteNombre(q.rapport) + ".";
+        return " par la rotation" + centreO + "d'angle " + geom::texteNombre(std::abs(t.angle())) +
+               (t.angle() == 180 ? QStringLiteral("°.") : QStringLiteral("° dans ce sens :"));
+    case H: return " par l'homothétie" + centreO + "de rapport " + geom::texteNombre(t.rapport()) + ".";
     }
     return {};
 }
@@ -352,18 +330,15 @@ Question tireQuestion(CodeTransfo code, Genre genre, Bornes bornes, RandomSource
 {
     const Ligne &l = ligne(code, genre);
     Question q;
-    q.code = code;
     q.genre = genre;
     bool erreur = true;
     while (erreur) {
-        tireDonnes(q, l, bornes, hasard);
-        tireParametres(q, bornes, hasard);
-        q.solutions.clear();
-        for (int i = 0; i < q.nbPoints(); ++i) {
-            q.solutions.append(imageDe(q, q.donnes[i]));
-            if (i == 0 && l.journalOkA)
-                qCDebug(lcExercices).noquote() << QStringLiteral("ok A'");
-        }
+        Elements e;
+        tireDonnes(q, l, e, bornes, hasard);
+        q.transfo = tireTransformation(code, q, e, bornes, hasard);
+        q.calculeSolutions();
+        if (l.journalOkA)
+            qCDebug(lcExercices).noquote() << QStringLiteral("ok A'");
         ++q.passes;
         erreur = !admissible(q, l, bornes);
     }
@@ -376,31 +351,14 @@ QPointF depart(const Question &q, int i, Bornes b)
     switch (i) {
     case 0: return QPointF(b.xmax - 1, b.ymax - 1);
     case 1: return QPointF(b.xmax - 2, b.ymax - 1);
-    default: return q.code == SA ? QPointF(b.xmax - 1, b.ymax - 2) : QPointF(b.xmax - 2, b.ymax - 2);
+    default: return q.code() == SA ? QPointF(b.xmax - 1, b.ymax - 2) : QPointF(b.xmax - 2, b.ymax - 2);
     }
 }
 
 QString texteConsigne(const Question &q)
 {
-    const bool symetriques = q.code == SA || q.code == SC;
+    const bool symetriques = q.code() == SA || q.code() == SC;
     return debut(q) + " pour que " + phraseFigure(q, symetriques) + fin(q);
-}
-
-int etatSens(const Question &q)
-{
-    if (q.code != R || q.angle == 180)
-        return 0;
-    return q.angle > 0 ? 1 : 2;
-}
-
-bool estJuste(const Question &q, const QList<QPointF> &reponses)
-{
-    if (reponses.size() != q.solutions.size())
-        return false;
-    for (qsizetype i = 0; i < reponses.size(); ++i)
-        if (reponses[i].x() != q.solutions[i].x() || reponses[i].y() != q.solutions[i].y())
-            return false;
-    return true;
 }
 
 } // namespace figure

@@ -1,7 +1,6 @@
 #pragma once
+#include "exercises/common/question.h"
 #include "geom/segmentg.h"
-#include "exercises/common/zone.h"
-#include "geom/transformation.h"
 #include "platform/randomsource.h"
 
 #include <QList>
@@ -17,7 +16,7 @@
 // expected images and the point-by-point judging.
 namespace figure {
 
-using geom::CodeTransfo;
+using commun::CodeTransfo;
 
 enum class Genre { Segment, Droite, Triangle, Cercle };
 
@@ -26,6 +25,8 @@ std::optional<Genre> genreDepuisTexte(const QString &texte);
 
 using commun::Bornes;
 using commun::dansZone;
+using commun::estJuste;
+using commun::etatSens;
 // A circle of centre c and radius r stays clear of the grid's last square.
 bool cercleDansZone(QPointF c, double r, Bornes b);
 // Sides sorted a <= b <= c: not longer than 6 squares and not too flat.
@@ -58,24 +59,10 @@ struct Ligne {
 const Ligne &ligne(CodeTransfo code, Genre genre);
 const QList<Ligne> &table();
 
-// One question as drawn.
-struct Question {
-    CodeTransfo code = CodeTransfo::SA;
+// One question as drawn: the given points (A, B, and C for a triangle; a circle
+// has centre A and passes through B), their transformation and the figure kind.
+struct Question : commun::QuestionGrille {
     Genre genre = Genre::Segment;
-    QList<QPoint> donnes;      // A, B (the circle's centre and a point on it), C
-    QList<QPointF> solutions;  // their expected images, in the same order
-    QStringList lettres;       // their letters
-    geom::DroiteEquation axe;  // "SA"
-    QPoint centre;             // O ("SC", "R", "H")
-    QPoint depart, arrivee;    // P and Q ("T")
-    QString lettreP, lettreQ;
-    double angle = 0;          // "R", degrees, counterclockwise when positive
-    double rapport = 1;        // "H"
-    int passes = 0;            // draws made before one was accepted
-
-    int nbPoints() const { return int(donnes.size()); }
-    QString image(int i) const { return lettres.at(i) + QLatin1Char('\''); }  // A', dragged by the pupil
-    QString corrige(int i) const { return lettres.at(i) + QLatin1Char('1'); } // A1, drawn by a correction
 };
 
 // The dilation ratios: half numbers only when every offset from O is even, so
@@ -93,9 +80,5 @@ Question tireQuestion(CodeTransfo code, Genre genre, Bornes bornes, platform::Ra
 QPointF depart(const Question &q, int i, Bornes b);
 
 QString texteConsigne(const Question &q);
-// The sense indicator: 0 hidden, 1 counterclockwise, 2 clockwise.
-int etatSens(const Question &q);
-// Every image point on the image of its own given point, exactly.
-bool estJuste(const Question &q, const QList<QPointF> &reponses);
 
 } // namespace figure

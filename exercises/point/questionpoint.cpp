@@ -1,10 +1,8 @@
 #include "exercises/point/questionpoint.h"
 
-#include "app/application.h"
-#include "app/hasard.h"
+#include "app/constantes.h"
 #include "exercises/common/tirage.h"
 #include "geom/arrondi.h"
-#include "geom/grille.h"
 
 #include <array>
 #include <cmath>
@@ -15,66 +13,61 @@ namespace {
 
 using commun::auHasard;
 using commun::entier;
+using geom::Transformation;
 using platform::RandomSource;
 
-// The given point, then a second point sharing neither its row nor its column.
-void tirePointEtCentre(Question &q, Bornes b, RandomSource &h)
+QPoint pointDonne(Bornes b, RandomSource &h)
 {
-    q.donne = {entier(h, -b.xmax + 1, b.xmax - 1), entier(h, -b.ymax + 1, b.ymax - 1)};
-    q.centre = {entier(h, -b.xmax + 1, b.xmax - 1, q.donne.x()), entier(h, -b.ymax + 1, b.ymax - 1, q.donne.y())};
+    return {entier(h, -b.xmax + 1, b.xmax - 1), entier(h, -b.ymax + 1, b.ymax - 1)};
 }
 
-// One pass of each builder's draw: every value afresh, the image computed.
-void tirageSA(Question &q, Bornes b, RandomSource &h)
+// Anywhere inside, sharing neither the row nor the column of `ref`.
+QPoint pointHorsDe(Bornes b, RandomSource &h, QPoint ref)
 {
-    q.donne = {entier(h, -b.xmax + 1, b.xmax - 1), entier(h, -b.ymax + 1, b.ymax - 1)};
-    // Slopes 0, 1, -1 and vertical; the ends of the list come half as often.
-    static const QList<int> pentes{0, 1, -1, 2};
-    const int pente = auHasard(h, pentes);
-    q.axe.vertical = pente == 2;
-    q.axe.a = q.axe.vertical ? 0 : pente;
-    q.axe.b = entier(h, 3 - b.ymax, b.xmax - 3, q.donne.x());
-    q.solution = geom::Grille::getSymetrieAxialeEquationAvecCoordo(q.donne.x(), q.donne.y(), q.axe);
+    return {entier(h, -b.xmax + 1, b.xmax - 1, ref.x()), entier(h, -b.ymax + 1, b.ymax - 1, ref.y())};
 }
 
-void tirageSC(Question &q, Bornes b, RandomSource &h)
+// One pass of each code's draw: the given point and the transformation afresh.
+Transformation tirageSA(QPoint &L, Bornes b, RandomSource &h)
 {
-    tirePointEtCentre(q, b, h);
-    q.solution = geom::Grille::getSymetrieCentraleAvecCoordo(q.donne.x(), q.donne.y(), q.centre.x(), q.centre.y());
+    L = pointDonne(b, h);
+    return Transformation::symetrieAxiale(commun::tireAxe(h, b, L.x()));
 }
 
-void tirageT(Question &q, Bornes b, RandomSource &h)
+Transformation tirageSC(QPoint &L, Bornes b, RandomSource &h)
 {
-    q.donne = {entier(h, -b.xmax + 1, b.xmax - 1), entier(h, -b.ymax + 1, b.ymax - 1)};
-    q.depart = {entier(h, -b.xmax + 1, b.xmax - 1, q.donne.x()), entier(h, -b.ymax + 1, b.ymax - 1, q.donne.y())};
+    L = pointDonne(b, h);
+    return Transformation::symetrieCentrale(pointHorsDe(b, h, L));
+}
+
+Transformation tirageT(QPoint &L, Bornes b, RandomSource &h)
+{
+    L = pointDonne(b, h);
+    const QPoint P = pointHorsDe(b, h, L);
     // Never horizontal nor vertical: the end point shares no row or column with the start.
-    q.arrivee = {entier(h, -b.xmax + 1, b.xmax - 1, q.depart.x()), entier(h, -b.ymax + 1, b.ymax - 1, q.depart.y())};
-    q.solution = geom::Grille::getTranslationAvecCoordo(q.donne.x(), q.donne.y(), q.depart.x(), q.depart.y(),
-                                                        q.arrivee.x(), q.arrivee.y());
+    return Transformation::translation(P, pointHorsDe(b, h, P));
 }
 
-void tirageR(Question &q, Bornes b, RandomSource &h)
+Transformation tirageR(QPoint &L, Bornes b, RandomSource &h)
 {
-    tirePointEtCentre(q, b, h);
-    q.angle = auHasard(h, app::Application::anglePossible());
-    q.solution =
-        geom::Grille::getRotationAvecCoordo(q.donne.x(), q.donne.y(), q.centre.x(), q.centre.y(), q.angle);
+    L = pointDonne(b, h);
+    const QPoint O = pointHorsDe(b, h, L);
+    return Transformation::rotation(O, auHasard(h, app::anglePossible()));
 }
 
-void tirageH(Question &q, Bornes b, RandomSource &h)
+Transformation tirageH(QPoint &L, Bornes b, RandomSource &h)
 {
-    tirePointEtCentre(q, b, h);
+    L = pointDonne(b, h);
+    const QPoint O = pointHorsDe(b, h, L);
     // Half ratios only when both differences are even, so the image stays on the grid's intersections.
     static const QList<double> demis{-3, -2.5, -2, -1.5, -1, -0.5, 0.5, 1.5, 2, 2.5, 3};
     static const QList<double> entiers{-3, -2, -1, 2, 3, 4};
-    const QPoint d = q.donne - q.centre;
+    const QPoint d = L - O;
     const bool pairs = d.x() % 2 == 0 && d.y() % 2 == 0;
-    q.rapport = auHasard(h, pairs ? demis : entiers);
-    q.solution =
-        geom::Grille::getHomothetieAvecCoordo(q.donne.x(), q.donne.y(), q.centre.x(), q.centre.y(), q.rapport);
+    return Transformation::homothetie(O, auHasard(h, pairs ? demis : entiers));
 }
 
-using Tirage = void (*)(Question &, Bornes, RandomSource &);
+using Tirage = Transformation (*)(QPoint &, Bornes, RandomSource &);
 constexpr std::array<Tirage, 5> kTirages{tirageSA, tirageSC, tirageT, tirageR, tirageH};
 
 const QString kDebut = QStringLiteral("Déplacer le point ");
@@ -84,28 +77,29 @@ const QString kDebut = QStringLiteral("Déplacer le point ");
 Question tireQuestion(CodeTransfo code, Bornes bornes, platform::RandomSource &hasard)
 {
     Question q;
-    q.code = code;
+    q.donnes = {QPoint()};
     do {
-        kTirages[std::size_t(code)](q, bornes, hasard);
+        q.transfo = kTirages[std::size_t(code)](q.donnes.first(), bornes, hasard);
+        q.calculeSolutions();
         ++q.passes;
-    } while (!dansZone(q.solution, bornes));
+    } while (!dansZone(q.solution(), bornes));
 
-    QStringList lettres = app::Application::lettres();
-    const auto prends = [&] { return lettres.takeAt(qsizetype(app::indiceAuHasard(hasard, std::size_t(lettres.size())))); };
-    q.lettre = prends();
+    // For a translation, three different letters: the point's, then P's and Q's.
+    const QStringList l = commun::prendsLettres(hasard, code == CodeTransfo::T ? 3 : 1);
+    q.lettres = {l.first()};
     if (code == CodeTransfo::T) {
-        // Three different letters for the point and the two points of the translation.
-        q.lettreP = prends();
-        q.lettreQ = prends();
+        q.lettreP = l[1];
+        q.lettreQ = l[2];
     }
     return q;
 }
 
 QString texteConsigne(const Question &q)
 {
-    const QString L = q.lettre;
+    const QString L = q.lettre();
+    const geom::Transformation &t = q.transfo;
     const QString image = kDebut + L + QStringLiteral("' pour qu'il soit l'image du point ") + L;
-    switch (q.code) {
+    switch (q.code()) {
     case CodeTransfo::SA:
         return kDebut + L + QStringLiteral("' pour qu'il soit le symétrique du point ") + L +
                QStringLiteral(" par rapport à la droite rouge.");
@@ -116,26 +110,14 @@ QString texteConsigne(const Question &q)
                q.lettreQ + QStringLiteral(".");
     case CodeTransfo::R: {
         const QString debut = image + QStringLiteral(" par la rotation :\n - de centre O ;\n - d'angle ") +
-                              geom::texteNombre(std::abs(q.angle));
-        return debut + (q.angle == 180 ? QStringLiteral("°.") : QStringLiteral("°, dans ce sens :"));
+                              geom::texteNombre(std::abs(t.angle()));
+        return debut + (t.angle() == 180 ? QStringLiteral("°.") : QStringLiteral("°, dans ce sens :"));
     }
     case CodeTransfo::H:
         return image + QStringLiteral(" par l'homothétie :\n - de centre O ;\n - de rapport ") +
-               geom::texteNombre(q.rapport) + QStringLiteral(".");
+               geom::texteNombre(t.rapport()) + QStringLiteral(".");
     }
     return {};
-}
-
-int etatSens(const Question &q)
-{
-    if (q.code != CodeTransfo::R || q.angle == 180)
-        return 0;
-    return q.angle > 0 ? 1 : 2;
-}
-
-bool estJuste(const Question &q, QPointF reponse)
-{
-    return reponse.x() == q.solution.x() && reponse.y() == q.solution.y();
 }
 
 } // namespace point

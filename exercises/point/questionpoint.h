@@ -1,37 +1,31 @@
 #pragma once
-#include "exercises/common/zone.h"
-#include "geom/transformation.h"
+#include "exercises/common/question.h"
 #include "platform/randomsource.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QString>
-#include <QStringList>
 
 // The point exercise without pixels: drawing a question until it is admissible,
-// its instruction, its expected answer and the judging.
+// its instruction and its expected answer.
 namespace point {
 
-using geom::CodeTransfo;
-
 using commun::Bornes;
+using commun::CodeTransfo;
 using commun::dansZone;
+using commun::estJuste;
+using commun::etatSens;
 
-// One question as drawn: the given point L and the elements of its transformation.
-struct Question {
-    CodeTransfo code = CodeTransfo::SA;
-    QPoint donne;              // L
-    geom::DroiteEquation axe;  // "SA": y = a x + b, or x = b
-    QPoint centre;             // O ("SC", "R", "H")
-    QPoint depart, arrivee;    // P and Q ("T")
-    double angle = 0;          // "R", degrees, counterclockwise when positive
-    double rapport = 1;        // "H"
-    QPointF solution;
-    QString lettre, lettreP, lettreQ;
-    int passes = 0; // draws made before one was accepted
-
-    QString image() const { return lettre + QLatin1Char('\''); }   // L', dragged by the pupil
-    QString corrige() const { return lettre + QLatin1Char('1'); }  // L1, drawn by a correction
+// One question as drawn: the given point L, its transformation, and for a
+// translation the points P and Q of its vector.
+struct Question : commun::QuestionGrille {
+    QPoint donne() const { return donnes.first(); }
+    QPointF solution() const { return solutions.first(); }
+    QString lettre() const { return lettres.first(); }
+    using QuestionGrille::corrige;
+    using QuestionGrille::image;
+    QString image() const { return image(0); }     // L', dragged by the pupil
+    QString corrige() const { return corrige(0); } // L1, drawn by a correction
 };
 
 // Draws the values of a question of that code afresh until its image lies in the
@@ -40,9 +34,5 @@ Question tireQuestion(CodeTransfo code, Bornes bornes, platform::RandomSource &h
 
 // The instruction shown to the pupil.
 QString texteConsigne(const Question &q);
-// The sense indicator: 0 hidden, 1 counterclockwise, 2 clockwise.
-int etatSens(const Question &q);
-// Exact equality of both grid coordinates, no tolerance.
-bool estJuste(const Question &q, QPointF reponse);
 
 } // namespace point

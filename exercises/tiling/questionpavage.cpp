@@ -85,13 +85,14 @@ std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)
     return plan;
 }
 
-std::vector<CodeTransfo> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard)
+std::vector<CodeTransfo> planTransfos(int nbQuestions, const QList<CodeTransfo> &codes,
+                                      platform::RandomSource &hasard)
 {
     std::vector<CodeTransfo> plan;
     if (codes.isEmpty())
         return plan;
     for (int i = 0; i < nbQuestions; ++i)
-        plan.push_back(codeDepuisTexte(codes[i % codes.size()]).value_or(CodeTransfo::SA));
+        plan.push_back(codes[i % codes.size()]);
     melanger(plan, hasard);
     return plan;
 }

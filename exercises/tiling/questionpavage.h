@@ -57,7 +57,8 @@ void melanger(std::vector<T> &liste, platform::RandomSource &hasard)
 // Tiling 1 k times, then tiling 2 k times ... (k = nbQuestions / 5), shuffled.
 std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard);
 // The chosen codes in turn, shuffled.
-std::vector<CodeTransfo> planTransfos(int nbQuestions, const QStringList &codes, platform::RandomSource &hasard);
+std::vector<CodeTransfo> planTransfos(int nbQuestions, const QList<CodeTransfo> &codes,
+                                      platform::RandomSource &hasard);
 
 // Draws a row of tiling `pavage`'s list for `code` by position, removes it from
 // that (possibly shared) list, draws the reading unless it is imposed, and writes

@@ -10,8 +10,7 @@
 namespace pavage {
 namespace {
 
-constexpr std::array<CodeTransfo, kNombreCodes> kCodes{CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T,
-                                                       CodeTransfo::R, CodeTransfo::H};
+using geom::kCodes;
 
 std::size_t indice(CodeTransfo code)
 {
@@ -81,14 +80,6 @@ Table liste(CodeTransfo code, const QJsonArray &lignes)
 
 } // namespace
 
-std::optional<CodeTransfo> codeDepuisTexte(const QString &texte)
-{
-    for (CodeTransfo c : kCodes)
-        if (geom::texteCode(c) == texte)
-            return c;
-    return std::nullopt;
-}
-
 const Table &TablesPavage::table(int pavage, CodeTransfo code) const
 {
     return tables_[std::size_t(std::clamp(pavage, 1, kNombrePavages) - 1)][indice(code)];
@@ -110,7 +101,7 @@ TablesPavage construireTables()
                 t.place(k, c) = liste(c, v.toArray());
         for (CodeTransfo c : kCodes)
             if (const QJsonValue v = donnees.value(geom::texteCode(c)); v.isString())
-                t.place(k, c) = t.place(k, codeDepuisTexte(v.toString()).value_or(CodeTransfo::SC));
+                t.place(k, c) = t.place(k, geom::codeDepuisTexte(v.toString()).value_or(CodeTransfo::SC));
     }
     return t;
 }

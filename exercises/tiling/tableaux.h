@@ -50,10 +50,7 @@ using Liste = std::shared_ptr<std::vector<Ligne>>;
 // One answer table: the list of one tiling for one code, of that code's rows.
 using Table = std::variant<Liste<LigneTranslation>, Liste<LigneDemiTour>, Liste<LigneSymetrie>, Liste<LigneRotation>>;
 
-inline constexpr int kNombreCodes = 5;
-
-// "SA", "SC", "T", "R", "H" read back as their code.
-std::optional<CodeTransfo> codeDepuisTexte(const QString &texte);
+inline constexpr int kNombreCodes = int(geom::kCodes.size());
 
 // The answer tables of the five tilings, by tiling (1 to 5) and code. A question
 // removes the row it used, so one list serves every code that shares it: in tiling

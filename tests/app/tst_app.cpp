@@ -1,3 +1,4 @@
+#include "tests/commun/codes.h"
 #include "app/accueil.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
@@ -122,7 +123,7 @@ void TestApp::reglages()
     for (int k : clics)
         k == 6 ? r.choixTransfo6() : r.choixTransfo(k);
     QCOMPARE(QList<int>(r.tabTransfo.begin(), r.tabTransfo.end()), attendus);
-    QCOMPARE(r.recapTransfo(), codes);
+    QCOMPARE(r.recapTransfo(), codesDe(codes));
 }
 
 void TestApp::aleaSuitSaLoi()
@@ -315,7 +316,7 @@ void TestApp::retourAccueilRemetLesDefauts()
     cliquer(p.app, a->bouton(1));
     p.attendre(100);
     QVERIFY(p.app.cadre());
-    QCOMPARE(p.app.tab_Transfo, QStringList{"H"});
+    QCOMPARE(p.app.tab_Transfo, codesDe({"H"}));
     QCOMPARE(p.app.cadre()->texteCompteur(), QStringLiteral("1 sur 20"));
     p.attendre(1000);
     cliquer(p.app, p.app.cadre()->bandeau()->part(QStringLiteral("btQuit")));
@@ -325,7 +326,7 @@ void TestApp::retourAccueilRemetLesDefauts()
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.cadre());
     QCOMPARE(p.app.reglages.nbQuestions, 10);
-    QCOMPARE(p.app.reglages.recapTransfo(), (QStringList{"SA", "SC", "T", "R"}));
+    QCOMPARE(p.app.reglages.recapTransfo(), codesDe({"SA", "SC", "T", "R"}));
     p.attendre(1000);
     QCOMPARE(teinte(p.app.accueil()->boutonNombre(10)), QColor(app::couleur::sarcelleFonce));
 }

@@ -3,6 +3,7 @@
 #include "exercises/common/equilibre.h"
 #include "exercises/common/fleche.h"
 #include "platform/randomsource.h"
+#include "tests/commun/codes.h"
 #include "tests/commun/lecturefleche.h"
 
 #include <QGraphicsRectItem>
@@ -48,16 +49,17 @@ void TestCommun::equilibre()
     QFETCH(QStringList, codes);
     QFETCH(int, auPlus);
     QFETCH(int, auMoins);
+    const QList<geom::CodeTransfo> choisis = codesDe(codes);
     for (std::uint64_t graine = 1; graine <= 500; ++graine) {
         platform::RandomSource hasard(graine);
-        std::map<QString, int> compteurs;
+        std::map<geom::CodeTransfo, int> compteurs;
         for (int k = 0; k < nb; ++k)
-            QVERIFY(codes.contains(commun::choisirCode(codes, compteurs, nb, hasard)));
+            QVERIFY(choisis.contains(commun::choisirCode(choisis, compteurs, nb, hasard)));
         int total = 0;
-        for (const QString &c : codes) {
-            QVERIFY2(compteurs[c] <= auPlus && compteurs[c] >= auMoins,
-                     qPrintable(QStringLiteral("%1: %2, seed %3").arg(c).arg(compteurs[c]).arg(graine)));
-            total += compteurs[c];
+        for (const QString &texte : codes) {
+            const int n = compteurs[*geom::codeDepuisTexte(texte)];
+            QVERIFY2(n <= auPlus && n >= auMoins, qPrintable(QStringLiteral("%1: %2, seed %3").arg(texte).arg(n).arg(graine)));
+            total += n;
         }
         QCOMPARE(total, nb);
     }

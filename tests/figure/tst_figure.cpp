@@ -14,6 +14,7 @@
 #include "tests/commun/frequences.h"
 #include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
+#include "tests/support/questionlue.h"
 
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -26,10 +27,30 @@
 
 using figure::Bornes;
 using figure::Genre;
-using figure::Question;
 using geom::CodeTransfo;
 
 namespace {
+
+// The question's values as the test reads them.
+struct Question : QuestionLue {
+    Genre genre = Genre::Segment;
+};
+
+Question lue(const figure::Question &fq)
+{
+    Question q;
+    lisQuestion(q, fq);
+    q.genre = fq.genre;
+    return q;
+}
+
+figure::Question duProgramme(const Question &q)
+{
+    figure::Question fq;
+    ecrisQuestion(fq, q);
+    fq.genre = q.genre;
+    return fq;
+}
 
 const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 const QStringList kGenres{"segment", "droite", "triangle", "cercle"};
@@ -344,7 +365,7 @@ void TestFigure::constructeursFinissentDansLaZone()
         platform::RandomSource hasard(std::uint64_t(1000 * ymax + 10 * code + genre));
         int pire = 0;
         for (int essai = 0; essai < 600; ++essai) {
-            const Question q = figure::tireQuestion(c, k, b, hasard);
+            const Question q = lue(figure::tireQuestion(c, k, b, hasard));
             pire = std::max(pire, q.passes);
             const int n = k == Genre::Triangle ? 3 : 2;
             QCOMPARE(q.donnes.size(), n);
@@ -503,8 +524,8 @@ void TestFigure::consignes()
     q.lettreQ = QStringLiteral("Q");
     q.angle = valeur;
     q.rapport = valeur;
-    QCOMPARE(figure::texteConsigne(q), texte);
-    QCOMPARE(figure::etatSens(q), sens);
+    QCOMPARE(figure::texteConsigne(duProgramme(q)), texte);
+    QCOMPARE(figure::etatSens(duProgramme(q).transfo), sens);
 }
 
 // Over many questions of one transformation: segment 1, line 2, triangle 2, circle 1.
@@ -595,7 +616,7 @@ void TestFigure::exerciceJoueJuste()
     }
     int total = 0;
     for (const QString &code : codes)
-        total += p.app.progres.nbParCode[code];
+        total += p.app.progres.nbParCode[*geom::codeDepuisTexte(code)];
     QCOMPARE(total, nb);
     QVERIFY(c.bilan());
 }
@@ -696,7 +717,7 @@ void TestFigure::pentesEtOrdonnees()
     essai::Frequences<double> pentes;
     std::set<double> ordonnees;
     for (int i = 0; i < 20000; ++i) {
-        const Question q = figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard);
+        const Question q = lue(figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard));
         QVERIFY(q.axe.b != q.donnes[0].x());
         ordonnees.insert(q.axe.b);
         bool toutes = true;
@@ -720,7 +741,7 @@ void TestFigure::angles()
     platform::RandomSource hasard(43);
     essai::Frequences<double> angles;
     for (int i = 0; i < 20000; ++i) {
-        const Question q = figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard);
+        const Question q = lue(figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard));
         bool tous = true;
         for (double a : {90.0, -90.0, 180.0})
             for (QPoint m : q.donnes)
@@ -757,7 +778,7 @@ void TestFigure::rapports()
     essai::Frequences<double> rapports;
     std::map<double, double> attendus;
     for (int i = 0; i < 40000; ++i) {
-        const Question q = figure::tireQuestion(CodeTransfo::H, Genre::Segment, b, hasard);
+        const Question q = lue(figure::tireQuestion(CodeTransfo::H, Genre::Segment, b, hasard));
         if (offsetsPairs(q) != pairs)
             continue;
         QVERIFY2(liste.contains(q.rapport), qPrintable(QString::number(q.rapport)));
@@ -796,7 +817,7 @@ void TestFigure::lettres()
     platform::RandomSource hasard(std::uint64_t(70 + code));
     essai::Frequences<QString> lettres;
     for (int i = 0; i < 20000; ++i) {
-        const Question q = figure::tireQuestion(c, Genre::Segment, {6, 4}, hasard);
+        const Question q = lue(figure::tireQuestion(c, Genre::Segment, {6, 4}, hasard));
         lettres.compte(c == CodeTransfo::T ? q.lettreP : q.lettres.first());
     }
     lettres.verifie(essai::partsLettres(), 0.012);

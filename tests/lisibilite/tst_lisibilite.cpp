@@ -71,9 +71,9 @@ QString repondUnPeuFaux(Programme &p, bool figure, CodeTransfo code)
     }
     auto *ex = dynamic_cast<point::ExercicePoint *>(p.cadre().exercice());
     ex->nouvelleQuestion(code);
-    repondFaux(g, ex->question().image(), ex->question().solution);
+    repondFaux(g, ex->question().image(), ex->question().solution());
     ex->correction();
-    return ex->question().lettre;
+    return ex->question().lettre();
 }
 
 commun::Fleche *flecheAffichee(const Programme &p, bool figure)
@@ -271,7 +271,7 @@ void TestLisibilite::correctionsLisibles()
 {
     QFETCH(bool, figure);
     QFETCH(QString, code);
-    const CodeTransfo c = commun::codeDepuisTexte(code);
+    const CodeTransfo c = geom::codeDepuisTexte(code).value();
     for (std::uint64_t graine = 1; graine <= 3; ++graine) {
         const std::unique_ptr<Programme> prog(nouveauProgramme(figure, graine));
         Programme &p = *prog;

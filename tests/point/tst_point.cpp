@@ -13,6 +13,7 @@
 #include "tests/commun/frequences.h"
 #include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
+#include "tests/support/questionlue.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -27,9 +28,34 @@
 
 using geom::CodeTransfo;
 using point::Bornes;
-using point::Question;
 
 namespace {
+
+// The question's values as the test reads them.
+struct Question : QuestionLue {
+    QPoint donne;
+    QPointF solution;
+    QString lettre;
+};
+
+Question lue(const point::Question &pq)
+{
+    Question q;
+    lisQuestion(q, pq);
+    q.donne = pq.donne();
+    q.solution = pq.solution();
+    q.lettre = pq.lettre();
+    return q;
+}
+
+point::Question duProgramme(const Question &q)
+{
+    point::Question pq;
+    ecrisQuestion(pq, q);
+    pq.donnes = {q.donne};
+    pq.lettres = {q.lettre};
+    return pq;
+}
 
 const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 
@@ -148,7 +174,7 @@ void TestPoint::constructeursFinissentDansLaZone()
         platform::RandomSource hasard(std::uint64_t(1000 * ymax + code));
         int pire = 0;
         for (int essai = 0; essai < 3000; ++essai) {
-            const Question q = point::tireQuestion(c, b, hasard);
+            const Question q = lue(point::tireQuestion(c, b, hasard));
             pire = std::max(pire, q.passes);
             QVERIFY(dedans(q.donne, b));
             QVERIFY(dedans(q.solution, b));
@@ -220,8 +246,8 @@ void TestPoint::consignes()
     q.lettreQ = QStringLiteral("N");
     q.angle = valeur;
     q.rapport = valeur;
-    QCOMPARE(point::texteConsigne(q), texte);
-    QCOMPARE(point::etatSens(q), sens);
+    QCOMPARE(point::texteConsigne(duProgramme(q)), texte);
+    QCOMPARE(point::etatSens(duProgramme(q).transfo), sens);
 }
 
 void TestPoint::exerciceJoueJuste_data()
@@ -271,7 +297,7 @@ void TestPoint::exerciceJoueJuste()
     // Every question counted, the results panel open after the last continue click.
     int total = 0;
     for (const QString &code : codes)
-        total += p.app.progres.nbParCode[code];
+        total += p.app.progres.nbParCode[*geom::codeDepuisTexte(code)];
     QCOMPARE(total, nb);
     QVERIFY(c.bilan());
 }
@@ -427,7 +453,7 @@ void TestPoint::pentesEtOrdonnees()
     essai::Frequences<double> pentes;
     std::set<double> ordonnees;
     for (int i = 0; i < 20000; ++i) {
-        const Question q = point::tireQuestion(CodeTransfo::SA, b, hasard);
+        const Question q = lue(point::tireQuestion(CodeTransfo::SA, b, hasard));
         QVERIFY(q.axe.b != q.donne.x());
         ordonnees.insert(q.axe.b);
         bool toutes = true;
@@ -449,7 +475,7 @@ void TestPoint::angles()
     platform::RandomSource hasard(41);
     essai::Frequences<double> angles;
     for (int i = 0; i < 20000; ++i) {
-        const Question q = point::tireQuestion(CodeTransfo::R, b, hasard);
+        const Question q = lue(point::tireQuestion(CodeTransfo::R, b, hasard));
         if (dedans(tourne(q.donne, q.centre, 90), b) && dedans(tourne(q.donne, q.centre, -90), b) &&
             dedans(tourne(q.donne, q.centre, 180), b))
             angles.compte(q.angle);
@@ -484,7 +510,7 @@ void TestPoint::rapports()
     platform::RandomSource hasard(pairs ? 17 : 18);
     essai::Frequences<double> rapports;
     for (int i = 0; i < 200000; ++i) {
-        const Question q = point::tireQuestion(CodeTransfo::H, b, hasard);
+        const Question q = lue(point::tireQuestion(CodeTransfo::H, b, hasard));
         const QPoint d = q.donne - q.centre;
         if ((d.x() % 2 == 0 && d.y() % 2 == 0) != pairs)
             continue;
@@ -516,7 +542,7 @@ void TestPoint::lettres()
     platform::RandomSource hasard(std::uint64_t(60 + code));
     essai::Frequences<QString> lettres;
     for (int i = 0; i < 20000; ++i)
-        lettres.compte(point::tireQuestion(CodeTransfo(code), {6, 4}, hasard).lettre);
+        lettres.compte(point::tireQuestion(CodeTransfo(code), {6, 4}, hasard).lettre());
     lettres.verifie(essai::partsLettres(), 0.012);
 }
 

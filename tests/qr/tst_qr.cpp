@@ -1,3 +1,4 @@
+#include "tests/commun/codes.h"
 #include "app/bilan.h"
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
@@ -27,7 +28,7 @@ using namespace app;
 namespace {
 
 const QString carteEssai = QStringLiteral("EssaiQrcode");
-const Resultat pointParDefaut{TypeExercice::Point, {"SA", "SC", "T", "R"}, 10, 7};
+const Resultat pointParDefaut{TypeExercice::Point, codesDe({"SA", "SC", "T", "R"}), 10, 7};
 
 // What a teacher's scanner reads in the image: the raw bytes of every symbol found.
 QList<QByteArray> scanner(const QImage &image)

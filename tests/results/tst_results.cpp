@@ -1,3 +1,4 @@
+#include "tests/commun/codes.h"
 #include "app/bilan.h"
 #include "app/couche.h"
 #include "app/donutchart.h"
@@ -84,7 +85,7 @@ void TestResults::textesEnMots()
     QCOMPARE(t.rf, rf);
 
     // The chart the panel builds shows the same whole percentage.
-    Bilan bilan({1920, 1080}, Resultat{TypeExercice::Point, {"SA"}, n, r});
+    Bilan bilan({1920, 1080}, Resultat{TypeExercice::Point, {geom::CodeTransfo::SA}, n, r});
     QCOMPARE(bilan.textes().rj, rj);
     const auto &wedges = bilan.donut()->wedges();
     QCOMPARE(wedges.size(), std::size_t(1));
@@ -127,7 +128,7 @@ void TestResults::casesDesCodesPratiques()
 {
     QFETCH(QStringList, codes);
     QFETCH(QList<bool>, cochees);
-    const std::array<bool, 5> cases = casesCochees(codes);
+    const std::array<bool, 5> cases = casesCochees(codesDe(codes));
     QCOMPARE(QList<bool>(cases.begin(), cases.end()), cochees);
 }
 
@@ -167,7 +168,7 @@ void TestResults::payload()
     QFETCH(int, n);
     QFETCH(int, r);
     QFETCH(QString, attendu);
-    const QString p = payloadQR(nom, prenom, Resultat{TypeExercice(exercice), codes, n, r});
+    const QString p = payloadQR(nom, prenom, Resultat{TypeExercice(exercice), codesDe(codes), n, r});
     QCOMPARE(p, attendu);
     QCOMPARE(p.split(';').size(), 7);
 }
@@ -302,7 +303,7 @@ void TestResults::bilanRetourUneSeuleFois()
     QGraphicsScene scene;
     auto *sombre = new CoucheClic(QRectF(0, 0, 1920, 1080), QColor(couleur::bleuGris), nullptr);
     scene.addItem(sombre);
-    auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {"SA"}, 10, 7}, nullptr, sombre);
+    auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {geom::CodeTransfo::SA}, 10, 7}, nullptr, sombre);
     scene.addItem(bilan);
     bilan->setBilan();
     clock.advanceBy(400);

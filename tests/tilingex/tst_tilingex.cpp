@@ -1,3 +1,4 @@
+#include "tests/commun/codes.h"
 #include "app/application.h"
 #include "app/bilan.h"
 #include "app/cadreexercice.h"
@@ -282,7 +283,7 @@ void TestTilingEx::plans()
     for (std::uint64_t graine = 1; graine <= 12; ++graine) {
         platform::RandomSource h(graine);
         const std::vector<int> pav = pavage::planPavages(nb, h);
-        const std::vector<CodeTransfo> tr = pavage::planTransfos(nb, codes, h);
+        const std::vector<CodeTransfo> tr = pavage::planTransfos(nb, codesDe(codes), h);
         QCOMPARE(int(pav.size()), nb);
         QCOMPARE(int(tr.size()), nb);
         for (int k = 1; k <= 5; ++k)
@@ -333,7 +334,7 @@ void TestTilingEx::melangeUniforme()
             for (int k : pavage::planPavages(nb, h))
                 plan << QString::number(k);
         else
-            for (CodeTransfo c : pavage::planTransfos(nb, codes, h))
+            for (CodeTransfo c : pavage::planTransfos(nb, codesDe(codes), h))
                 plan << geom::texteCode(c);
         QCOMPARE(plan.size(), nb);
         for (int i = 0; i < nb; ++i)
@@ -512,7 +513,7 @@ void TestTilingEx::lectures()
     const std::vector<pavage::LigneSymetrie> s0 = *apres.symetrie;
     const std::vector<pavage::LigneDemiTour> d0 = *apres.demiTour;
     const std::vector<pavage::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<pavage::LigneRotation>{};
-    e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
+    e.imposeQuestion(pav, *geom::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
     const QString texte = p.cadre().texteConsigne();
     const QString debut = QStringLiteral("Toucher l'image du motif ");
     int donne = 0;
@@ -721,7 +722,7 @@ void TestTilingEx::rendus()
     };
     platform::SymbolPart *zone = p.part(QStringLiteral("txtConsigne"));
     for (const QString &code : kCodes) {
-        e.imposeQuestion(pav, *pavage::codeDepuisTexte(code), Lecture::Arriere);
+        e.imposeQuestion(pav, *geom::codeDepuisTexte(code), Lecture::Arriere);
         p.horloge.advanceBy(600);
         const QRectF texte = zone->textBox()->mapRectToItem(zone, zone->textBox()->boundingRect());
         QVERIFY2(zone->boundingRect().contains(texte), qPrintable(p.cadre().texteConsigne()));
