@@ -146,9 +146,9 @@ void Application::demarrage()
     accueil_ = new Accueil(*this, racine_);
 }
 
-void Application::setFabrique(TypeExercice type, FabriqueExercice fabrique)
+void Application::inscrire(TypeExercice type, Inscription inscription)
 {
-    fabriques_.insert(int(type), std::move(fabrique));
+    inscriptions_.insert(int(type), std::move(inscription));
 }
 
 void Application::ouvrirExercice(TypeExercice type)
@@ -160,9 +160,10 @@ void Application::ouvrirExercice(TypeExercice type)
     progres = Progres();
     racine_ = new Groupe;
     scene_->addItem(racine_);
-    cadre_ = new CadreExercice(*this, type, racine_);
-    if (const FabriqueExercice fabrique = fabriques_.value(int(type)))
-        cadre_->lancer(fabrique(*cadre_));
+    const Inscription inscription = inscriptions_.value(int(type));
+    cadre_ = new CadreExercice(*this, type, inscription.zone, racine_);
+    if (inscription.fabrique)
+        cadre_->lancer(inscription.fabrique(*cadre_));
 }
 
 } // namespace app

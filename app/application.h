@@ -57,7 +57,7 @@ public:
     void demarrage();
     // Leaves the home screen for an exercise, if at least one code is chosen.
     void ouvrirExercice(TypeExercice type);
-    void setFabrique(TypeExercice type, FabriqueExercice fabrique);
+    void inscrire(TypeExercice type, Inscription inscription);
 
     const platform::PlatformInfo &plateforme() const { return plateforme_; }
     platform::RandomSource &hasard() { return hasard_; }
@@ -90,7 +90,7 @@ private:
     Accueil *accueil_ = nullptr;
     CadreExercice *cadre_ = nullptr;
     Fenetre *fenetre_ = nullptr;
-    QHash<int, FabriqueExercice> fabriques_;
+    QHash<int, Inscription> inscriptions_;
 };
 
 } // namespace app

@@ -48,8 +48,8 @@ int numero(TypeExercice t)
 
 } // namespace
 
-CadreExercice::CadreExercice(Application &app, TypeExercice type, QGraphicsObject *racine)
-    : QObject(racine), app_(app), type_(type), racine_(racine)
+CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zone, QGraphicsObject *racine)
+    : QObject(racine), app_(app), type_(type), zone_(zone), racine_(racine)
 {
     const double W = app_.largeurScene;
 
@@ -62,7 +62,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, QGraphicsObjec
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         connect(quit, &SymbolPart::clicked, this, &CadreExercice::quitteExo);
 
-    if (type_ == TypeExercice::Pavage)
+    if (zone_ == ZoneTravail::Pavage)
         construirePavage();
     else
         construireGrille();
@@ -236,7 +236,7 @@ void CadreExercice::addValider()
     platform::stopTweens(valider_);
     valider_->setOpacity(0);
     valider_->setScale(0.5);
-    const double fin = type_ == TypeExercice::Pavage ? 1.0 : coeffValider_;
+    const double fin = zone_ == ZoneTravail::Pavage ? 1.0 : coeffValider_;
     Tween(valider_, 0.5).opacity(1).scale(fin).start();
 }
 

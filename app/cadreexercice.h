@@ -34,7 +34,7 @@ class CoucheClic;
 class CadreExercice : public QObject {
     Q_OBJECT
 public:
-    CadreExercice(Application &app, TypeExercice type, QGraphicsObject *racine);
+    CadreExercice(Application &app, TypeExercice type, ZoneTravail zone, QGraphicsObject *racine);
     ~CadreExercice() override;
 
     // Takes the exercise and asks its first question.
@@ -109,6 +109,7 @@ private:
 
     Application &app_;
     TypeExercice type_;
+    ZoneTravail zone_;
     QGraphicsObject *racine_;
     std::unique_ptr<Exercice> exercice_;
 

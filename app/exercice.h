@@ -24,4 +24,14 @@ public:
 
 using FabriqueExercice = std::function<std::unique_ptr<Exercice>(CadreExercice &)>;
 
+// Where an exercise is played: on a grid under the instruction panel, or in the
+// tiling's area beside it. The frame lays that area out before the exercise starts.
+enum class ZoneTravail { Grille, Pavage };
+
+// What the application knows of an exercise before it opens it.
+struct Inscription {
+    ZoneTravail zone = ZoneTravail::Grille;
+    FabriqueExercice fabrique;
+};
+
 } // namespace app

@@ -17,13 +17,13 @@ namespace exercices {
 void installer(app::Application &application)
 {
 #ifdef VELMORA_EXERCICE_POINT
-    application.setFabrique(app::TypeExercice::Point, &point::creerExercice);
+    application.inscrire(app::TypeExercice::Point, point::inscription());
 #endif
 #ifdef VELMORA_EXERCICE_FIGURE
-    application.setFabrique(app::TypeExercice::Figure, &figure::creerExercice);
+    application.inscrire(app::TypeExercice::Figure, figure::inscription());
 #endif
 #ifdef VELMORA_EXERCICE_TILING
-    application.setFabrique(app::TypeExercice::Pavage, &pavage::creerExercice);
+    application.inscrire(app::TypeExercice::Pavage, pavage::inscription());
 #endif
     (void)application;
 }

@@ -8,6 +8,10 @@
 namespace figure {
 
 std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
+inline app::Inscription inscription()
+{
+    return {app::ZoneTravail::Grille, &creerExercice};
+}
 
 // "Image d'une figure par une transformation." A segment, a line, a triangle or a
 // circle and a transformation, the image points to drag from the top-right corner.

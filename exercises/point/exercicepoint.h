@@ -7,6 +7,10 @@
 namespace point {
 
 std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
+inline app::Inscription inscription()
+{
+    return {app::ZoneTravail::Grille, &creerExercice};
+}
 
 // "Image d'un point par une transformation." A point and a transformation, a
 // draggable image point in the top-right corner.

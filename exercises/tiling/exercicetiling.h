@@ -20,6 +20,10 @@ namespace pavage {
 class Pavage;
 
 std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
+inline app::Inscription inscription()
+{
+    return {app::ZoneTravail::Pavage, &creerExercice};
+}
 
 // "Pavage du plan." All questions planned at once over the five tilings and the
 // chosen codes; each shows its tiling afresh, names a motif and a transformation,

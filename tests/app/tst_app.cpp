@@ -615,6 +615,8 @@ void TestApp::ecransALaTaille()
     };
     platform::ManualClock horloge;
     Application a(linux(ecran), 3);
+    // The frames alone, laid out for their work areas, without exercises in them.
+    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
     horloge.advanceBy(3000);
     app::Accueil *accueil = a.accueil();
     const QRectF titre = accueil->titre()->sceneBoundingRect(), menu = accueil->menu01()->sceneBoundingRect();

@@ -129,7 +129,7 @@ bool horsLignesDe(QPoint p, QPoint ref)
 
 struct Programme : essai::ProgrammeGrille {
     explicit Programme(std::uint64_t graine, QSize taille = {1366, 768})
-        : ProgrammeGrille(app::TypeExercice::Figure, &figure::creerExercice, graine, taille)
+        : ProgrammeGrille(app::TypeExercice::Figure, figure::inscription(), graine, taille)
     {
     }
     figure::ExerciceFigure &exercice() const { return *dynamic_cast<figure::ExerciceFigure *>(cadre().exercice()); }

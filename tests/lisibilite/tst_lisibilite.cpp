@@ -23,7 +23,7 @@ using geom::CodeTransfo;
 namespace {
 
 struct Programme : essai::ProgrammeGrille {
-    Programme(app::TypeExercice type, app::FabriqueExercice f, std::uint64_t graine)
+    Programme(app::TypeExercice type, app::Inscription f, std::uint64_t graine)
         : ProgrammeGrille(type, std::move(f), graine, {1366, 768})
     {
     }
@@ -85,8 +85,8 @@ commun::Fleche *flecheAffichee(const Programme &p, bool figure)
 
 Programme *nouveauProgramme(bool figure, std::uint64_t graine)
 {
-    return figure ? new Programme(app::TypeExercice::Figure, &figure::creerExercice, graine)
-                  : new Programme(app::TypeExercice::Point, &point::creerExercice, graine);
+    return figure ? new Programme(app::TypeExercice::Figure, figure::inscription(), graine)
+                  : new Programme(app::TypeExercice::Point, point::inscription(), graine);
 }
 
 // The ink of a text item's glyphs on the scene, measured from its font.

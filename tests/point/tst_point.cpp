@@ -99,7 +99,7 @@ bool dedans(QPointF p, Bornes b)
 
 struct Programme : essai::ProgrammeGrille {
     explicit Programme(std::uint64_t graine, QSize taille = {1366, 768})
-        : ProgrammeGrille(app::TypeExercice::Point, &point::creerExercice, graine, taille)
+        : ProgrammeGrille(app::TypeExercice::Point, point::inscription(), graine, taille)
     {
     }
 };

@@ -30,10 +30,10 @@ public:
     platform::ManualClock horloge;
     app::Application app;
 
-    Programme(app::TypeExercice type, app::FabriqueExercice fabrique, std::uint64_t graine, QSize taille)
+    Programme(app::TypeExercice type, app::Inscription inscription, std::uint64_t graine, QSize taille)
         : app(platform::PlatformInfo{QStringLiteral("Linux"), taille}, graine), type_(type)
     {
-        app.setFabrique(type, std::move(fabrique));
+        app.inscrire(type, std::move(inscription));
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
         horloge.advanceBy(1000);

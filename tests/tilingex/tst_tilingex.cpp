@@ -181,7 +181,7 @@ struct Programme : essai::Programme {
     // not credited to the next animation at its first frame.
     QVariantAnimation battement;
     explicit Programme(std::uint64_t graine, QSize taille = {1366, 768})
-        : essai::Programme(app::TypeExercice::Pavage, &pavage::creerExercice, graine, taille)
+        : essai::Programme(app::TypeExercice::Pavage, pavage::inscription(), graine, taille)
     {
         battement.setDuration(1000);
         battement.setLoopCount(-1);
