@@ -11,14 +11,14 @@
 namespace commun {
 
 namespace {
-void badge(app::CadreExercice &cadre, const QString &id)
+void montreBadge(app::CadreExercice &cadre, const QString &id, Badge badge)
 {
     platform::SymbolPart *b = cadre.consigne()->part(id);
     if (!b)
         return;
     b->setTransformOriginPoint(b->boundingRect().center());
-    b->setScale(2);
-    platform::Tween(b, 0.2).scale(1).start();
+    b->setScale(badge.depart);
+    platform::Tween(b, 0.2).scale(badge.fin).start();
 }
 } // namespace
 
@@ -33,17 +33,17 @@ void effaceQuestion(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
     cadre.majCompteur();
 }
 
-void repjuste(app::CadreExercice &cadre)
+void repjuste(app::CadreExercice &cadre, Badge badge)
 {
     cadre.app().progres.nbRepJuste += 1;
     cadre.setEtatConsigne(2);
-    badge(cadre, app::ids::reponseJ);
+    montreBadge(cadre, app::ids::reponseJ, badge);
 }
 
-void repfausse(app::CadreExercice &cadre)
+void repfausse(app::CadreExercice &cadre, Badge badge)
 {
     cadre.setEtatConsigne(3);
-    badge(cadre, app::ids::reponseF);
+    montreBadge(cadre, app::ids::reponseF, badge);
 }
 
 void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante)

@@ -6,7 +6,8 @@ namespace app {
 class CadreExercice;
 }
 
-// The steps the point and figure question cycles share around their questions.
+// The steps every question cycle shares: the start of a question on the grid, the
+// verdict and its badge, the continue click.
 namespace commun {
 
 class Fleche;
@@ -16,11 +17,16 @@ class Fleche;
 // last rotation taken off, the counter written.
 void effaceQuestion(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche);
 
+// How the verdict's badge pops in: from `depart` times its size down to `fin`.
+struct Badge {
+    double depart = 2;
+    double fin = 1;
+};
+
 // The verdict in the instruction panel: state 2 with the right badge (and one
-// more right answer counted) or state 3 with the wrong badge, popping in from
-// twice its size.
-void repjuste(app::CadreExercice &cadre);
-void repfausse(app::CadreExercice &cadre);
+// more right answer counted) or state 3 with the wrong badge.
+void repjuste(app::CadreExercice &cadre, Badge badge = {});
+void repfausse(app::CadreExercice &cadre, Badge badge = {});
 
 // The continue step: one click on the continue layer, then `suivante` for the
 // next question, or the results panel after the last one.

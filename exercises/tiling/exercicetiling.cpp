@@ -27,6 +27,8 @@ using platform::Tween;
 
 constexpr double kDureeTeinte = 0.4;
 constexpr double kBasErreur = 650, kHautErreur = 520;
+// The tiling screen's badges pop in from three times their size and stay larger.
+constexpr commun::Badge kBadge{3, 1.3};
 
 // The sense indicator stands just after "dans ce sens :", on that line, where the
 // pupil reads it, rather than in a corner of the text box.
@@ -314,10 +316,12 @@ void ExercicePavage::correction()
     const int choisi = app_.numEleve, solution = question_.solution;
     retireRepere(0);
     if (choisi == solution) {
-        repjuste3();
+        cacheValider();
+        commun::repjuste(cadre_, kBadge);
         teindre(pavages_->motif(solution), app::couleur::vert);
     } else {
-        repfausse3();
+        cacheValider();
+        commun::repfausse(cadre_, kBadge);
         teindre(pavages_->motif(solution), app::couleur::vert);
         teindre(pavages_->motif(choisi), app::couleur::rougeOrange);
         reperer(choisi, Repere::Faux);
@@ -327,32 +331,13 @@ void ExercicePavage::correction()
     nextQuestion3();
 }
 
-void ExercicePavage::badge(const QString &id)
+void ExercicePavage::cacheValider()
 {
     // The panel's own button goes at once: no pop-out on the tiling screen.
     if (SymbolPart *v = cadre_.valider()) {
         platform::stopTweens(v);
         v->setOpacity(0);
     }
-    SymbolPart *b = cadre_.consigne()->part(id);
-    if (!b)
-        return;
-    b->setTransformOriginPoint(b->boundingRect().center());
-    b->setScale(3);
-    Tween(b, 0.2).scale(1.3).start();
-}
-
-void ExercicePavage::repjuste3()
-{
-    app_.progres.nbRepJuste += 1;
-    cadre_.setEtatConsigne(2);
-    badge(app::ids::reponseJ);
-}
-
-void ExercicePavage::repfausse3()
-{
-    cadre_.setEtatConsigne(3);
-    badge(app::ids::reponseF);
 }
 
 void ExercicePavage::nextQuestion3()

@@ -66,9 +66,7 @@ private:
     void removeListenersPavage();
     void desactiveMotif();
     void avertir();
-    void repjuste3();
-    void repfausse3();
-    void badge(const QString &id);
+    void cacheValider();
     void nextQuestion3();
     void reperer(int numero, Repere style);
     void retireRepere(int numero);
