@@ -1,6 +1,7 @@
 #include "exercises/tiling/questionpavage.h"
 
 #include "app/hasard.h"
+#include "exercises/tiling/pavagedonnees.h"
 
 #include <algorithm>
 #include <array>
@@ -10,15 +11,6 @@
 namespace pavage {
 
 namespace {
-
-// activePavage01 .. activePavage05: container state, motif picture, rotation rows.
-constexpr std::array<ProfilPavage, 5> kProfils{{
-    {2, 2, true},
-    {3, 3, false},
-    {4, 4, false},
-    {5, 5, false},
-    {6, 6, false},
-}};
 
 const QString kDebut = QStringLiteral("Toucher l'image du motif ");
 
@@ -70,9 +62,13 @@ void poser(QuestionPavage &q, const LigneRotation &l)
 
 } // namespace
 
-const ProfilPavage &profil(int pavage)
+ProfilPavage profil(int pavage)
 {
-    return kProfils[std::size_t(std::clamp(pavage, 1, 5) - 1)];
+    const int k = std::clamp(pavage, 1, kNombrePavages);
+    // State 1 of the container and of the motif picture shows no tiling: tiling k is state k + 1.
+    // A tiling whose rotation questions take the half-turn list turns by 180° only.
+    const bool demiTour = donneesPavage(k).tables.value(QStringLiteral("R")).toString() == QStringLiteral("SC");
+    return {k + 1, k + 1, demiTour};
 }
 
 std::vector<int> planPavages(int nbQuestions, platform::RandomSource &hasard)

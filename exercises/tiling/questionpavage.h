@@ -27,7 +27,7 @@ struct ProfilPavage {
     int etatMotif = 0;         // state of the panel's motif picture
     bool rotationDemiTour = false; // "R" draws from the half-turn list, always 180°
 };
-const ProfilPavage &profil(int pavage);
+ProfilPavage profil(int pavage);
 
 // One asked question, as drawn from its row.
 struct QuestionPavage {
