@@ -216,6 +216,17 @@ QString seul(const Ligne &l)
     return s;
 }
 
+QString seulFaux(const QString &image, const Ligne *l)
+{
+    const QString debut = QStringLiteral("Seul le point %1 n'est pas à sa place").arg(image);
+    return l ? debut + QStringLiteral(" : ") + seul(*l) + QLatin1Char('.') : debut + QLatin1Char('.');
+}
+
+QString echange(const QString &a, const QString &b)
+{
+    return QStringLiteral("Tu as échangé les points %1 et %2.").arg(a, b);
+}
+
 } // namespace
 
 std::optional<QString> erreurPoint(const Transformation &t, QPointF donne, QPointF reponse)
@@ -246,7 +257,7 @@ std::optional<QString> erreurFigure(const Transformation &t, const QList<QPointF
     if (faux.size() == 2) {
         const qsizetype i = faux[0], j = faux[1];
         if (egal(reponses[i], justes[j]) && egal(reponses[j], justes[i]))
-            return QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[i], images[j]);
+            return echange(images[i], images[j]);
     }
     const QList<Ligne> &lignes = table(t.code());
     if (faux.size() >= 2) {
@@ -260,11 +271,10 @@ std::optional<QString> erreurFigure(const Transformation &t, const QList<QPointF
         return std::nullopt;
     }
     const qsizetype i = faux.first();
-    const QString debut = QStringLiteral("Seul le point %1 n'est pas à sa place").arg(images[i]);
     for (const Ligne &l : lignes)
         if (fait(l, t, donnes[i], reponses[i]))
-            return debut + QStringLiteral(" : ") + seul(l) + QLatin1Char('.');
-    return debut + QLatin1Char('.');
+            return seulFaux(images[i], &l);
+    return seulFaux(images[i], nullptr);
 }
 
 QStringList phrasesPoint(CodeTransfo code)
@@ -272,6 +282,15 @@ QStringList phrasesPoint(CodeTransfo code)
     QStringList s;
     for (const Ligne &l : table(code))
         s.append(l.phrase);
+    return s;
+}
+
+QStringList phrasesFigure(CodeTransfo code, const QString &image)
+{
+    QStringList s{echange(image, image), seulFaux(image, nullptr)};
+    for (const Ligne &l : table(code))
+        s << plusieurs(l) << seulFaux(image, &l);
+    s.removeDuplicates();
     return s;
 }
 

@@ -40,5 +40,8 @@ std::optional<QString> erreurFigure(const geom::Transformation &t, const QList<Q
 
 // Every sentence erreurPoint can give for that code, in the table's order.
 QStringList phrasesPoint(geom::CodeTransfo code);
+// Every sentence erreurFigure can give for that code, with `image` as the name
+// of the points it names.
+QStringList phrasesFigure(geom::CodeTransfo code, const QString &image);
 
 } // namespace commun
