@@ -235,7 +235,8 @@ QString CadreExercice::texteExplication() const
 {
     SymbolPart *carte = consigne_->part(ids::explication);
     SymbolPart *zone = consigne_->part(ids::txtExplication);
-    return carte && zone && carte->isVisible() ? zone->textBox()->toPlainText() : QString();
+    // Whether the card is on, whatever state the panel shows.
+    return carte && zone && carte->isVisibleTo(carte->parentItem()) ? zone->textBox()->toPlainText() : QString();
 }
 
 void CadreExercice::setSens(int etat)
