@@ -216,6 +216,14 @@ struct Programme : essai::Programme {
             return {};
         return e->tintStrength() >= 1 ? e->tintColor() : QColor(Qt::gray);
     }
+    // The transformation's elements the screen shows, wherever they hang.
+    int elementsAffiches() const
+    {
+        int n = 0;
+        for (QGraphicsItem *i : app.scene()->items())
+            n += dynamic_cast<pavage::TraceElement *>(i) && i->isVisible();
+        return n;
+    }
     std::vector<int> etiquettesVisibles() const
     {
         std::vector<int> v;
@@ -848,7 +856,7 @@ void TestTilingEx::erreurs()
             }
     }
     QVERIFY2(touche > 0, "no question of that tiling and code lets the mistake land on a motif");
-    QVERIFY(!e.traceElement());
+    QCOMPARE(p.elementsAffiches(), 0);
     p.toucherMotif(touche);
     p.valider();
     QCOMPARE(c.consigne()->state(), 3);
@@ -857,6 +865,7 @@ void TestTilingEx::erreurs()
     // The element, where the pupil reads it.
     const pavage::TraceElement *t = e.traceElement();
     QVERIFY(t);
+    QCOMPARE(p.elementsAffiches(), 1);
     const QPointF a = point(pav, l.a);
     if (l.code == "SA") {
         const QPointF b = point(pav, l.b);
@@ -890,7 +899,7 @@ void TestTilingEx::erreurs()
     // The next question takes all of it away.
     p.continuer();
     QCOMPARE(c.consigne()->state(), 1);
-    QVERIFY(!e.traceElement());
+    QCOMPARE(p.elementsAffiches(), 0);
     QCOMPARE(c.texteExplication(), QString());
     QCOMPARE(p.etiquettesVisibles(), std::vector<int>{p.lireQuestion().donne});
 
@@ -898,7 +907,7 @@ void TestTilingEx::erreurs()
     p.toucherMotif(motifImage(p.pavageAffiche(), p.lireQuestion()));
     p.valider();
     QCOMPARE(c.consigne()->state(), 2);
-    QVERIFY(!e.traceElement());
+    QCOMPARE(p.elementsAffiches(), 0);
     QCOMPARE(c.texteExplication(), QString());
 }
 
