@@ -103,10 +103,10 @@ QList<Ligne> tableSC()
          QStringLiteral("Tu as placé les points sur O : continue aussi loin de l'autre côté de O."),
          QStringLiteral("tu l'as placé sur O, continue aussi loin de l'autre côté de O")},
         {[](const Transformation &t, QPointF p) { return QList<QPointF>{{2 * t.centre().x() - p.x(), p.y()}}; },
-         QStringLiteral("Tu as fait la symétrie par rapport à la verticale passant par O, et non par rapport au point O."),
+         QStringLiteral("Tu as fait la symétrie par rapport à la droite verticale passant par O."),
          {}, {}},
         {[](const Transformation &t, QPointF p) { return QList<QPointF>{{p.x(), 2 * t.centre().y() - p.y()}}; },
-         QStringLiteral("Tu as fait la symétrie par rapport à l'horizontale passant par O, et non par rapport au point O."),
+         QStringLiteral("Tu as fait la symétrie par rapport à la droite horizontale passant par O."),
          {}, {}},
         presque(),
     };

@@ -34,9 +34,9 @@ const QString kSurPlace = QStringLiteral("Tu as laissé le point image sur le po
 const QString kPresque = QStringLiteral("Presque : ton point est à un carreau de la bonne place.");
 const QString kSurO = QStringLiteral("Tu as placé le point sur O : continue aussi loin de l'autre côté de O.");
 const QString kVerticaleO =
-    QStringLiteral("Tu as fait la symétrie par rapport à la verticale passant par O, et non par rapport au point O.");
+    QStringLiteral("Tu as fait la symétrie par rapport à la droite verticale passant par O.");
 const QString kHorizontaleO =
-    QStringLiteral("Tu as fait la symétrie par rapport à l'horizontale passant par O, et non par rapport au point O.");
+    QStringLiteral("Tu as fait la symétrie par rapport à la droite horizontale passant par O.");
 const QString kEnvers = QStringLiteral("Tu as fait la translation à l'envers, dans le mauvais sens.");
 const QString kEchange = QStringLiteral("Tu as échangé le déplacement horizontal et le déplacement vertical.");
 const QString kSens = QStringLiteral("Tu as tourné dans le mauvais sens.");

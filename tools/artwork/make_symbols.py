@@ -245,7 +245,7 @@ def badge(id, cx, cy, r, right):
 def consigne(n):
     tiling = n == 3
     # The grid panels keep a band under the answer's row for the mistake's sentence.
-    W, H = (560, 680) if tiling else (600, 680)
+    W, H = (560, 680) if tiling else (600, 700)
     ids = ('Instruction panel; origin at its top-left corner.\n'
            'Ids the program uses: question (question counter, white text on the header), clipReussite (frame of\n'
            'the score bar), txtConsigne (instruction text), sensRotation with sensRotation_1 (counterclockwise)\n'
@@ -297,7 +297,7 @@ def consigne(n):
     # The mistake's sentence under the wrong badge's text, on a soft coral card the
     # program shows only when it has something to say. On the tiling panel it uses
     # the validate button's place, which is empty once the answer is judged.
-    ey, eh = (524, 84) if tiling else (596, 70)
+    ey, eh = (524, 84) if tiling else (590, 84)
     explication = group([rect(24, ey, W - 48, eh, 18, '#FEF1EC'),
                          rect(24, ey, W - 48, eh, 18, 'none', stroke='#F9C3B1', stroke_width='2'),
                          rect(24, ey + 12, 6, eh - 24, 3, CORAL),
