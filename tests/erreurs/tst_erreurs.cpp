@@ -215,6 +215,13 @@ void TestErreurs::figure_data()
         << "Seul le point A' n'est pas à sa place : tu l'as laissé sur son point de départ.";
     QTest::newRow("SA only B' a square off") << sa << ab << QList<QPointF>{{-2, 1}, {-3, -1}}
                                              << "Seul le point B' n'est pas à sa place : il est à un carreau de sa place.";
+    // A circle of centre A(1, 2) through B(3, 2), half-turned about O(0, 0): A'(-1, -2),
+    // B'(-3, -2); reflected in the vertical through O instead, (-1, 2) and (-3, 2).
+    const Transformation sc = Transformation::symetrieCentrale({0, 0});
+    QTest::newRow("SC circle in the vertical through O")
+        << sc << QList<QPointF>{{1, 2}, {3, 2}} << QList<QPointF>{{-1, 2}, {-3, 2}} << kVerticaleO;
+    QTest::newRow("SC circle, centre and point exchanged")
+        << sc << QList<QPointF>{{1, 2}, {3, 2}} << QList<QPointF>{{-3, -2}, {-1, -2}} << "Tu as échangé les points A' et B'.";
     // A dilation of ratio 2 about O(0, 0): A(1, 1), B(-1, 2) go to (2, 2), (-2, 4).
     const Transformation h = Transformation::homothetie({0, 0}, 2);
     const QList<QPointF> hab{{1, 1}, {-1, 2}};
