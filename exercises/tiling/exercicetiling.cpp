@@ -341,7 +341,10 @@ void ExercicePavage::montreElement()
         return;
     const DonneesPavage &donnees = donneesPavage(d->numero());
     const MotifDonnees *donne = donnees.motif(question_.donne);
-    const QRectF cadre = donnees.cadre.boundingRect().adjusted(-18, -18, 18, 18).intersected(d->boundingRect().adjusted(10, 10, -10, -10));
+    // The axis runs a little past the patch, never past the board's rounded edge.
+    const QRectF cadre = donnees.cadre.boundingRect()
+                             .adjusted(-18, -18, 18, 18)
+                             .intersected(d->boundingRect().adjusted(10, 10, -10, -10));
     new TraceElement(elementQuestion(question_), cadre, donne ? donne->etiquette : QPointF(), d);
     if (QGraphicsObject *e = pavages_->etiquette(question_.solution))
         e->setVisible(true);
