@@ -71,6 +71,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     app_.progres = Progres();
     majCompteur();
     setConsigne(QString());
+    setExplication(QString());
     setSens(0);
     // The warning of a validation without a chosen motif waits until it is needed.
     if (SymbolPart *erreur = consigne_->part(ids::erreurValidation))
@@ -202,7 +203,40 @@ QString CadreExercice::texteCompteur() const
 
 void CadreExercice::setEtatConsigne(int etat)
 {
+    if (etat == 1)
+        setExplication(QString());
     consigne_->setState(etat);
+}
+
+void CadreExercice::setExplication(const QString &texte)
+{
+    SymbolPart *carte = consigne_->part(ids::explication);
+    SymbolPart *zone = consigne_->part(ids::txtExplication);
+    if (!carte || !zone)
+        return;
+    carte->setVisible(!texte.isEmpty());
+    QGraphicsTextItem *t = zone->textBox();
+    t->setDefaultTextColor(QColor(couleur::ardoise));
+    t->document()->setDocumentMargin(0);
+    t->setPlainText(texte);
+    // The size of the badge's second line when the sentence fits its card, a
+    // little smaller for a long one, so it never runs out of the panel.
+    const QRectF cadre = zone->boundingRect();
+    for (double taille = 23; taille >= 14; taille -= 1) {
+        t->setFont(police(taille, false));
+        if (t->boundingRect().height() <= cadre.height())
+            break;
+    }
+    const double h = t->boundingRect().height();
+    t->setPos(cadre.left(), cadre.top() + std::max(0.0, (cadre.height() - h) / 2));
+}
+
+QString CadreExercice::texteExplication() const
+{
+    SymbolPart *carte = consigne_->part(ids::explication);
+    SymbolPart *zone = consigne_->part(ids::txtExplication);
+    // Whether the card is on, whatever state the panel shows.
+    return carte && zone && carte->isVisibleTo(carte->parentItem()) ? zone->textBox()->toPlainText() : QString();
 }
 
 void CadreExercice::setSens(int etat)

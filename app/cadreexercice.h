@@ -61,7 +61,12 @@ public:
     QString texteConsigne() const;
     void majCompteur(); // "k sur N"
     QString texteCompteur() const;
+    // State 1 is the question (and takes the mistake's sentence off), 2 right, 3 wrong.
     void setEtatConsigne(int etat);
+    // The sentence naming the pupil's mistake, under the wrong badge's text (state
+    // 3); empty shows none. It goes when the panel is back to its question.
+    void setExplication(const QString &texte);
+    QString texteExplication() const;
     void setSens(int etat); // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise
 
     // Validate button: one handler at a time; a correction detaches it first thing.

@@ -84,8 +84,25 @@ void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &
     a.ouvrirExercice(t);
 }
 
+// "X,Y" as grid coordinates; "X1,Y1;X2,Y2" as a list of them. Empty when it does
+// not read so.
+QList<QPointF> lirePoints(const QString &texte)
+{
+    QList<QPointF> points;
+    for (const QString &p : texte.split(QLatin1Char(';'))) {
+        const QStringList xy = p.split(QLatin1Char(','));
+        bool okx = false, oky = false;
+        const double x = xy.value(0).toDouble(&okx), y = xy.value(1).toDouble(&oky);
+        if (xy.size() != 2 || !okx || !oky)
+            return {};
+        points.append(QPointF(x, y));
+    }
+    return points;
+}
+
 // The point exercise; keys code (one transformation only) and answer
-// (none|right|wrong: the image point dropped on the solution or beside it, then validated).
+// (none|right|wrong|X,Y: the image point dropped on the solution, beside it or on
+// the grid point (X, Y), then validated).
 void pointExercice(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     Options choix = o;
@@ -102,14 +119,17 @@ void pointExercice(app::Application &a, platform::ManualClock &h, const Options 
     QPointF cible = q.solution();
     if (reponse == QLatin1String("wrong")) // one square aside, towards the centre
         cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
+    else if (const QList<QPointF> p = lirePoints(reponse); p.size() == 1)
+        cible = p.first();
     if (geom::PointG *p = g->idPoint(q.image()))
         p->setPos(g->getCoordoXY(cible.x(), cible.y()));
     emit a.cadre()->valider()->clicked();
 }
 
 // The figure exercise; keys code, figure (segment|droite|triangle|cercle) and
-// answer (none|right|wrong: the image points dropped on their answers, the first
-// one a square aside for a wrong answer, then validated).
+// answer (none|right|wrong|X1,Y1;X2,Y2[;X3,Y3]: the image points dropped on their
+// answers, the first one a square aside for a wrong answer, or on the grid points
+// given in the order the instruction names the images, then validated).
 void figureExercice(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Figure);
@@ -130,10 +150,13 @@ void figureExercice(app::Application &a, platform::ManualClock &h, const Options
         return;
     const figure::Question &q = exercice->question();
     geom::Grille *g = a.cadre()->grille();
+    const QList<QPointF> places = lirePoints(reponse);
     for (int i = 0; i < q.nbPoints(); ++i) {
         QPointF cible = q.solutions[i];
         if (i == 0 && reponse == QLatin1String("wrong"))
             cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
+        else if (i < places.size())
+            cible = places[i];
         if (geom::PointG *p = g->idPoint(q.image(i))) {
             p->setPos(g->getCoordoXY(cible.x(), cible.y()));
             g->reconstruitFiguresDe(q.image(i));
@@ -143,7 +166,7 @@ void figureExercice(app::Application &a, platform::ManualClock &h, const Options
 }
 
 // The tiling exercise; keys tiling (1..5), code, reading (forward|backward) and
-// answer (none|right|wrong).
+// answer (none|right|wrong|N: the motif touched, then validated).
 void pavageExercice(app::Application &a, platform::ManualClock &h, const Options &o)
 {
     ouvrir(a, h, o, app::TypeExercice::Pavage);
@@ -168,6 +191,8 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
     int n = exercice->solution();
     if (reponse == QLatin1String("wrong"))
         n = n % exercice->pavages()->dessin()->nombreMotifs() + 1;
+    else if (bool ok = false; reponse.toInt(&ok), ok)
+        n = reponse.toInt();
     if (pavage::Motif *m = exercice->pavages()->motif(n))
         emit m->touche(n);
     h.advanceBy(100);

@@ -5,9 +5,23 @@
 #include "exercises/common/cycle.h"
 #include "exercises/common/designs.h"
 #include "exercises/common/equilibre.h"
+#include "exercises/common/erreurs.h"
 #include "geom/grille.h"
 
 namespace commun {
+
+namespace {
+
+// The sentence of the pupil's mistake, if a known one put the points there.
+std::optional<QString> explication(const QuestionGrille &q, const QList<QPointF> &reponses)
+{
+    if (q.nbPoints() == 1)
+        return erreurPoint(q.transfo, q.donnes.first(), reponses.first());
+    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
+    return erreurFigure(q.transfo, donnes, q.images(), reponses);
+}
+
+} // namespace
 
 ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante)
     : cadre_(cadre), app_(cadre.app()), variante_(variante)
@@ -75,6 +89,7 @@ void ExerciceGrille::correction()
         if (q.code() == CodeTransfo::R)
             fleche_ = addFleche(cadre_, q.lettres.first(), q.transfo.angle(), variante_);
         repfausse(cadre_);
+        cadre_.setExplication(explication(q, reponses).value_or(QString()));
     }
     degageEtiquettes(cadre_, fleche_.get());
     cadre_.updateScore();

@@ -5,6 +5,8 @@
 #include "app/ids.h"
 #include "app/palette.h"
 #include "exercises/common/cycle.h"
+#include "exercises/tiling/elementpavage.h"
+#include "exercises/tiling/erreurspavage.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/symbol.h"
@@ -322,13 +324,43 @@ void ExercicePavage::correction()
     } else {
         cacheValider();
         commun::repfausse(cadre_, kBadge);
+        cadre_.setExplication(erreurPavage(question_, choisi).value_or(QString()));
         teindre(pavages_->motif(solution), app::couleur::vert);
         teindre(pavages_->motif(choisi), app::couleur::rougeOrange);
         reperer(choisi, Repere::Faux);
+        montreElement();
     }
     reperer(solution, Repere::Juste);
     cadre_.updateScore();
     nextQuestion3();
+}
+
+// Why the green motif is the one: the transformation's element over the tiling
+// and the right motif's number. Both live on the drawn tiling, which the next
+// question replaces.
+void ExercicePavage::montreElement()
+{
+    DessinPavage *d = pavages_->dessin();
+    if (!d)
+        return;
+    const DonneesPavage &donnees = donneesPavage(d->numero());
+    const MotifDonnees *donne = donnees.motif(question_.donne);
+    // The axis runs a little past the patch, never past the board's rounded edge.
+    const QRectF cadre = donnees.cadre.boundingRect()
+                             .adjusted(-18, -18, 18, 18)
+                             .intersected(d->boundingRect().adjusted(10, 10, -10, -10));
+    new TraceElement(elementQuestion(question_), cadre, donne ? donne->etiquette : QPointF(), d);
+    if (QGraphicsObject *e = pavages_->etiquette(question_.solution))
+        e->setVisible(true);
+}
+
+TraceElement *ExercicePavage::traceElement() const
+{
+    if (DessinPavage *d = pavages_->dessin())
+        for (QGraphicsItem *i : d->childItems())
+            if (auto *t = dynamic_cast<TraceElement *>(i))
+                return t;
+    return nullptr;
 }
 
 void ExercicePavage::cacheValider()

@@ -18,6 +18,7 @@ class CadreExercice;
 namespace pavage {
 
 class Pavage;
+class TraceElement;
 
 std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre);
 inline app::Inscription inscription()
@@ -51,6 +52,10 @@ public:
     enum class Repere { Aucun, Choisi, Juste, Faux };
     Repere repere(int numero) const;
 
+    // The transformation's element drawn over the tiling by a wrong answer's
+    // correction, or nullptr.
+    TraceElement *traceElement() const;
+
     Pavage *pavages() const { return pavages_; }
     const QuestionPavage &question() const { return question_; }
     const std::vector<int> &arrayPavage() const { return arrayPavage_; }
@@ -67,6 +72,7 @@ private:
     void desactiveMotif();
     void avertir();
     void cacheValider();
+    void montreElement();
     void nextQuestion3();
     void reperer(int numero, Repere style);
     void retireRepere(int numero);

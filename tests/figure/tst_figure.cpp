@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/commun/erreursattendues.h"
 #include "tests/commun/frequences.h"
 #include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
@@ -327,6 +328,8 @@ private slots:
     void vingtQuestionsAtteintes();
     void reponsesFaussesCorrigees_data();
     void reponsesFaussesCorrigees();
+    void erreursNommees_data();
+    void erreursNommees();
     void pentesEtOrdonnees_data();
     void pentesEtOrdonnees();
     void angles();
@@ -696,6 +699,103 @@ void TestFigure::reponsesFaussesCorrigees()
     // Whatever the next question, the arrow is gone.
     QCOMPARE(p.flechesAffichees(), 0);
     QVERIFY(!p.app.isRotationFleche);
+}
+
+void TestFigure::erreursNommees_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("cas");
+    for (int c = 0; c < 5; ++c)
+        for (int g = 0; g < 4; ++g)
+            for (const char *cas : {"même erreur", "échange", "un seul faux", "aucune"})
+                QTest::addRow("%s %s, %s", qPrintable(kCodes[c]), qPrintable(kGenres[g]), cas) << c << g << QString::fromUtf8(cas);
+}
+
+// The figure's image points placed as a mistake places them, worked out from the
+// question on screen: every wrong point by one mistake (named once), A' and B'
+// exchanged, one point alone misplaced where no mistake puts it, two points each
+// misplaced where no mistake puts it (no sentence).
+void TestFigure::erreursNommees()
+{
+    QFETCH(int, code);
+    QFETCH(int, genre);
+    QFETCH(QString, cas);
+    // The mistake every point is moved by: one that exists for every question of the code.
+    const QStringList principales{"horizontale", "miroir vertical", "à l'envers", "mauvais sens", "signe"};
+    Programme p(std::uint64_t(300 + 8 * code + genre));
+    p.ouvrir(5, {kCodes[code]});
+    app::CadreExercice &c = p.cadre();
+    const Bornes b = p.bornes();
+    const auto atteignable = [&](QPointF r) {
+        return r.x() == std::round(r.x()) && r.y() == std::round(r.y()) && dedans(r, b);
+    };
+    for (int essai = 0; essai < 200; ++essai) {
+        p.exercice().nouvelleQuestion(CodeTransfo(code), Genre(genre));
+        const Question q = lireQuestion(p);
+        const QStringList images = noms(q, QLatin1Char('\''));
+        const int n = int(q.donnes.size());
+        std::vector<std::vector<essai::Erreur>> erreurs;
+        for (int i = 0; i < n; ++i)
+            erreurs.push_back(essai::erreursAttendues(q, q.donnes[i], q.solutions[i]));
+        // A point of the inner area where no mistake puts the image of point i.
+        const auto horsErreur = [&](int i, QPointF evite) -> std::optional<QPointF> {
+            for (int x = -b.xmax + 1; x < b.xmax; ++x)
+                for (int y = -b.ymax + 1; y < b.ymax; ++y) {
+                    const QPointF r(x, y);
+                    if (r != q.solutions[i] && r != evite && !q.solutions.contains(r) &&
+                        essai::phraseAttendue(erreurs[i], r, q.solutions[i]).isEmpty())
+                        return r;
+                }
+            return std::nullopt;
+        };
+        QList<QPointF> reponses = q.solutions;
+        QString attendue;
+        if (cas == QStringLiteral("même erreur")) {
+            bool possible = true;
+            for (int i = 0; i < n && possible; ++i) {
+                const auto e = std::find_if(erreurs[i].begin(), erreurs[i].end(),
+                                            [&](const essai::Erreur &e) { return e.nom == principales[code]; });
+                const auto r = std::find_if(e->images.begin(), e->images.end(), atteignable);
+                possible = r != e->images.end() && *r != q.solutions[i] && !reponses.mid(0, i).contains(*r);
+                if (possible)
+                    reponses[i] = *r;
+            }
+            if (!possible || (n == 2 && reponses[0] == q.solutions[1] && reponses[1] == q.solutions[0]))
+                continue;
+            // The first mistake, in a teacher's order, that made every point.
+            for (std::size_t k = 0; k < erreurs[0].size() && attendue.isEmpty(); ++k) {
+                bool tous = true;
+                for (int i = 0; i < n; ++i)
+                    tous = tous && erreurs[i][k].images.contains(reponses[i]);
+                if (tous)
+                    attendue = erreurs[0][k].plusieurs;
+            }
+        } else if (cas == QStringLiteral("échange")) {
+            std::swap(reponses[0], reponses[1]);
+            attendue = QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[0], images[1]);
+        } else if (cas == QStringLiteral("un seul faux")) {
+            const std::optional<QPointF> r = horsErreur(n - 1, {});
+            if (!r)
+                continue;
+            reponses[n - 1] = *r;
+            attendue = QStringLiteral("Seul le point %1 n'est pas à sa place.").arg(images[n - 1]);
+        } else {
+            const std::optional<QPointF> r0 = horsErreur(0, {});
+            const std::optional<QPointF> r1 = r0 ? horsErreur(1, *r0) : std::nullopt;
+            if (!r1)
+                continue;
+            reponses[0] = *r0;
+            reponses[1] = *r1;
+        }
+        p.deposerTous(images, reponses);
+        p.horloge.advanceBy(200);
+        p.cliquer(c.valider());
+        QCOMPARE(c.consigne()->state(), 3);
+        QCOMPARE(c.texteExplication(), attendue);
+        return;
+    }
+    QFAIL("no question where the case fits inside the grid");
 }
 
 void TestFigure::pentesEtOrdonnees_data()

@@ -10,6 +10,7 @@
 #include "geom/segmentg.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
+#include "tests/commun/erreursattendues.h"
 #include "tests/commun/frequences.h"
 #include "tests/commun/lecturefleche.h"
 #include "tests/support/programme.h"
@@ -142,6 +143,8 @@ private slots:
     void exerciceJoueJuste();
     void reponsesFaussesCorrigees_data();
     void reponsesFaussesCorrigees();
+    void erreursNommees_data();
+    void erreursNommees();
     void flecheRetireeEnQuittant();
     void cibleDeLaFleche();
     void pentesEtOrdonnees_data();
@@ -382,6 +385,69 @@ void TestPoint::reponsesFaussesCorrigees()
         QVERIFY(!p.app.isRotationFleche);
     }
     QVERIFY(c.bilan());
+}
+
+void TestPoint::erreursNommees_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("erreur"); // a mistake's name, or "aucune": a wrong point no mistake makes
+    const std::map<QString, QStringList> erreurs{
+        {"SA", {"sur place", "horizontale", "verticale", "sur l'axe", "presque"}},
+        {"SC", {"sur place", "sur O", "miroir vertical", "miroir horizontal", "presque"}},
+        {"T", {"sur place", "à l'envers", "composantes échangées", "presque"}},
+        {"R", {"sur place", "mauvais sens", "demi-tour pour un quart", "demi-tour pour trois quarts",
+               "quart pour un demi-tour", "presque"}},
+        {"H", {"sur place", "signe", "1 / k", "depuis le point", "presque"}},
+    };
+    for (const auto &[code, noms] : erreurs)
+        for (const QString &n : noms + QStringList{"aucune"})
+            QTest::newRow(qPrintable(code + ", " + n)) << code << n;
+}
+
+// Each mistake's image, worked out from the question on screen, dropped and
+// validated: the panel names that mistake (or the one a teacher names first when
+// two land on the same point). A wrong point that no mistake makes, and every
+// right answer, get no sentence.
+void TestPoint::erreursNommees()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, erreur);
+    int jouees = 0;
+    for (std::uint64_t graine = 1; graine <= 30 && jouees < 2; ++graine) {
+        Programme p(graine);
+        p.ouvrir(20, {code});
+        app::CadreExercice &c = p.cadre();
+        const Bornes b{c.xmax(), c.ymax()};
+        const auto atteignable = [&](QPointF r) {
+            return r.x() == std::round(r.x()) && r.y() == std::round(r.y()) && dedans(r, b);
+        };
+        for (int k = 1; k <= 20 && jouees < 2; ++k) {
+            const Question q = lireQuestion(p);
+            const std::vector<essai::Erreur> erreurs = essai::erreursAttendues(q, q.donne, q.solution);
+            std::optional<QPointF> cible;
+            QString attendue;
+            if (erreur == QLatin1String("aucune")) {
+                for (int x = -b.xmax + 1; x < b.xmax && !cible; ++x)
+                    for (int y = -b.ymax + 1; y < b.ymax && !cible; ++y)
+                        if (QPointF(x, y) != q.solution && essai::phraseAttendue(erreurs, {double(x), double(y)}, q.solution).isEmpty())
+                            cible = QPointF(x, y);
+            } else {
+                const auto e = std::find_if(erreurs.begin(), erreurs.end(), [&](const essai::Erreur &e) { return e.nom == erreur; });
+                QVERIFY(e != erreurs.end());
+                for (QPointF r : e->images)
+                    if (!cible && atteignable(r) && essai::phraseAttendue(erreurs, r, q.solution) == e->phrase)
+                        cible = r, attendue = e->phrase;
+            }
+            p.deposer(q.lettre + QStringLiteral("'"), cible.value_or(q.solution));
+            p.horloge.advanceBy(200);
+            p.cliquer(c.valider());
+            QCOMPARE(c.consigne()->state(), cible ? 3 : 2);
+            QCOMPARE(c.texteExplication(), attendue);
+            jouees += cible ? 1 : 0;
+            p.continuer();
+        }
+    }
+    QVERIFY2(jouees > 0, "no question where that mistake lands inside the grid");
 }
 
 // A wrong rotation answer leaves the arrow on screen; quitting takes it off.

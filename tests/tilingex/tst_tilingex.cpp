@@ -3,6 +3,7 @@
 #include "app/bilan.h"
 #include "app/cadreexercice.h"
 #include "app/resultats.h"
+#include "exercises/tiling/elementpavage.h"
 #include "exercises/tiling/exercicetiling.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
@@ -216,6 +217,14 @@ struct Programme : essai::Programme {
             return {};
         return e->tintStrength() >= 1 ? e->tintColor() : QColor(Qt::gray);
     }
+    // The transformation's elements the screen shows, wherever they hang.
+    int elementsAffiches() const
+    {
+        int n = 0;
+        for (QGraphicsItem *i : app.scene()->items())
+            n += dynamic_cast<pavage::TraceElement *>(i) && i->isVisible();
+        return n;
+    }
     std::vector<int> etiquettesVisibles() const
     {
         std::vector<int> v;
@@ -257,6 +266,8 @@ private slots:
     void validerSansChoix();
     void rendus_data();
     void rendus();
+    void erreurs_data();
+    void erreurs();
 };
 
 void TestTilingEx::plans_data()
@@ -739,6 +750,166 @@ void TestTilingEx::rendus()
     p.valider();
     QCOMPARE(p.cadre().consigne()->state(), 2);
     sauver(QStringLiteral("juste"));
+}
+
+void TestTilingEx::erreurs_data()
+{
+    QTest::addColumn<int>("pav");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("arriere");
+    QTest::addColumn<QString>("erreur"); // the mistake the touch makes
+    QTest::newRow("given motif, SA tiling 2") << 2 << "SA" << false << "donne";
+    QTest::newRow("given motif, H tiling 4") << 4 << "H" << true << "donne";
+    QTest::newRow("wrong sense, R tiling 2 forward") << 2 << "R" << false << "sens";
+    QTest::newRow("wrong sense, R tiling 5 backward") << 5 << "R" << true << "sens";
+    QTest::newRow("backwards, T tiling 3 forward") << 3 << "T" << false << "envers";
+    QTest::newRow("backwards, T tiling 5 backward") << 5 << "T" << true << "envers";
+    QTest::newRow("half-turn about P, SA tiling 1") << 1 << "SA" << false << "demiTourP";
+    QTest::newRow("half-turn about Q, SA tiling 3") << 3 << "SA" << true << "demiTourQ";
+    QTest::newRow("reflection for a translation, tiling 4") << 4 << "T" << false << "symetrie";
+    QTest::newRow("half-turn for a rotation, tiling 3") << 3 << "R" << false << "demiTourCentre";
+    QTest::newRow("no known mistake, SC tiling 2") << 2 << "SC" << false << "aucune";
+    QTest::newRow("no known mistake, R tiling 1") << 1 << "R" << false << "aucune";
+}
+
+// A wrong touch that a known mistake makes, found on the geometry from what the
+// pupil reads: its sentence under the badge, the element drawn over the tiling,
+// the right motif numbered; all of it gone with the next question.
+void TestTilingEx::erreurs()
+{
+    QFETCH(int, pav);
+    QFETCH(QString, code);
+    QFETCH(bool, arriere);
+    QFETCH(QString, erreur);
+    Programme p(17);
+    p.ouvrir(20, kCodes);
+    ExercicePavage &e = p.exercice();
+    app::CadreExercice &c = p.cadre();
+    const CodeTransfo transfo = *geom::codeDepuisTexte(code);
+    const auto restantes = [&] {
+        return std::visit([](const auto &l) { return l->size(); }, e.tables().table(pav, transfo));
+    };
+    struct Meprise {
+        QString nom;
+        int motif;
+        QString texte;
+    };
+    // Questions of that tiling and code until the mistake lands on a motif of the
+    // patch other than the solution.
+    Lu l;
+    int attendu = 0, touche = 0;
+    QString phrase;
+    while (restantes() > 0 && touche == 0) {
+        e.imposeQuestion(pav, transfo, arriere ? Lecture::Arriere : Lecture::Avant);
+        p.horloge.advanceBy(600);
+        l = p.lireQuestion();
+        attendu = motifImage(pav, l);
+        QVERIFY(attendu > 0);
+        const auto autre = [&](const QString &code, const QString &a, const QString &b, int sens) {
+            Lu m = l;
+            m.code = code;
+            m.a = a;
+            m.b = b;
+            m.sens = sens;
+            return motifImage(pav, m);
+        };
+        // The mistakes in the order a teacher names them, with their sentences.
+        QList<Meprise> meprises;
+        meprises.push_back({"donne", l.donne, QStringLiteral("Tu as touché le motif %1 lui-même : il faut toucher son image.").arg(l.donne)});
+        if (l.code == "R" && l.angle != 180)
+            meprises.push_back({"sens", autre("R", l.a, {}, 3 - l.sens), "Tu as tourné dans le mauvais sens."});
+        if (l.code == "T") {
+            meprises.push_back({"envers", autre("T", l.b, l.a, 0),
+                                QStringLiteral("Tu as fait la translation à l'envers : elle transforme %1 en %2, pas %2 en %1.")
+                                    .arg(l.a, l.b)});
+        }
+        if (l.code == "SA") {
+            for (const QString &centre : {l.a, l.b})
+                meprises.push_back({centre == l.a ? "demiTourP" : "demiTourQ", autre("SC", centre, {}, 0),
+                                    QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu de la symétrie d'axe (%2%3).")
+                                        .arg(centre, l.a, l.b)});
+        }
+        if (l.code == "T")
+            meprises.push_back({"symetrie", autre("SA", l.a, l.b, 0),
+                                QStringLiteral("Tu as fait la symétrie d'axe (%1%2) au lieu de la translation.").arg(l.a, l.b)});
+        if (l.code == "R" && l.angle != 180)
+            meprises.push_back({"demiTourCentre", autre("SC", l.a, {}, 0),
+                                QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu d'une rotation de %2°.")
+                                    .arg(l.a)
+                                    .arg(l.angle)});
+        if (erreur == "aucune") {
+            for (int n = 1; n <= p.pavages()->dessin()->nombreMotifs() && !touche; ++n)
+                if (n != attendu && std::none_of(meprises.begin(), meprises.end(), [n](const Meprise &m) { return m.motif == n; }))
+                    touche = n;
+            continue;
+        }
+        // The touch the mistake makes, unless an earlier mistake lands there too
+        // and speaks first: then another question.
+        for (const Meprise &m : meprises)
+            if (m.nom == erreur && m.motif > 0 && m.motif != attendu)
+                touche = m.motif;
+        for (const Meprise &m : meprises)
+            if (touche && m.motif == touche) {
+                if (m.nom != erreur)
+                    touche = 0;
+                phrase = m.texte;
+                break;
+            }
+    }
+    QVERIFY2(touche > 0, "no question of that tiling and code lets the mistake land on a motif");
+    QCOMPARE(p.elementsAffiches(), 0);
+    p.toucherMotif(touche);
+    p.valider();
+    QCOMPARE(c.consigne()->state(), 3);
+    QCOMPARE(c.texteExplication(), phrase);
+
+    // The element, where the pupil reads it.
+    const pavage::TraceElement *t = e.traceElement();
+    QVERIFY(t);
+    QCOMPARE(p.elementsAffiches(), 1);
+    const QPointF a = point(pav, l.a);
+    if (l.code == "SA") {
+        const QPointF b = point(pav, l.b);
+        const QLineF axe = t->axe();
+        const auto ecart = [&](QPointF m) {
+            const QPointF u = axe.p2() - axe.p1();
+            return std::abs(u.x() * (m.y() - axe.p1().y()) - u.y() * (m.x() - axe.p1().x())) / axe.length();
+        };
+        QVERIFY(ecart(a) < 0.5 && ecart(b) < 0.5);
+        // Across the patch: from edge to edge, longer than the stretch between its points.
+        const QRectF patch = pavage::donneesPavage(pav).cadre.boundingRect();
+        QVERIFY(axe.length() > QLineF(a, b).length());
+        QVERIFY(axe.length() > 0.5 * std::min(patch.width(), patch.height()));
+    } else if (l.code == "T") {
+        QCOMPARE(t->element().forme, pavage::ElementQuestion::Forme::Vecteur);
+        QCOMPARE(t->element().a, a);
+        QCOMPARE(t->element().b, point(pav, l.b));
+    } else {
+        QCOMPARE(t->element().forme, pavage::ElementQuestion::Forme::Centre);
+        QCOMPARE(t->element().a, a);
+        if (l.code == "R")
+            QCOMPARE(t->balayage(), double(l.sens == 2 ? -l.angle : l.angle));
+        else
+            QCOMPARE(t->balayage(), 0.0);
+    }
+    std::vector<int> numeros{l.donne, attendu};
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    QCOMPARE(p.etiquettesVisibles(), numeros);
+
+    // The next question takes all of it away.
+    p.continuer();
+    QCOMPARE(c.consigne()->state(), 1);
+    QCOMPARE(p.elementsAffiches(), 0);
+    QCOMPARE(c.texteExplication(), QString());
+    QCOMPARE(p.etiquettesVisibles(), std::vector<int>{p.lireQuestion().donne});
+
+    // A right answer shows neither.
+    p.toucherMotif(motifImage(p.pavageAffiche(), p.lireQuestion()));
+    p.valider();
+    QCOMPARE(c.consigne()->state(), 2);
+    QCOMPARE(p.elementsAffiches(), 0);
+    QCOMPARE(c.texteExplication(), QString());
 }
 
 QTEST_MAIN(TestTilingEx)

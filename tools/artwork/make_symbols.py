@@ -244,13 +244,15 @@ def badge(id, cx, cy, r, right):
 
 def consigne(n):
     tiling = n == 3
-    W, H = (560, 680) if tiling else (600, 620)
+    # The grid panels keep a band under the answer's row for the mistake's sentence.
+    W, H = (560, 680) if tiling else (600, 700)
     ids = ('Instruction panel; origin at its top-left corner.\n'
            'Ids the program uses: question (question counter, white text on the header), clipReussite (frame of\n'
            'the score bar), txtConsigne (instruction text), sensRotation with sensRotation_1 (counterclockwise)\n'
            'and sensRotation_2 (clockwise); the panel states etat_1 (question), etat_2 (right: badge reponseJ),\n'
-           'etat_3 (wrong: badge reponseF). The counter, the score bar, the instruction text and the sense\n'
-           'indicator lie outside the states, so the pupil still reads the question beside its correction.')
+           'etat_3 (wrong: badge reponseF, and explication, the card of the mistake\'s sentence, with its text\n'
+           'zone txtExplication). The counter, the score bar, the instruction text and the sense indicator lie\n'
+           'outside the states, so the pupil still reads the question beside its correction.')
     if tiling:
         ids += ('\nAlso: motif (motif picture, states motif_1 none, motif_2..motif_6 tilings 1 to 5), btValider (the\n'
                 'validate button), erreurValidation (the warning; drawn with its top at y = 0, so its vertical\n'
@@ -292,9 +294,18 @@ def consigne(n):
                   text(fx, fy + r * 0.42, '?', r * 1.2, TURQ, bold=True, anchor='middle')] + \
         [text(tx, fy - 4, hint[0], small + 3, SLATE, fill_opacity='0.8'),
          text(tx, fy + small + 2, hint[1], small + 3, SLATE, fill_opacity='0.8')]
+    # The mistake's sentence under the wrong badge's text, on a soft coral card the
+    # program shows only when it has something to say. On the tiling panel it uses
+    # the validate button's place, which is empty once the answer is judged.
+    ey, eh = (524, 84) if tiling else (590, 84)
+    explication = group([rect(24, ey, W - 48, eh, 18, '#FEF1EC'),
+                         rect(24, ey, W - 48, eh, 18, 'none', stroke='#F9C3B1', stroke_width='2'),
+                         rect(24, ey + 12, 6, eh - 24, 3, CORAL),
+                         zone('txtExplication', 40, ey + 6, W - 80, eh - 12)], id='explication')
     d.add(group(hint_items, id='etat_1'),
           group([badge('reponseJ', fx, fy, r, True)(d)] + two_lines(right_text), id='etat_2', hidden=True),
-          group([badge('reponseF', fx, fy, r, False)(d)] + two_lines(wrong_text), id='etat_3', hidden=True))
+          group([badge('reponseF', fx, fy, r, False)(d)] + two_lines(wrong_text) + [explication], id='etat_3',
+                hidden=True))
     if tiling:
         # Motif picture in a small frame left of the answer's row.
         d.add(rect(24, 440, 100, 70, 16, '#EFFAFC'), rect(24, 440, 100, 70, 16, 'none', stroke=PALE, stroke_width='2.5'))
