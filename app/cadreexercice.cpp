@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/bilan.h"
+#include "app/clavier.h"
 #include "app/couche.h"
 #include "app/ids.h"
 #include "app/palette.h"
@@ -75,6 +76,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, QGraphicsObjec
     // The warning of a validation without a chosen motif waits until it is needed.
     if (SymbolPart *erreur = consigne_->part(ids::erreurValidation))
         erreur->setVisible(false);
+    clavierCadre(*this);
 }
 
 CadreExercice::~CadreExercice() = default;
@@ -174,6 +176,7 @@ void CadreExercice::setConsigne(const QString &texte)
     t->setFont(police(std::max(18.0, zone->boundingRect().height() / 7), false));
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->setPlainText(texte);
+    annoncer(t);
 }
 
 QString CadreExercice::texteConsigne() const
@@ -192,6 +195,7 @@ void CadreExercice::majCompteur()
     t->setDefaultTextColor(QColor(couleur::blanc));
     t->document()->setDocumentMargin(0);
     t->setPlainText(QStringLiteral("%1 sur %2").arg(app_.progres.numQuestion).arg(app_.reglages.nbQuestions));
+    annoncer(t);
 }
 
 QString CadreExercice::texteCompteur() const
@@ -203,6 +207,7 @@ QString CadreExercice::texteCompteur() const
 void CadreExercice::setEtatConsigne(int etat)
 {
     consigne_->setState(etat);
+    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)));
 }
 
 void CadreExercice::setSens(int etat)
@@ -265,6 +270,7 @@ void CadreExercice::updateScore()
 
     affichageScore_->setPlainText(QString::number(p.reussite) + QStringLiteral(" %"));
     placerTexteScore(cadre, p.reussite);
+    annoncer(affichageScore_);
     // Fill, then scale, then the text on top, so the ticks never cross a digit.
     rectangle_->setZValue(1);
     grad_->setZValue(2);
@@ -299,6 +305,7 @@ void CadreExercice::ajoutBtInv(std::function<void()> clic)
         removeBtInv();
         clic();
     });
+    clavierContinuer(*this, btInv_);
 }
 
 void CadreExercice::removeBtInv()
@@ -375,6 +382,7 @@ void CadreExercice::quitteExo()
         connect(annuler, &SymbolPart::clicked, this, &CadreExercice::closePopup, Qt::UniqueConnection);
     if (SymbolPart *valider = popup_->part(ids::btValider))
         connect(valider, &SymbolPart::clicked, this, &CadreExercice::closeExo, Qt::UniqueConnection);
+    clavierConfirmation(*this, popup_);
     Tween(popup_, 0.3).y(H / 2).shadow(QColor(couleur::noir), 0.5, 12, 12).start();
 }
 

@@ -5,6 +5,7 @@
 #include "app/ids.h"
 #include "app/palette.h"
 #include "exercises/common/cycle.h"
+#include "exercises/tiling/clavierpavage.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/symbol.h"
@@ -226,6 +227,7 @@ void ExercicePavage::activeListenersPavage()
     for (int n = 1; n <= d->nombreMotifs(); ++n)
         ecoutes_.push_back(QObject::connect(d->motif(n), &Motif::touche, &cadre_,
                                             [this](int numero) { activeMotif(numero); }));
+    motifsAuClavier(*d);
 }
 
 void ExercicePavage::removeListenersPavage()

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+class QGraphicsObject;
+class QObject;
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+
+namespace app {
+
+class Accueil;
+class Bilan;
+class CadreExercice;
+class CarteQR;
+class CoucheClic;
+class Infos;
+
+// What each screen says to the keyboard and to screen readers: its buttons in
+// reading order, its texts, and what Escape and Enter do. Each screen calls its
+// function once its buttons are wired, so that a key never reaches a button a
+// click could not.
+
+// Layers of the screens shown over one another; only the highest one shown takes keys.
+namespace couches {
+inline constexpr int ecran = 0;
+inline constexpr int panneau = 1;     // results panel, about panel
+inline constexpr int dialogue = 2;    // quit confirmation, QR card
+} // namespace couches
+
+void clavierAccueil(Accueil &accueil);
+void clavierCadre(CadreExercice &cadre);
+void clavierContinuer(CadreExercice &cadre, CoucheClic *couche);
+void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup);
+void clavierInfos(Infos &infos);
+void clavierBilan(Bilan &bilan);
+void clavierCarte(CarteQR &carte);
+
+// The button `part` read by its name, pressed as a click.
+void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
+// A text read by screen readers, told to them when it changes.
+void texteLu(QGraphicsObject *item, double ordre, int couche);
+// Tells screen readers that the item's text has changed.
+void annoncer(QObject *item);
+
+} // namespace app
