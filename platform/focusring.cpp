@@ -8,10 +8,10 @@
 namespace platform {
 
 namespace {
-constexpr double kGap = 5;        // between the item and the ring
-constexpr double kOuterWidth = 7; // dark edge
-constexpr double kInnerWidth = 3.5;
-constexpr double kGlowWidth = 14;
+constexpr double kGap = 7;        // between the item and the ring
+constexpr double kOuterWidth = 9; // dark edge
+constexpr double kInnerWidth = 4.5;
+constexpr double kGlowWidth = 20;
 } // namespace
 
 FocusRing::FocusRing(QColor outer, QColor inner) : outer_(outer), inner_(inner)
@@ -32,7 +32,7 @@ void FocusRing::setOutline(const QPainterPath &outline)
 QPainterPath FocusRing::frameAround(const QRectF &rect)
 {
     const QRectF r = rect.adjusted(-kGap, -kGap, kGap, kGap);
-    const double radius = std::min(14.0, std::min(r.width(), r.height()) / 2);
+    const double radius = std::min(18.0, std::min(r.width(), r.height()) / 2);
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     return p;
@@ -57,7 +57,7 @@ void FocusRing::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
     QColor glow = inner_;
-    glow.setAlphaF(0.35);
+    glow.setAlphaF(0.3);
     painter->setPen(QPen(glow, kGlowWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(outline_);
     painter->setPen(QPen(outer_, kOuterWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
