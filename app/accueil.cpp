@@ -192,7 +192,7 @@ void Accueil::initMenu()
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
     cable_ = true;
-    clavierAccueil(*this);
+    clavierAccueil(*this, app_.reglages);
 }
 
 void Accueil::choixNbQuestions(int n)

@@ -207,7 +207,7 @@ QString CadreExercice::texteCompteur() const
 void CadreExercice::setEtatConsigne(int etat)
 {
     consigne_->setState(etat);
-    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)));
+    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)), true);
 }
 
 void CadreExercice::setSens(int etat)

@@ -84,12 +84,14 @@ void texteLu(QGraphicsObject *item, double ordre, int couche)
     platform::setFocusable(item, std::move(f));
 }
 
-void annoncer(QObject *item)
+void annoncer(QObject *item, bool apparu)
 {
+    if (apparu)
+        KeyboardNavigator::announce(item, QAccessible::ObjectShow);
     KeyboardNavigator::announce(item, QAccessible::NameChanged);
 }
 
-void clavierAccueil(Accueil &accueil)
+void clavierAccueil(Accueil &accueil, const Reglages &reglages)
 {
     double ordre = 1;
     for (int n : {5, 10, 15, 20}) {
@@ -100,6 +102,7 @@ void clavierAccueil(Accueil &accueil)
         f.name = [n] { return QStringLiteral("%1 questions").arg(n); };
         f.role = QAccessible::RadioButton;
         f.press = [p] { appuyer(p); };
+        f.checked = [&reglages, n] { return reglages.nbQuestions == n; };
         f.order = ordre++;
         platform::setFocusable(p, std::move(f));
     }

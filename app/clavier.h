@@ -17,6 +17,7 @@ class CadreExercice;
 class CarteQR;
 class CoucheClic;
 class Infos;
+struct Reglages;
 
 // What each screen says to the keyboard and to screen readers: its buttons in
 // reading order, its texts, and what Escape and Enter do. Each screen calls its
@@ -30,7 +31,7 @@ inline constexpr int panneau = 1;     // results panel, about panel
 inline constexpr int dialogue = 2;    // quit confirmation, QR card
 } // namespace couches
 
-void clavierAccueil(Accueil &accueil);
+void clavierAccueil(Accueil &accueil, const Reglages &reglages);
 void clavierCadre(CadreExercice &cadre);
 void clavierContinuer(CadreExercice &cadre, CoucheClic *couche);
 void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup);
@@ -42,7 +43,8 @@ void clavierCarte(CarteQR &carte);
 void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
 // A text read by screen readers, told to them when it changes.
 void texteLu(QGraphicsObject *item, double ordre, int couche);
-// Tells screen readers that the item's text has changed.
-void annoncer(QObject *item);
+// Tells screen readers that the item's text has changed, or that it has just
+// come into view (a verdict).
+void annoncer(QObject *item, bool apparu = false);
 
 } // namespace app

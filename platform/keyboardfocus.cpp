@@ -103,10 +103,8 @@ KeyboardNavigator::KeyboardNavigator(QGraphicsView *view, Colours colours) : QOb
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
     ring_ = new FocusRing(colours.outer, colours.inner);
-    if (QGraphicsScene *s = view_->scene()) {
+    if (QGraphicsScene *s = view_->scene())
         s->addItem(ring_);
-        connect(s, &QGraphicsScene::changed, this, &KeyboardNavigator::sync);
-    }
 }
 
 KeyboardNavigator::~KeyboardNavigator()
@@ -261,11 +259,29 @@ bool KeyboardNavigator::moveInGroup(QGraphicsObject *from, int key)
     return true;
 }
 
+void KeyboardNavigator::watch(QGraphicsObject *item)
+{
+    // The ring follows the item and whatever carries it (a panel sliding in, a
+    // frozen screen), and goes with it. The scene's own change signal would do
+    // it for every item, at the price of the view's direct updates.
+    for (const QMetaObject::Connection &c : std::as_const(watched_))
+        disconnect(c);
+    watched_.clear();
+    for (QGraphicsObject *o = item; o; o = o->parentObject()) {
+        for (auto signal : {&QGraphicsObject::xChanged, &QGraphicsObject::yChanged, &QGraphicsObject::scaleChanged,
+                            &QGraphicsObject::rotationChanged, &QGraphicsObject::opacityChanged,
+                            &QGraphicsObject::visibleChanged, &QGraphicsObject::enabledChanged})
+            watched_ << connect(o, signal, this, &KeyboardNavigator::sync);
+        watched_ << connect(o, &QObject::destroyed, this, &KeyboardNavigator::sync);
+    }
+}
+
 void KeyboardNavigator::changeFocus(QGraphicsObject *item)
 {
     QGraphicsObject *old = focused_.data();
     if (old != item) {
         focused_ = item;
+        watch(item);
         if (old) {
             const Focusable *f = focusableOf(old);
             if (f && f->textInput)
@@ -343,7 +359,7 @@ bool KeyboardNavigator::key(int key, Qt::KeyboardModifiers modifiers)
     if (!f && view_->scene())
         if (QGraphicsItem *sf = view_->scene()->focusItem())
             if (QGraphicsObject *o = sf->toGraphicsObject(); o && reachable(o))
-                f = o, focused_ = o;
+                f = o, focused_ = o, watch(o);
     const Focusable *d = f ? focusableOf(f) : nullptr;
     const bool typing = d && d->textInput;
 
@@ -419,6 +435,7 @@ bool KeyboardNavigator::eventFilter(QObject *watched, QEvent *event)
             keyboardUsed_ = false;
             QGraphicsObject *old = focused_.data();
             focused_ = nullptr;
+            watch(nullptr);
             if (const Focusable *f = old ? focusableOf(old) : nullptr; f && f->focusChanged)
                 f->focusChanged(false);
             sync();

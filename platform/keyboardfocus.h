@@ -101,6 +101,7 @@ private:
     void moveFocus(bool forward);
     bool moveInGroup(QGraphicsObject *from, int key);
     void changeFocus(QGraphicsObject *item);
+    void watch(QGraphicsObject *item);
     void sync();
 
     QGraphicsView *view_;
@@ -108,6 +109,7 @@ private:
     FocusRing *ring_ = nullptr;
     bool keyboardUsed_ = false;
     QHash<QString, QPointer<QGraphicsObject>> lastInGroup_;
+    QList<QMetaObject::Connection> watched_;
 };
 
 // The member of `candidates` whose centre is nearest to `from` within 45 degrees

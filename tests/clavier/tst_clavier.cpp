@@ -479,8 +479,10 @@ void TestClavier::arbreAccessibleDeLAccueil()
         if (vue->child(i)->text(QAccessible::Name) == QLatin1String("5 questions"))
             cinq = vue->child(i);
     QVERIFY(cinq && cinq->actionInterface());
+    QVERIFY(!cinq->state().checked);
     cinq->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(p.app.reglages.nbQuestions, 5);
+    QVERIFY(cinq->state().checked);
 }
 
 // The ring shows once a key is used, goes round the focused item, and goes away
@@ -534,6 +536,8 @@ void TestClavier::exerciceGrilleAuClavier()
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
         QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        // The corrected points are fixed ones: no ring left where the focused one was.
+        QVERIFY(!p.nav().ringShown());
         p.continuerAuClavier();
     }
     QVERIFY(c.bilan());
@@ -567,6 +571,9 @@ void TestClavier::pointAuClavier()
     QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description),
              QStringLiteral("%1 prime, %2 ; %3").arg(lettre).arg(x).arg(y));
     QCOMPARE(vue->focusChild()->object(), m);
+    // The ring went along.
+    const QPointF centre = p.nav().ring()->outline().boundingRect().center();
+    QVERIFY(QLineF(centre, p.scenePoint(image)).length() < 1);
     // Its halo: the touch disc filled over its clear base, as under a finger, and
     // gone with the focus.
     const geom::Calque *zone = p.grille().idPoint(image)->zone_tactile();
