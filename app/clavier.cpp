@@ -71,12 +71,12 @@ void boutonClavier(SymbolPart *part, const QString &nom, double ordre, int couch
     platform::setFocusable(part, std::move(f));
 }
 
-void texteLu(QGraphicsObject *item, double ordre, int couche)
+void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant)
 {
     if (!item)
         return;
     Focusable f;
-    f.name = [item] { return texteDe(item); };
+    f.name = [item, avant] { return avant + texteDe(item); };
     f.role = QAccessible::StaticText;
     f.takesFocus = false;
     f.order = ordre;
@@ -143,12 +143,7 @@ void clavierCadre(CadreExercice &cadre)
         texteLu(zone->textBox(), ordre::compteur, couches::ecran);
     if (SymbolPart *zone = cadre.consigne()->part(ids::txtConsigne))
         texteLu(zone->textBox(), ordre::consigne, couches::ecran);
-    texteLu(cadre.texteScore(), ordre::score, couches::ecran);
-    if (QGraphicsTextItem *score = cadre.texteScore()) {
-        Focusable f = *platform::focusableOf(score);
-        f.name = [score] { return QStringLiteral("Réussite : ") + texteDe(score); };
-        platform::setFocusable(score, std::move(f));
-    }
+    texteLu(cadre.texteScore(), ordre::score, couches::ecran, QStringLiteral("Réussite : "));
     // The verdict is the panel's state 2 or 3, written in the artwork.
     const bool pavage = cadre.type() == TypeExercice::Pavage;
     texteFixe(cadre.consigne()->part(QStringLiteral("etat_2")),

@@ -42,7 +42,7 @@ void clavierCarte(CarteQR &carte);
 // The button `part` read by its name, pressed as a click.
 void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
 // A text read by screen readers, told to them when it changes.
-void texteLu(QGraphicsObject *item, double ordre, int couche);
+void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant = {});
 // Tells screen readers that the item's text has changed, or that it has just
 // come into view (a verdict).
 void annoncer(QObject *item, bool apparu = false);

@@ -109,8 +109,7 @@ KeyboardNavigator::KeyboardNavigator(QGraphicsView *view, Colours colours) : QOb
 
 KeyboardNavigator::~KeyboardNavigator()
 {
-    if (ring_ && ring_->scene())
-        delete ring_;
+    delete ring_.data();
 }
 
 KeyboardNavigator *KeyboardNavigator::of(const QGraphicsScene *scene)
@@ -130,7 +129,7 @@ QGraphicsObject *KeyboardNavigator::focused() const
 
 bool KeyboardNavigator::ringShown() const
 {
-    return ring_->isVisible();
+    return ring_ && ring_->isVisible();
 }
 
 int KeyboardNavigator::activeLayer() const
@@ -328,6 +327,8 @@ void KeyboardNavigator::sync()
         changeFocus(nullptr);
         return;
     }
+    if (!ring_)
+        return;
     if (!f || !keyboardUsed_) {
         ring_->setVisible(false);
         return;

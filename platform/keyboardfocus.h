@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/focusring.h"
+
 #include <QAccessible>
 #include <QColor>
 #include <QObject>
@@ -13,8 +15,6 @@ class QGraphicsScene;
 class QGraphicsView;
 
 namespace platform {
-
-class FocusRing;
 
 // What the keyboard and a screen reader know of one item of the scene: it is
 // pressed with Space or Enter, moved with the arrows, read by its name. The
@@ -77,7 +77,7 @@ public:
 
     QGraphicsObject *focused() const;
     bool ringShown() const;
-    FocusRing *ring() const { return ring_; }
+    FocusRing *ring() const { return ring_.data(); }
     // Gives the focus to an item (it must be reachable); shows the ring.
     bool setFocused(QGraphicsObject *item);
     // Presses an item as Space would, if it is reachable now.
@@ -106,7 +106,7 @@ private:
 
     QGraphicsView *view_;
     QPointer<QGraphicsObject> focused_;
-    FocusRing *ring_ = nullptr;
+    QPointer<FocusRing> ring_; // the scene's item; the scene may go first
     bool keyboardUsed_ = false;
     QHash<QString, QPointer<QGraphicsObject>> lastInGroup_;
     QList<QMetaObject::Connection> watched_;

@@ -182,6 +182,16 @@ QString nomLu(QObject *o)
     return i ? i->text(QAccessible::Name) : QString();
 }
 
+// Everything a screen reader reads on the view now, by name.
+QStringList lusSurLaVue(QWidget *vue)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(vue);
+    QStringList noms;
+    for (int k = 0; i && k < i->childCount(); ++k)
+        noms << i->child(k)->text(QAccessible::Name);
+    return noms;
+}
+
 app::FabriqueExercice fabrique(TypeExercice t)
 {
     switch (t) {
@@ -536,6 +546,12 @@ void TestClavier::exerciceGrilleAuClavier()
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
         QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        // The verdict and the score are read out.
+        const QStringList lus = lusSurLaVue(p.app.vue());
+        QVERIFY2(lus.contains(faux ? QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique.")
+                                   : QStringLiteral("Bravo, c’est juste ! Clique pour continuer.")),
+                 qPrintable(lus.join('|')));
+        QVERIFY2(lus.contains(QStringLiteral("Réussite : %1 %").arg(faux ? 80 : 100)), qPrintable(lus.join('|')));
         // The corrected points are fixed ones: no ring left where the focused one was.
         QVERIFY(!p.nav().ringShown());
         p.continuerAuClavier();
@@ -551,9 +567,7 @@ void TestClavier::pointAuClavier()
     p.ouvrirAuClavier(5, {"T"});
     app::CadreExercice &c = p.cadre();
     QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
-    QStringList noms;
-    for (int i = 0; i < vue->childCount(); ++i)
-        noms << vue->child(i)->text(QAccessible::Name);
+    const QStringList noms = lusSurLaVue(p.app.vue());
     QVERIFY2(noms.contains(QStringLiteral("1 sur 5")), qPrintable(noms.join('|')));
     QVERIFY2(noms.contains(c.texteConsigne().simplified()), qPrintable(noms.join('|')));
     QVERIFY(noms.contains(QStringLiteral("Quitter l’exercice")));
@@ -687,10 +701,7 @@ void TestClavier::bilanEtCarteAuClavier()
     }
     app::Bilan *bilan = p.cadre().bilan();
     QVERIFY(bilan);
-    QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
-    QStringList noms;
-    for (int i = 0; i < vue->childCount(); ++i)
-        noms << vue->child(i)->text(QAccessible::Name);
+    const QStringList noms = lusSurLaVue(p.app.vue());
     QVERIFY2(noms.contains(bilan->textes().rj.simplified()), qPrintable(noms.join('|')));
     QVERIFY(noms.contains(QStringLiteral("Mon QR code")));
     QVERIFY(!noms.contains(QStringLiteral("Quitter l’exercice")));
