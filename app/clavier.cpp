@@ -8,6 +8,7 @@
 #include "app/ids.h"
 #include "app/infos.h"
 #include "app/qrcarte.h"
+#include "app/reglages.h"
 #include "app/resultatsids.h"
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
@@ -43,18 +44,24 @@ void appuyer(SymbolPart *part)
     emit part->clicked();
 }
 
-// A text written in the artwork, read under its own name while it is shown.
-void texteFixe(QGraphicsObject *item, const QString &texte, double ordre, int couche)
+// A text read by screen readers while it is shown; it takes no focus.
+void lu(QGraphicsObject *item, std::function<QString()> nom, double ordre, int couche)
 {
     if (!item)
         return;
     Focusable f;
-    f.name = [texte] { return texte; };
+    f.name = std::move(nom);
     f.role = QAccessible::StaticText;
     f.takesFocus = false;
     f.order = ordre;
     f.layer = couche;
     platform::setFocusable(item, std::move(f));
+}
+
+// A text written in the artwork, read under its own words.
+void texteFixe(QGraphicsObject *item, const QString &texte, double ordre, int couche)
+{
+    lu(item, [texte] { return texte; }, ordre, couche);
 }
 
 } // namespace
@@ -73,15 +80,7 @@ void boutonClavier(SymbolPart *part, const QString &nom, double ordre, int couch
 
 void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant)
 {
-    if (!item)
-        return;
-    Focusable f;
-    f.name = [item, avant] { return avant + texteDe(item); };
-    f.role = QAccessible::StaticText;
-    f.takesFocus = false;
-    f.order = ordre;
-    f.layer = couche;
-    platform::setFocusable(item, std::move(f));
+    lu(item, [item, avant] { return avant + texteDe(item); }, ordre, couche);
 }
 
 void annoncer(QObject *item, bool apparu)
@@ -117,11 +116,8 @@ void clavierAccueil(Accueil &accueil, const Reglages &reglages)
         f.name = [nom = lignes[k - 1]] { return nom; };
         f.role = QAccessible::CheckBox;
         f.press = [box] { appuyer(box); };
-        // Read from the tick the pupil sees, which follows every rule of the panel.
-        f.checked = [box, k] {
-            const SymbolPart *tick = box->part(ids::coche, k);
-            return tick && tick->isVisible() && tick->opacity() > 0.5;
-        };
+        // Row 6 is the all toggle: on or off, as its row's colour shows.
+        f.checked = [&reglages, k] { return reglages.tabTransfo[std::size_t(k)] == 1; };
         f.ringItem = accueil.ligne(k);
         f.order = ordre++;
         platform::setFocusable(box, std::move(f));

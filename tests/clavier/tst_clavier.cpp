@@ -461,6 +461,12 @@ void TestClavier::accueilAuClavier()
     QCOMPARE(p.app.reglages.tabTransfo[1], 0);
     QVERIFY(!QAccessible::queryAccessibleInterface(p.focus())->state().checked);
     QCOMPARE(p.app.reglages.recapTransfo(), (QStringList{"SC", "T", "R", "H"}));
+    // The all toggle ticks every row.
+    QVERIFY(p.tabulerVers(QStringLiteral("Toutes les transformations")));
+    QVERIFY(!QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    p.touche(Qt::Key_Space, Qt::NoModifier, 600);
+    QVERIFY(QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    QCOMPARE(p.app.reglages.recapTransfo(), kCodes);
 }
 
 // A screen reader finds every button of the home screen with its role.
