@@ -10,6 +10,8 @@ its time limit runs out (then it says what it saw and fails):
   accessibilite.py annonce DELAI ATTENDUE COMMANDE...   runs the command (keys
       sent with xdotool) and waits for the program to announce the description
       ATTENDUE, as a screen reader hears it
+  accessibilite.py annonce-texte DELAI DEBUT COMMANDE...   the same for a text
+      whose new name starts with DEBUT (a verdict, the next question)
 """
 import subprocess
 import sys
@@ -84,21 +86,25 @@ def attendre(delai, trouve):
     sys.exit(1)
 
 
-def annonce(delai, attendue, commande):
+def annonce(delai, evenement, lu, accepte, commande):
+    """Runs the command and listens for `evenement`; `lu` reads the event's
+    source, `accepte` says whether that is the announcement awaited."""
     from gi.repository import GLib
 
     entendu = []
+    trouve = []
 
     def ecoute(event):
         try:
-            d = event.source.description
+            d = lu(event.source)
         except Exception:
             return
         entendu.append(d)
-        if d == attendue:
+        if accepte(d):
+            trouve.append(d)
             pyatspi.Registry.stop()
 
-    pyatspi.Registry.registerEventListener(ecoute, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(ecoute, evenement)
 
     def lancer():
         subprocess.run(commande, check=True)
@@ -113,10 +119,10 @@ def annonce(delai, attendue, commande):
     GLib.idle_add(lancer)
     GLib.timeout_add(int(delai * 1000), fin)
     pyatspi.Registry.start()
-    if attendue not in entendu:
-        print("FAIL: no announcement of %r; heard %r" % (attendue, entendu))
+    if not trouve:
+        print("FAIL: not announced; heard %r" % entendu)
         sys.exit(1)
-    print("announced: " + attendue)
+    print("announced: " + trouve[0])
 
 
 def main():
@@ -141,7 +147,13 @@ def main():
         attendre(delai, lambda vu: any(f and d == attendue for _, r, d, f in vu if r != "frame"))
         print(attendue)
     elif commande == "annonce":
-        annonce(delai, sys.argv[3], sys.argv[4:])
+        attendue = sys.argv[3]
+        annonce(delai, "object:property-change:accessible-description", lambda o: o.description,
+                lambda d: d == attendue, sys.argv[4:])
+    elif commande == "annonce-texte":
+        debuts = tuple(sys.argv[3].split("|"))
+        annonce(delai, "object:property-change:accessible-name", lambda o: o.name,
+                lambda n: n.startswith(debuts), sys.argv[4:])
     else:
         sys.exit("unknown command " + commande)
 

@@ -3,7 +3,8 @@
 # at-spi2-core, and reads it as a screen reader would (pyatspi): the home
 # screen's buttons with their names and roles, then, by keys alone (xdotool), the
 # point exercise opened, its instruction read, its point focused and moved by the
-# arrows, and the point's coordinates read out. Every wait polls with a time limit.
+# arrows, and the point's coordinates read out; then the verdict and the next
+# question announced. Every wait polls with a time limit.
 set -euo pipefail
 velmora=$1
 
@@ -53,6 +54,13 @@ echo "focused: $description"
 attendue="$nom, $(( x - 2 )) ; $(( y - 1 ))"
 lire annonce "$delai" "$attendue" xdotool key Left Left Down
 lire description "$delai" "$attendue"
+
+# Enter validates: the verdict is announced, right or wrong; Enter again goes on
+# to the next question, announced too.
+lire annonce-texte "$delai" "Bravo|Ce n’est pas juste" xdotool key Return
+lire texte "$delai" "Continuer"
+lire annonce-texte "$delai" "Déplacer le point " xdotool key Return
+lire texte "$delai" "2 sur 10"
 
 kill "$pid"
 wait "$pid" 2> /dev/null || true
