@@ -77,21 +77,32 @@ void setKeyScope(QGraphicsObject *item, KeyScope scope)
 int nearestInDirection(QPointF from, QPointF direction, const QList<QPointF> &candidates)
 {
     int best = -1;
-    double bestDistance = 0;
+    double bestDistance = 0, bestCosine = 0, bestTurn = 0;
     const double along = std::hypot(direction.x(), direction.y());
     for (int i = 0; i < candidates.size(); ++i) {
         const QPointF d = candidates[i] - from;
         const double distance = std::hypot(d.x(), d.y());
         if (distance < 1e-9)
             continue;
-        // Within 45 degrees: the cosine of the angle at least 1/sqrt(2), a hair
-        // of tolerance for centres exactly on the diagonal.
+        // Within 45 degrees: the cosine of the angle at least 1/sqrt(2). Tilings
+        // put neighbours exactly on the diagonal (the squares between octagons),
+        // and their centres come out of rounded data: those count as inside.
         const double cosine = (d.x() * direction.x() + d.y() * direction.y()) / (distance * along);
-        if (cosine < M_SQRT1_2 - 1e-9)
+        if (cosine < M_SQRT1_2 - 1e-3)
             continue;
-        if (best < 0 || distance < bestDistance) {
+        // At the same distance, the one nearer the key's direction; between two
+        // on either diagonal (the squares between a tiling's octagons), the one
+        // clockwise of the key, so that every motif can be reached from every other.
+        constexpr double slack = 0.5; // the centres come out of rounded data
+        const double turn = d.x() * direction.y() - d.y() * direction.x();
+        bool nearer = best < 0 || distance < bestDistance - slack;
+        if (!nearer && std::abs(distance - bestDistance) <= slack)
+            nearer = cosine > bestCosine + 1e-3 || (std::abs(cosine - bestCosine) <= 1e-3 && turn < bestTurn);
+        if (nearer) {
             best = i;
             bestDistance = distance;
+            bestCosine = cosine;
+            bestTurn = turn;
         }
     }
     return best;

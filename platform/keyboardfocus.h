@@ -113,7 +113,8 @@ private:
 };
 
 // The member of `candidates` whose centre is nearest to `from` within 45 degrees
-// of the direction (dx, dy) (screen axes), or -1.
+// of the direction (dx, dy) (screen axes), or -1. Of two as near, the one nearer
+// the direction; of two on either diagonal, the one clockwise of it.
 int nearestInDirection(QPointF from, QPointF direction, const QList<QPointF> &candidates);
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "exercises/tiling/pavagedonnees.h"
 #include "geom/calque.h"
 #include "geom/grille.h"
+#include "geom/pointclavier.h"
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
 #include "platform/focusring.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 
 using app::TypeExercice;
 using geom::CodeTransfo;
@@ -329,30 +331,58 @@ struct Clavier : essai::ProgrammeGrille {
     }
     pavage::Motif *motifFocus() const { return qobject_cast<pavage::Motif *>(focus()); }
 
-    // From the motif in focus to motif n by the arrows: each press the arrow whose
-    // direction points best at the motif's centre on the screen.
+    // From the motif in focus to motif n by the arrows alone. The arrows' moves
+    // are learnt as they are pressed: a known way to n is taken; else an arrow
+    // not tried here yet (the one pointing best at n first); else the way to the
+    // nearest motif with an arrow untried.
     bool allerAuMotif(int n)
     {
+        const Qt::Key fleches[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up};
+        const QPointF sens[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
         const QPointF cible = pavages()->motif(n)->sceneBoundingRect().center();
-        for (int pas = 0; pas < 40; ++pas) {
+        std::map<int, std::map<int, int>> appris; // motif -> arrow -> motif reached
+        // The first arrow of a known way from `depart` to a motif `but` accepts, or -1.
+        const auto chemin = [&appris](int depart, const std::function<bool(int)> &but) {
+            std::map<int, int> premiere{{depart, -1}};
+            std::vector<int> file{depart};
+            for (std::size_t i = 0; i < file.size(); ++i) {
+                const int u = file[i];
+                if (u != depart && but(u))
+                    return premiere[u];
+                for (const auto &[f, v] : appris[u])
+                    if (!premiere.count(v)) {
+                        premiere[v] = premiere[u] < 0 ? f : premiere[u];
+                        file.push_back(v);
+                    }
+            }
+            return -1;
+        };
+        for (int pas = 0; pas < 300; ++pas) {
             pavage::Motif *m = motifFocus();
             if (!m)
                 return false;
-            if (m->numero() == n)
+            const int ici = m->numero();
+            if (ici == n)
                 return true;
-            const QPointF d = cible - m->sceneBoundingRect().center();
-            const Qt::Key k = std::abs(d.x()) >= std::abs(d.y()) ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
-                                                                 : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
-            touche(k, Qt::NoModifier, 0);
-            if (motifFocus() == m) {
-                // Nothing within 45 degrees that way: the other axis first.
-                const Qt::Key autre = std::abs(d.x()) >= std::abs(d.y())
-                                          ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
-                                          : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
-                touche(autre, Qt::NoModifier, 0);
+            int fleche = chemin(ici, [n](int u) { return u == n; });
+            if (fleche < 0) {
+                const QPointF d = cible - m->sceneBoundingRect().center();
+                double meilleur = -2;
+                for (int f = 0; f < 4; ++f)
+                    if (!appris[ici].count(f)) {
+                        const double c = QPointF::dotProduct(d, sens[f]) / std::max(1e-9, std::hypot(d.x(), d.y()));
+                        if (c > meilleur)
+                            meilleur = c, fleche = f;
+                    }
             }
+            if (fleche < 0)
+                fleche = chemin(ici, [&appris](int u) { return appris[u].size() < 4; });
+            if (fleche < 0)
+                return false; // every arrow of every motif reached tried: n is out of reach
+            touche(fleches[fleche], Qt::NoModifier, 0);
+            appris[ici][fleche] = motifFocus() ? motifFocus()->numero() : 0;
         }
-        return motifFocus() && motifFocus()->numero() == n;
+        return false;
     }
 };
 
@@ -392,12 +422,17 @@ class TestClavier : public QObject {
 private slots:
     void directionDesFleches_data();
     void directionDesFleches();
+    void descriptionDuPoint_data();
+    void descriptionDuPoint();
     void accueilAuClavier();
     void arbreAccessibleDeLAccueil();
     void anneauSeulementApresLeClavier();
     void exerciceGrilleAuClavier_data();
     void exerciceGrilleAuClavier();
     void pointAuClavier();
+    void motifsTousAtteignables_data();
+    void motifsTousAtteignables();
+    void pavageAuClavier_data();
     void pavageAuClavier();
     void confirmationAuClavier();
     void infosAuClavier();
@@ -417,6 +452,9 @@ void TestClavier::directionDesFleches_data()
     QTest::newRow("nearer but behind") << droite << QList<QPointF>{{-1, 0}, {4, 0}} << 1;
     QTest::newRow("up is the screen's up") << haut << QList<QPointF>{{0, 2}, {0, -3}} << 1;
     QTest::newRow("nothing that way") << haut << QList<QPointF>{{1, 1}, {-2, 0}} << -1;
+    QTest::newRow("as near, nearer the direction") << droite << QList<QPointF>{{3, 4}, {5, 0}} << 1;
+    QTest::newRow("both diagonals, right turns down") << droite << QList<QPointF>{{20, -20}, {20, 20}} << 1;
+    QTest::newRow("both diagonals, up turns right") << haut << QList<QPointF>{{-20, -20}, {20, -20}} << 1;
 }
 
 // The arrow goes to the nearest centre within 45 degrees of its direction.
@@ -426,6 +464,27 @@ void TestClavier::directionDesFleches()
     QFETCH(QList<QPointF>, centres);
     QFETCH(int, attendu);
     QCOMPARE(platform::nearestInDirection(QPointF(0, 0), direction, centres), attendu);
+}
+
+void TestClavier::descriptionDuPoint_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QPointF>("coordonnees");
+    QTest::addColumn<QString>("lu");
+    QTest::newRow("a given point") << "A" << QPointF(3, -2) << "A, 3 ; -2";
+    QTest::newRow("an image") << "A'" << QPointF(3, -2) << "A prime, 3 ; -2";
+    QTest::newRow("a second image") << "B''" << QPointF(0, 5) << "B seconde, 0 ; 5";
+    QTest::newRow("halves and quarters") << "C'" << QPointF(0.5, -1.25) << "C prime, 0,5 ; -1,25";
+    QTest::newRow("no minus zero") << "D'" << QPointF(-0.001, 2.0004) << "D prime, 0 ; 2";
+}
+
+// How a screen reader says a point and where it stands.
+void TestClavier::descriptionDuPoint()
+{
+    QFETCH(QString, nom);
+    QFETCH(QPointF, coordonnees);
+    QFETCH(QString, lu);
+    QCOMPARE(geom::descriptionPoint(nom, coordonnees), lu);
 }
 
 // Tab goes through the home screen in reading order; Space chooses a count and
@@ -613,10 +672,58 @@ void TestClavier::pointAuClavier()
 // Whole tiling exercises by keys: the arrows take the choice ring to the motif the
 // test's geometry names, Space chooses it, the validate button pressed by Enter;
 // the last one wrong.
+void TestClavier::motifsTousAtteignables_data()
+{
+    QTest::addColumn<int>("pavage");
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("tiling %d", k) << k;
+}
+
+// On each tiling as the screen draws it, the arrows lead from every motif to
+// every other one.
+void TestClavier::motifsTousAtteignables()
+{
+    QFETCH(int, pavage);
+    Clavier p(TypeExercice::Pavage, 3);
+    p.ouvrir(5, {"SA"});
+    auto *exercice = dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice());
+    exercice->imposeQuestion(pavage, pavage::CodeTransfo::SA);
+    p.horloge.advanceBy(600);
+    pavage::DessinPavage *d = p.pavages()->dessin();
+    QCOMPARE(d->numero(), pavage);
+    QList<QPointF> centres;
+    for (int n = 1; n <= d->nombreMotifs(); ++n)
+        centres << d->motif(n)->sceneBoundingRect().center();
+    const QPointF sens[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int depart = 0; depart < centres.size(); ++depart) {
+        QList<int> vus{depart}, file{depart};
+        while (!file.isEmpty()) {
+            const int u = file.takeFirst();
+            for (QPointF s : sens) {
+                const int v = platform::nearestInDirection(centres[u], s, centres);
+                if (v >= 0 && !vus.contains(v))
+                    vus << v, file << v;
+            }
+        }
+        QVERIFY2(vus.size() == centres.size(),
+                 qPrintable(QStringLiteral("from motif %1: %2 of %3").arg(depart + 1).arg(vus.size()).arg(centres.size())));
+    }
+}
+
+void TestClavier::pavageAuClavier_data()
+{
+    QTest::addColumn<int>("graine");
+    QTest::addColumn<int>("nb");
+    QTest::newRow("5 questions") << 23 << 5;
+    QTest::newRow("10 questions") << 4 << 10;
+    QTest::newRow("10 more") << 77 << 10;
+}
+
 void TestClavier::pavageAuClavier()
 {
-    Clavier p(TypeExercice::Pavage, 23);
-    const int nb = 5;
+    QFETCH(int, graine);
+    QFETCH(int, nb);
+    Clavier p(TypeExercice::Pavage, std::uint64_t(graine));
     p.ouvrirAuClavier(nb, kCodes);
     app::CadreExercice &c = p.cadre();
     for (int k = 1; k <= nb; ++k) {
