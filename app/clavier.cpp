@@ -222,9 +222,18 @@ void clavierBilan(Bilan &bilan)
     for (const QString &id : {idsResultats::exoc, idsResultats::rj, idsResultats::rf})
         if (SymbolPart *p = bilan.part(id))
             texteLu(p->textBox(), ordre++, couches::panneau);
-    boutonClavier(bilan.part(idsResultats::btGenererQR), QStringLiteral("Mon QR code"), ordre++, couches::panneau);
+    // The ticks of the transformations practised (state 2 is ticked).
+    const QStringList noms{QStringLiteral("Symétrie axiale"), QStringLiteral("Symétrie centrale"),
+                           QStringLiteral("Translation"), QStringLiteral("Rotation"), QStringLiteral("Homothétie")};
+    for (int k = 1; k <= 5; ++k)
+        if (SymbolPart *c = bilan.part(idsResultats::caseCoche, k))
+            lu(c, [c, nom = noms[k - 1]] { return nom + (c->state() == 2 ? QStringLiteral(" : travaillée")
+                                                                       : QStringLiteral(" : non travaillée")); },
+               ordre++, couches::panneau);
+    // Left to right, as they stand.
     boutonClavier(bilan.part(idsResultats::btRetourMenu), QStringLiteral("Retour au menu"), ordre++,
                   couches::panneau);
+    boutonClavier(bilan.part(idsResultats::btGenererQR), QStringLiteral("Mon QR code"), ordre++, couches::panneau);
 }
 
 void clavierCarte(CarteQR &carte)

@@ -817,6 +817,8 @@ void TestClavier::bilanEtCarteAuClavier()
     const QStringList noms = lusSurLaVue(p.app.vue());
     QVERIFY2(noms.contains(bilan->textes().rj.simplified()), qPrintable(noms.join('|')));
     QVERIFY(noms.contains(QStringLiteral("Mon QR code")));
+    QVERIFY(noms.contains(QStringLiteral("Translation : travaillée")));
+    QVERIFY(noms.contains(QStringLiteral("Rotation : non travaillée")));
     QVERIFY(!noms.contains(QStringLiteral("Quitter l’exercice")));
 
     QVERIFY(p.tabulerVers(QStringLiteral("Mon QR code")));
