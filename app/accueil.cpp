@@ -1,6 +1,7 @@
 #include "app/accueil.h"
 
 #include "app/application.h"
+#include "app/clavier.h"
 #include "app/designs.h"
 #include "app/ids.h"
 #include "app/infos.h"
@@ -191,6 +192,7 @@ void Accueil::initMenu()
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
     cable_ = true;
+    clavierAccueil(*this, app_.reglages);
 }
 
 void Accueil::choixNbQuestions(int n)

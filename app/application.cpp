@@ -7,6 +7,7 @@
 #include "app/infos.h"
 #include "app/palette.h"
 #include "platform/fonts.h"
+#include "platform/keyboardfocus.h"
 #include "platform/log.h"
 
 #include <QGraphicsScene>
@@ -41,6 +42,8 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     vue_->setBackgroundBrush(QColor(couleur::bleuPale));
     vue_->setMinimumSize(platform::kMinimumWindow);
+    vue_->setFocusPolicy(Qt::StrongFocus);
+    new platform::KeyboardNavigator(vue_.get(), {QColor(couleur::ardoise), QColor(couleur::ambre)});
     fenetre_ = new Fenetre(vue_.get(), plateforme_.screenSize, [this](QSize t) { redimensionner(t); }, this);
     demarrage();
 }

@@ -1,5 +1,6 @@
 #include "app/bilan.h"
 
+#include "app/clavier.h"
 #include "app/donutchart.h"
 #include "app/palette.h"
 #include "app/qrcarte.h"
@@ -67,6 +68,7 @@ void Bilan::setBilan()
         liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::retourMenu);
     if (auto *b = part(idsResultats::btGenererQR))
         liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::ouvrirCarte);
+    clavierBilan(*this);
 }
 
 void Bilan::ouvrirCarte()

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/bilan.h"
+#include "app/clavier.h"
 #include "app/couche.h"
 #include "app/ids.h"
 #include "app/palette.h"
@@ -76,6 +77,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     // The warning of a validation without a chosen motif waits until it is needed.
     if (SymbolPart *erreur = consigne_->part(ids::erreurValidation))
         erreur->setVisible(false);
+    clavierCadre(*this);
 }
 
 CadreExercice::~CadreExercice() = default;
@@ -175,6 +177,7 @@ void CadreExercice::setConsigne(const QString &texte)
     t->setFont(police(std::max(18.0, zone->boundingRect().height() / 7), false));
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->setPlainText(texte);
+    annoncer(t);
 }
 
 QString CadreExercice::texteConsigne() const
@@ -193,6 +196,7 @@ void CadreExercice::majCompteur()
     t->setDefaultTextColor(QColor(couleur::blanc));
     t->document()->setDocumentMargin(0);
     t->setPlainText(QStringLiteral("%1 sur %2").arg(app_.progres.numQuestion).arg(app_.reglages.nbQuestions));
+    annoncer(t);
 }
 
 QString CadreExercice::texteCompteur() const
@@ -206,6 +210,7 @@ void CadreExercice::setEtatConsigne(int etat)
     if (etat == 1)
         setExplication(QString());
     consigne_->setState(etat);
+    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)), true);
 }
 
 void CadreExercice::setExplication(const QString &texte)
@@ -229,6 +234,8 @@ void CadreExercice::setExplication(const QString &texte)
     }
     const double h = t->boundingRect().height();
     t->setPos(cadre.left(), cadre.top() + std::max(0.0, (cadre.height() - h) / 2));
+    if (!texte.isEmpty())
+        annoncer(t);
 }
 
 QString CadreExercice::texteExplication() const
@@ -299,6 +306,7 @@ void CadreExercice::updateScore()
 
     affichageScore_->setPlainText(QString::number(p.reussite) + QStringLiteral(" %"));
     placerTexteScore(cadre, p.reussite);
+    annoncer(affichageScore_);
     // Fill, then scale, then the text on top, so the ticks never cross a digit.
     rectangle_->setZValue(1);
     grad_->setZValue(2);
@@ -333,6 +341,7 @@ void CadreExercice::ajoutBtInv(std::function<void()> clic)
         removeBtInv();
         clic();
     });
+    clavierContinuer(*this, btInv_);
 }
 
 void CadreExercice::removeBtInv()
@@ -409,6 +418,7 @@ void CadreExercice::quitteExo()
         connect(annuler, &SymbolPart::clicked, this, &CadreExercice::closePopup, Qt::UniqueConnection);
     if (SymbolPart *valider = popup_->part(ids::btValider))
         connect(valider, &SymbolPart::clicked, this, &CadreExercice::closeExo, Qt::UniqueConnection);
+    clavierConfirmation(*this, popup_);
     Tween(popup_, 0.3).y(H / 2).shadow(QColor(couleur::noir), 0.5, 12, 12).start();
 }
 

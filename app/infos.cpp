@@ -1,5 +1,6 @@
 #include "app/infos.h"
 
+#include "app/clavier.h"
 #include "app/couche.h"
 #include "app/palette.h"
 #include "app/resultatsids.h"
@@ -139,6 +140,7 @@ void Infos::showApropos()
         panneau_->setScale(std::min(0.98 * hR / t.height(), 0.98 * scene_.width() / t.width()));
     panneau_->setPos(scene_.width() / 2, -hR);
     ecrireAdresse();
+    clavierInfos(*this);
 
     platform::Tween(fond_, 0.5).y(hauteurTitre_).start();
     platform::Tween(panneau_, 0.5)

@@ -1,5 +1,6 @@
 #include "app/qrcarte.h"
 
+#include "app/clavier.h"
 #include "app/couche.h"
 #include "app/palette.h"
 #include "app/qrcode.h"
@@ -193,6 +194,7 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
     attacherEtat1();
     preremplir(nom_);
     focusNom();
+    clavierCarte(*this);
 }
 
 CarteQR::~CarteQR() = default;

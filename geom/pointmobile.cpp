@@ -2,6 +2,7 @@
 
 #include "geom/calque.h"
 #include "geom/grille.h"
+#include "geom/pointclavier.h"
 #include "geom/pointg.h"
 #include "platform/frameticker.h"
 
@@ -53,6 +54,7 @@ PointMobile::PointMobile(Grille &grille, PointG &point, bool magnetique)
     setAcceptTouchEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     dessineZone(false);
+    pointAuClavier(*this);
 }
 
 PointMobile::~PointMobile()
@@ -139,7 +141,7 @@ void PointMobile::relache()
     } else {
         grille_.reconstruitFiguresDe(nom_);
     }
-    dessineZone(false);
+    dessineZone(focusClavier_);
 }
 
 bool PointMobile::pasGlissement()
@@ -161,6 +163,33 @@ void PointMobile::arreteGlissement()
         glissement_ = nullptr;
         t->stop();
     }
+}
+
+bool PointMobile::avance(int dx, int dy)
+{
+    atterrit();
+    const qreal e = grille_.espace();
+    const QPointF p = point_.pos() + QPointF(dx * e, -dy * e);
+    constexpr qreal jeu = 1e-6;
+    if (p.x() < -jeu || p.y() < -jeu || p.x() > grille_.largeur() + jeu || p.y() > grille_.hauteur() + jeu)
+        return false;
+    grille_.metAuDessus(&point_);
+    point_.setPos(p);
+    grille_.reconstruitFiguresDe(nom_);
+    return true;
+}
+
+void PointMobile::setFocusClavier(bool focus)
+{
+    focusClavier_ = focus;
+    if (focus)
+        grille_.metAuDessus(&point_);
+    dessineZone(focus || presse_);
+}
+
+QPointF PointMobile::coordonnees() const
+{
+    return grille_.quadrillage().versGrille(point_.x(), point_.y());
 }
 
 void PointMobile::atterrit()

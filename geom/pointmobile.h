@@ -43,6 +43,15 @@ public:
     // Ends a running glide on its target at once; nothing when idle.
     void atterrit();
 
+    // The keyboard's moves: one square right (dx 1) or up (dy 1), as a drag
+    // would leave it, landing first; false when that leaves the grid.
+    bool avance(int dx, int dy);
+    // The halo shows while the keyboard's focus is on the point.
+    void setFocusClavier(bool focus);
+    PointG &point() const { return point_; }
+    // Where the point stands, in squares.
+    QPointF coordonnees() const;
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
@@ -72,6 +81,7 @@ private:
     QString nom_;
     bool magnetique_;
     bool presse_ = false;
+    bool focusClavier_ = false;
     QPointF decalage_;
     QPointF cible_;
     QPointer<platform::FrameTicker> glissement_;

@@ -3,6 +3,9 @@
 //
 //   velmora-shot --list
 //   velmora-shot SCREEN [--size WxH] [--seed N] [--set KEY=VALUE]... [--png FILE] [--json FILE]
+//
+// On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
+// screen is ready (names as QKeySequence spells them), to show the focus ring.
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -31,6 +34,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -75,6 +80,24 @@ QString cle(const Options &o, const char *nom, const QString &defaut = {})
 {
     const auto it = o.cles.find(QString::fromLatin1(nom));
     return it == o.cles.end() ? defaut : it->second;
+}
+
+// The keys of key "keys", pressed on the view one after the other.
+void taper(app::Application &a, platform::ManualClock &horloge, const Options &o)
+{
+    for (const QString &nom : cle(o, "keys").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence = QKeySequence::fromString(nom);
+        if (sequence.isEmpty()) {
+            std::fprintf(stderr, "velmora-shot: unknown key %s\n", qPrintable(nom));
+            continue;
+        }
+        const QKeyCombination k = sequence[0];
+        QKeyEvent appui(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+        QKeyEvent relache(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+        QCoreApplication::sendEvent(a.vue(), &appui);
+        QCoreApplication::sendEvent(a.vue(), &relache);
+        horloge.advanceBy(200);
+    }
 }
 
 void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
@@ -417,6 +440,8 @@ int main(int argc, char **argv)
     exercices::installer(application);
     it->second(application, horloge, o);
     horloge.advanceBy(3000);
+    taper(application, horloge, o);
+    horloge.advanceBy(1000);
 
     if (!o.png.isEmpty()) {
         QImage image(o.taille, QImage::Format_ARGB32_Premultiplied);

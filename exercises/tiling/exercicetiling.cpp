@@ -7,6 +7,7 @@
 #include "exercises/common/cycle.h"
 #include "exercises/tiling/elementpavage.h"
 #include "exercises/tiling/erreurspavage.h"
+#include "exercises/tiling/clavierpavage.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/symbol.h"
@@ -230,6 +231,7 @@ void ExercicePavage::activeListenersPavage()
     for (int n = 1; n <= d->nombreMotifs(); ++n)
         ecoutes_.push_back(QObject::connect(d->motif(n), &Motif::touche, &cadre_,
                                             [this](int numero) { activeMotif(numero); }));
+    motifsAuClavier(*d);
 }
 
 void ExercicePavage::removeListenersPavage()

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+class QGraphicsObject;
+class QObject;
+
+namespace platform {
+class Symbol;
+class SymbolPart;
+}
+
+namespace app {
+
+class Accueil;
+class Bilan;
+class CadreExercice;
+class CarteQR;
+class CoucheClic;
+class Infos;
+struct Reglages;
+
+// What each screen says to the keyboard and to screen readers: its buttons in
+// reading order, its texts, and what Escape and Enter do. Each screen calls its
+// function once its buttons are wired, so that a key never reaches a button a
+// click could not.
+
+// Layers of the screens shown over one another; only the highest one shown takes keys.
+namespace couches {
+inline constexpr int ecran = 0;
+inline constexpr int panneau = 1;     // results panel, about panel
+inline constexpr int dialogue = 2;    // quit confirmation, QR card
+} // namespace couches
+
+void clavierAccueil(Accueil &accueil, const Reglages &reglages);
+void clavierCadre(CadreExercice &cadre);
+void clavierContinuer(CadreExercice &cadre, CoucheClic *couche);
+void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup);
+void clavierInfos(Infos &infos);
+void clavierBilan(Bilan &bilan);
+void clavierCarte(CarteQR &carte);
+
+// The button `part` read by its name, pressed as a click.
+void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
+// A text read by screen readers, told to them when it changes.
+void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant = {});
+// Tells screen readers that the item's text has changed, or that it has just
+// come into view (a verdict).
+void annoncer(QObject *item, bool apparu = false);
+
+} // namespace app

@@ -1,0 +1,858 @@
+#include "app/accueil.h"
+#include "app/application.h"
+#include "app/bilan.h"
+#include "app/cadreexercice.h"
+#include "app/infos.h"
+#include "app/qrcarte.h"
+#include "app/qrcode.h"
+#include "exercises/figure/exercicefigure.h"
+#include "exercises/point/exercicepoint.h"
+#include "exercises/tiling/exercicetiling.h"
+#include "exercises/tiling/pavage.h"
+#include "exercises/tiling/pavagedonnees.h"
+#include "geom/calque.h"
+#include "geom/grille.h"
+#include "geom/pointclavier.h"
+#include "geom/pointmobile.h"
+#include "geom/segmentg.h"
+#include "platform/focusring.h"
+#include "platform/keyboardfocus.h"
+#include "platform/symbol.h"
+#include "tests/commun/codes.h"
+#include "tests/support/programme.h"
+
+#include <QAccessible>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVariantAnimation>
+#include <QtTest>
+
+#include <zbar.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+
+using app::TypeExercice;
+using geom::CodeTransfo;
+using platform::KeyboardNavigator;
+
+namespace {
+
+const QStringList kCodes{"SA", "SC", "T", "R", "H"};
+
+// --- The judges' own maths, in grid squares with y upwards. ---------------------
+
+// The transformation as the pupil reads it on the screen.
+struct Lecture {
+    CodeTransfo code = CodeTransfo::SA;
+    geom::DroiteEquation axe;
+    QString lettreP, lettreQ;
+    QPointF depart, arrivee, centre;
+    double angle = 0;   // degrees, counterclockwise
+    double rapport = 0;
+};
+
+QPointF image(const Lecture &l, QPointF m)
+{
+    switch (l.code) {
+    case CodeTransfo::SA: {
+        if (l.axe.vertical)
+            return {2 * l.axe.b - m.x(), m.y()};
+        // The foot of m on y = a x + b, then as far again.
+        const QPointF p0(0, l.axe.b), u(1, l.axe.a);
+        const QPointF h = p0 + QPointF::dotProduct(m - p0, u) / QPointF::dotProduct(u, u) * u;
+        return 2 * h - m;
+    }
+    case CodeTransfo::SC: return 2 * l.centre - m;
+    case CodeTransfo::T: return m + l.arrivee - l.depart;
+    case CodeTransfo::R: {
+        const double r = qDegreesToRadians(l.angle);
+        const QPointF d = m - l.centre;
+        return l.centre + QPointF(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+    }
+    case CodeTransfo::H: return l.centre + l.rapport * (m - l.centre);
+    }
+    return m;
+}
+
+QPointF arrondi(QPointF p)
+{
+    return {std::round(p.x()), std::round(p.y())};
+}
+
+// Tiling units, y downwards: the motif of tiling k holding the image of motif n's
+// centroid, judged from the tiling's geometry alone.
+struct LecturePavage {
+    int donne = 0;
+    QString code, a, b;
+    double angle = 0; // on the screen, counterclockwise
+};
+
+LecturePavage lirePavage(const QString &texte, int sens)
+{
+    LecturePavage l;
+    const auto d = QRegularExpression(QStringLiteral("^Toucher l'image du motif (\\d+) par (.*)$"),
+                                      QRegularExpression::DotMatchesEverythingOption)
+                       .match(texte);
+    l.donne = d.captured(1).toInt();
+    const QString reste = d.captured(2);
+    QRegularExpressionMatch m;
+    if ((m = QRegularExpression(QStringLiteral("axiale d'axe \\((\\w)(\\w)\\)")).match(reste)).hasMatch())
+        l.code = QStringLiteral("SA"), l.a = m.captured(1), l.b = m.captured(2);
+    else if ((m = QRegularExpression(QStringLiteral("symétrie de centre (\\w)")).match(reste)).hasMatch())
+        l.code = QStringLiteral("SC"), l.a = m.captured(1);
+    else if ((m = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)")).match(reste)).hasMatch())
+        l.code = QStringLiteral("T"), l.a = m.captured(1), l.b = m.captured(2);
+    else if ((m = QRegularExpression(QStringLiteral("rotation :\\s*- de centre (\\w)\\s*- d'angle (\\d+)°"))
+                      .match(reste))
+                 .hasMatch()) {
+        l.code = QStringLiteral("R"), l.a = m.captured(1);
+        l.angle = m.captured(2).toDouble() * (texte.endsWith(QLatin1Char(':')) && sens == 2 ? -1 : 1);
+    } else if ((m = QRegularExpression(QStringLiteral("homothétie :\\s*- de centre (\\w)")).match(reste)).hasMatch())
+        l.code = QStringLiteral("SC"), l.a = m.captured(1); // ratio -1: a half-turn
+    return l;
+}
+
+// The centre of mass of the motif's surface, which every isometry carries along
+// whatever corner its outline starts from.
+QPointF centroide(const QPolygonF &p)
+{
+    double aire = 0;
+    QPointF g;
+    for (int i = 0; i < p.size(); ++i) {
+        const QPointF a = p[i], b = p[(i + 1) % p.size()];
+        const double c = a.x() * b.y() - b.x() * a.y();
+        aire += c;
+        g += c * (a + b);
+    }
+    return g / (3 * aire);
+}
+
+int motifImage(int k, const LecturePavage &l)
+{
+    const pavage::DonneesPavage &d = pavage::donneesPavage(k);
+    const pavage::MotifDonnees *donne = d.motif(l.donne);
+    const pavage::PointDonnees *pa = d.point(l.a);
+    if (!donne || !pa)
+        return 0;
+    const QPointF g = centroide(donne->polygone), a = pa->position;
+    QPointF i;
+    if (l.code == QLatin1String("SA")) {
+        const QPointF u = d.point(l.b)->position - a;
+        const QPointF h = a + QPointF::dotProduct(g - a, u) / QPointF::dotProduct(u, u) * u;
+        i = 2 * h - g;
+    } else if (l.code == QLatin1String("T")) {
+        i = g + d.point(l.b)->position - a;
+    } else if (l.code == QLatin1String("R")) {
+        // y downwards: counterclockwise on the screen is clockwise in these axes.
+        const double r = qDegreesToRadians(l.angle);
+        const QPointF v = g - a;
+        i = a + QPointF(v.x() * std::cos(r) + v.y() * std::sin(r), -v.x() * std::sin(r) + v.y() * std::cos(r));
+    } else {
+        i = 2 * a - g;
+    }
+    for (const pavage::MotifDonnees &m : d.motifs)
+        if (QLineF(centroide(m.polygone), i).length() < 1)
+            return m.numero;
+    return 0;
+}
+
+// What a teacher's scanner reads in the image.
+QList<QByteArray> scanner(const QImage &image)
+{
+    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+    const int w = gris.width(), h = gris.height();
+    std::vector<unsigned char> y800(std::size_t(w) * h);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(y800.data() + std::size_t(row) * w, gris.constScanLine(row), std::size_t(w));
+    zbar::ImageScanner s;
+    s.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    zbar::Image z(unsigned(w), unsigned(h), "Y800", y800.data(), y800.size());
+    s.scan(z);
+    QList<QByteArray> lus;
+    for (auto sym = z.symbol_begin(); sym != z.symbol_end(); ++sym)
+        lus << QByteArray::fromStdString(sym->get_data());
+    return lus;
+}
+
+QString nomLu(QObject *o)
+{
+    QAccessibleInterface *i = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// Everything a screen reader reads on the view now, by name.
+QStringList lusSurLaVue(QWidget *vue)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(vue);
+    QStringList noms;
+    for (int k = 0; i && k < i->childCount(); ++k)
+        noms << i->child(k)->text(QAccessible::Name);
+    return noms;
+}
+
+app::Inscription inscription(TypeExercice t)
+{
+    switch (t) {
+    case TypeExercice::Point: return point::inscription();
+    case TypeExercice::Figure: return figure::inscription();
+    case TypeExercice::Pavage: return pavage::inscription();
+    }
+    return {};
+}
+
+// --- The program, driven by keys on its view alone. -------------------------------
+
+struct Clavier : essai::ProgrammeGrille {
+    // Keeps the animation clock running between tweens (see tests/tilingex).
+    QVariantAnimation battement;
+    TypeExercice type;
+
+    explicit Clavier(TypeExercice t, std::uint64_t graine = 11, QSize taille = {1366, 768})
+        : ProgrammeGrille(t, inscription(t), graine, taille), type(t)
+    {
+        battement.setDuration(1000);
+        battement.setLoopCount(-1);
+        battement.start();
+        app.vue()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.vue()));
+    }
+
+    KeyboardNavigator &nav() const { return *KeyboardNavigator::of(app.scene()); }
+    QGraphicsObject *focus() const { return nav().focused(); }
+    QString nomFocus() const { return nomLu(focus()); }
+
+    void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int ms = 50)
+    {
+        QTest::keyClick(app.vue(), k, m);
+        horloge.advanceBy(ms);
+    }
+    void ecrire(const QString &texte)
+    {
+        for (const QChar c : texte) {
+            QTest::sendKeyEvent(QTest::Press, app.vue(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, app.vue(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // Tab until the focus is on what `voulu` accepts; false after a whole round.
+    bool tabulerJusqua(const std::function<bool(QGraphicsObject *)> &voulu)
+    {
+        for (int i = 0; i < 60; ++i) {
+            touche(Qt::Key_Tab, Qt::NoModifier, 0);
+            if (focus() && voulu(focus()))
+                return true;
+        }
+        return false;
+    }
+    bool tabulerVers(const QString &nom)
+    {
+        return tabulerJusqua([nom](QGraphicsObject *o) { return nomLu(o) == nom; });
+    }
+
+    // The home screen's settings chosen by keys, then the exercise opened by Enter.
+    void ouvrirAuClavier(int nb, const QStringList &codes)
+    {
+        QVERIFY(tabulerVers(QStringLiteral("%1 questions").arg(nb)));
+        touche(Qt::Key_Space, Qt::NoModifier, 600);
+        const QStringList lignes{"Symétrie axiale", "Symétrie centrale", "Translation", "Rotation", "Homothétie"};
+        for (int k = 0; k < 5; ++k) {
+            QVERIFY(tabulerVers(lignes[k]));
+            const bool coche = QAccessible::queryAccessibleInterface(focus())->state().checked;
+            if (coche != codes.contains(kCodes[k]))
+                touche(Qt::Key_Space, Qt::NoModifier, 600);
+            QCOMPARE(bool(QAccessible::queryAccessibleInterface(focus())->state().checked), codes.contains(kCodes[k]));
+        }
+        QVERIFY(tabulerVers(QStringLiteral("Exercice %1").arg(int(type)) + nomExercice()));
+        touche(Qt::Key_Return, Qt::NoModifier, 800);
+        QVERIFY(app.cadre());
+    }
+    QString nomExercice() const
+    {
+        switch (type) {
+        case TypeExercice::Point: return QStringLiteral(" : image d’un point par une transformation");
+        case TypeExercice::Figure: return QStringLiteral(" : image d’une figure par une transformation");
+        case TypeExercice::Pavage: return QStringLiteral(" : pavage du plan");
+        }
+        return {};
+    }
+
+    // The ends of segments and the centres of circles drawn at pixel position `ici`.
+    int extremitesEn(QPointF ici) const
+    {
+        const auto en = [ici](QPointF q) { return QLineF(ici, q).length() < 0.5; };
+        int k = 0;
+        for (const geom::SegmentG *s : grille().arraySegment())
+            k += en(s->getLigne().p1()) + en(s->getLigne().p2());
+        for (const geom::CercleG *c : grille().arrayCercle())
+            k += en(c->getGeometrie().centre);
+        return k;
+    }
+
+    // Tab to the draggable point n, then the arrows to grid point g; the figures
+    // drawn on the point follow it, as in a drag.
+    void amener(const QString &n, QPointF g)
+    {
+        QVERIFY2(tabulerJusqua([this, n](QGraphicsObject *o) { return o == grille().pointMobile(n); }), qPrintable(n));
+        // What already lies where it goes is counted apart.
+        const QPointF arrivee = grille().getCoordoXY(g.x(), g.y());
+        const int extremites = extremitesEn(grille().getCoordoPointXY(n)) + extremitesEn(arrivee);
+        const QPointF d = g - grille().getCoordoPoint(n);
+        const int dx = int(std::lround(d.x())), dy = int(std::lround(d.y()));
+        for (int i = 0; i < std::abs(dx); ++i)
+            touche(dx > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier, 0);
+        for (int i = 0; i < std::abs(dy); ++i)
+            touche(dy > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, 0);
+        QCOMPARE(grille().getCoordoPoint(n), g);
+        QCOMPARE(extremitesEn(grille().getCoordoPointXY(n)), extremites);
+    }
+
+    // The verdict shown, then Enter to go on.
+    void continuerAuClavier()
+    {
+        horloge.advanceBy(300);
+        touche(Qt::Key_Return, Qt::NoModifier, 700);
+    }
+
+    // --- The tiling screen.
+    pavage::Pavage *pavages() const
+    {
+        for (QGraphicsItem *i : cadre().zonePavage()->childItems())
+            if (auto *p = dynamic_cast<pavage::Pavage *>(i))
+                return p;
+        return nullptr;
+    }
+    int sensAffiche() const
+    {
+        platform::SymbolPart *s = cadre().consigne()->part(QStringLiteral("sensRotation"));
+        return s->isVisible() ? s->state() : 0;
+    }
+    pavage::Motif *motifFocus() const { return qobject_cast<pavage::Motif *>(focus()); }
+
+    // From the motif in focus to motif n by the arrows alone. The arrows' moves
+    // are learnt as they are pressed: a known way to n is taken; else an arrow
+    // not tried here yet (the one pointing best at n first); else the way to the
+    // nearest motif with an arrow untried.
+    bool allerAuMotif(int n)
+    {
+        const Qt::Key fleches[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up};
+        const QPointF sens[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const QPointF cible = pavages()->motif(n)->sceneBoundingRect().center();
+        std::map<int, std::map<int, int>> appris; // motif -> arrow -> motif reached
+        // The first arrow of a known way from `depart` to a motif `but` accepts, or -1.
+        const auto chemin = [&appris](int depart, const std::function<bool(int)> &but) {
+            std::map<int, int> premiere{{depart, -1}};
+            std::vector<int> file{depart};
+            for (std::size_t i = 0; i < file.size(); ++i) {
+                const int u = file[i];
+                if (u != depart && but(u))
+                    return premiere[u];
+                for (const auto &[f, v] : appris[u])
+                    if (!premiere.count(v)) {
+                        premiere[v] = premiere[u] < 0 ? f : premiere[u];
+                        file.push_back(v);
+                    }
+            }
+            return -1;
+        };
+        for (int pas = 0; pas < 300; ++pas) {
+            pavage::Motif *m = motifFocus();
+            if (!m)
+                return false;
+            const int ici = m->numero();
+            if (ici == n)
+                return true;
+            int fleche = chemin(ici, [n](int u) { return u == n; });
+            if (fleche < 0) {
+                const QPointF d = cible - m->sceneBoundingRect().center();
+                double meilleur = -2;
+                for (int f = 0; f < 4; ++f)
+                    if (!appris[ici].count(f)) {
+                        const double c = QPointF::dotProduct(d, sens[f]) / std::max(1e-9, std::hypot(d.x(), d.y()));
+                        if (c > meilleur)
+                            meilleur = c, fleche = f;
+                    }
+            }
+            if (fleche < 0)
+                fleche = chemin(ici, [&appris](int u) { return appris[u].size() < 4; });
+            if (fleche < 0)
+                return false; // every arrow of every motif reached tried: n is out of reach
+            touche(fleches[fleche], Qt::NoModifier, 0);
+            appris[ici][fleche] = motifFocus() ? motifFocus()->numero() : 0;
+        }
+        return false;
+    }
+};
+
+// What the pupil reads of a point question, and the answer worked out.
+struct QuestionPoints {
+    QStringList images;
+    QList<QPointF> solutions;
+};
+
+QuestionPoints lirePoints(const Clavier &p)
+{
+    const QString t = p.cadre().texteConsigne();
+    QStringList lettres;
+    const auto un = QRegularExpression(QStringLiteral("^Déplacer le point (\\w)'")).match(t);
+    const auto deux = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)' et (\\w)'")).match(t);
+    const auto trois = QRegularExpression(QStringLiteral("^Déplacer les (?:3 )?points (\\w)', ?(\\w)' et (\\w)'")).match(t);
+    const QRegularExpressionMatch &m = trois.hasMatch() ? trois : deux.hasMatch() ? deux : un;
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+        lettres << m.captured(i);
+    Lecture l;
+    if (p.type == TypeExercice::Point)
+        p.lireTransformation(l, QStringLiteral("symétrique"), QStringLiteral("symétrie centrale"));
+    else
+        p.lireTransformation(l, QStringLiteral("la droite rouge"), QStringLiteral("au point O"));
+    QuestionPoints q;
+    for (const QString &x : lettres) {
+        q.images << x + QStringLiteral("'");
+        q.solutions << arrondi(image(l, p.grille().getCoordoPoint(x)));
+    }
+    return q;
+}
+
+} // namespace
+
+class TestClavier : public QObject {
+    Q_OBJECT
+private slots:
+    void directionDesFleches_data();
+    void directionDesFleches();
+    void descriptionDuPoint_data();
+    void descriptionDuPoint();
+    void accueilAuClavier();
+    void arbreAccessibleDeLAccueil();
+    void anneauSeulementApresLeClavier();
+    void exerciceGrilleAuClavier_data();
+    void exerciceGrilleAuClavier();
+    void pointAuClavier();
+    void motifsTousAtteignables_data();
+    void motifsTousAtteignables();
+    void pavageAuClavier_data();
+    void pavageAuClavier();
+    void confirmationAuClavier();
+    void infosAuClavier();
+    void bilanEtCarteAuClavier();
+};
+
+void TestClavier::directionDesFleches_data()
+{
+    QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<QList<QPointF>>("centres");
+    QTest::addColumn<int>("attendu");
+    const QPointF droite(1, 0), haut(0, -1);
+    QTest::newRow("nearest of two ahead") << droite << QList<QPointF>{{5, 0}, {2, 1}} << 1;
+    QTest::newRow("just inside 45 degrees") << droite << QList<QPointF>{{3, 2.9}} << 0;
+    QTest::newRow("just outside 45 degrees") << droite << QList<QPointF>{{3, 3.1}} << -1;
+    QTest::newRow("on the diagonal") << droite << QList<QPointF>{{2, -2}} << 0;
+    QTest::newRow("nearer but behind") << droite << QList<QPointF>{{-1, 0}, {4, 0}} << 1;
+    QTest::newRow("up is the screen's up") << haut << QList<QPointF>{{0, 2}, {0, -3}} << 1;
+    QTest::newRow("nothing that way") << haut << QList<QPointF>{{1, 1}, {-2, 0}} << -1;
+    QTest::newRow("as near, nearer the direction") << droite << QList<QPointF>{{3, 4}, {5, 0}} << 1;
+    QTest::newRow("both diagonals, right turns down") << droite << QList<QPointF>{{20, -20}, {20, 20}} << 1;
+    QTest::newRow("both diagonals, up turns right") << haut << QList<QPointF>{{-20, -20}, {20, -20}} << 1;
+}
+
+// The arrow goes to the nearest centre within 45 degrees of its direction.
+void TestClavier::directionDesFleches()
+{
+    QFETCH(QPointF, direction);
+    QFETCH(QList<QPointF>, centres);
+    QFETCH(int, attendu);
+    QCOMPARE(platform::nearestInDirection(QPointF(0, 0), direction, centres), attendu);
+}
+
+void TestClavier::descriptionDuPoint_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QPointF>("coordonnees");
+    QTest::addColumn<QString>("lu");
+    QTest::newRow("a given point") << "A" << QPointF(3, -2) << "A, 3 ; -2";
+    QTest::newRow("an image") << "A'" << QPointF(3, -2) << "A prime, 3 ; -2";
+    QTest::newRow("a second image") << "B''" << QPointF(0, 5) << "B seconde, 0 ; 5";
+    QTest::newRow("halves and quarters") << "C'" << QPointF(0.5, -1.25) << "C prime, 0,5 ; -1,25";
+    QTest::newRow("no minus zero") << "D'" << QPointF(-0.001, 2.0004) << "D prime, 0 ; 2";
+}
+
+// How a screen reader says a point and where it stands.
+void TestClavier::descriptionDuPoint()
+{
+    QFETCH(QString, nom);
+    QFETCH(QPointF, coordonnees);
+    QFETCH(QString, lu);
+    QCOMPARE(geom::descriptionPoint(nom, coordonnees), lu);
+}
+
+// Tab goes through the home screen in reading order; Space chooses a count and
+// ticks a row as a click does; Shift+Tab comes back.
+void TestClavier::accueilAuClavier()
+{
+    Clavier p(TypeExercice::Point);
+    const QStringList ordre{"5 questions",     "10 questions", "15 questions", "20 questions", "Symétrie axiale",
+                            "Symétrie centrale", "Translation", "Rotation",     "Homothétie",
+                            "Toutes les transformations",
+                            "Exercice 1 : image d’un point par une transformation",
+                            "Exercice 2 : image d’une figure par une transformation", "Exercice 3 : pavage du plan",
+                            "À propos"};
+    QStringList lus;
+    for (int i = 0; i < ordre.size() + 1; ++i) {
+        p.touche(Qt::Key_Tab);
+        lus << p.nomFocus();
+    }
+    QCOMPARE(lus.mid(0, ordre.size()), ordre);
+    QCOMPARE(lus.last(), ordre.first()); // round again
+    p.touche(Qt::Key_Backtab);
+    QCOMPARE(p.nomFocus(), ordre.last());
+
+    QVERIFY(p.tabulerVers(QStringLiteral("15 questions")));
+    p.touche(Qt::Key_Space, Qt::NoModifier, 600);
+    QCOMPARE(p.app.reglages.nbQuestions, 15);
+    QVERIFY(p.tabulerVers(QStringLiteral("Homothétie")));
+    p.touche(Qt::Key_Return, Qt::NoModifier, 600);
+    QCOMPARE(p.app.reglages.tabTransfo[5], 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    QVERIFY(p.tabulerVers(QStringLiteral("Symétrie axiale")));
+    p.touche(Qt::Key_Space, Qt::NoModifier, 600);
+    QCOMPARE(p.app.reglages.tabTransfo[1], 0);
+    QVERIFY(!QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    QCOMPARE(p.app.reglages.recapTransfo(), codesDe({"SC", "T", "R", "H"}));
+    // The all toggle ticks every row.
+    QVERIFY(p.tabulerVers(QStringLiteral("Toutes les transformations")));
+    QVERIFY(!QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    p.touche(Qt::Key_Space, Qt::NoModifier, 600);
+    QVERIFY(QAccessible::queryAccessibleInterface(p.focus())->state().checked);
+    QCOMPARE(p.app.reglages.recapTransfo(), codesDe(kCodes));
+}
+
+// A screen reader finds every button of the home screen with its role.
+void TestClavier::arbreAccessibleDeLAccueil()
+{
+    Clavier p(TypeExercice::Point);
+    QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
+    QVERIFY(vue);
+    QMap<QString, QAccessible::Role> roles;
+    for (int i = 0; i < vue->childCount(); ++i) {
+        QAccessibleInterface *c = vue->child(i);
+        QVERIFY(c && c->isValid());
+        QCOMPARE(c->parent()->object(), p.app.vue());
+        QCOMPARE(vue->indexOfChild(c), i);
+        roles.insert(c->text(QAccessible::Name), c->role());
+    }
+    QCOMPARE(roles.value("10 questions", QAccessible::NoRole), QAccessible::RadioButton);
+    QCOMPARE(roles.value("Translation", QAccessible::NoRole), QAccessible::CheckBox);
+    QCOMPARE(roles.value("Exercice 3 : pavage du plan", QAccessible::NoRole), QAccessible::Button);
+    QCOMPARE(roles.value("À propos", QAccessible::NoRole), QAccessible::Button);
+    QCOMPARE(roles.size(), 14);
+
+    // The press action does what a click does.
+    QAccessibleInterface *cinq = nullptr;
+    for (int i = 0; i < vue->childCount(); ++i)
+        if (vue->child(i)->text(QAccessible::Name) == QLatin1String("5 questions"))
+            cinq = vue->child(i);
+    QVERIFY(cinq && cinq->actionInterface());
+    QVERIFY(!cinq->state().checked);
+    cinq->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(p.app.reglages.nbQuestions, 5);
+    QVERIFY(cinq->state().checked);
+}
+
+// The ring shows once a key is used, goes round the focused item, and goes away
+// at the next mouse press, which still does what it always did.
+void TestClavier::anneauSeulementApresLeClavier()
+{
+    Clavier p(TypeExercice::Point);
+    QVERIFY(!p.nav().ringShown());
+    p.touche(Qt::Key_Tab);
+    QVERIFY(p.nav().ringShown());
+    const QRectF anneau = p.nav().ring()->outline().boundingRect();
+    QVERIFY(anneau.contains(p.focus()->sceneBoundingRect()));
+    p.cliquer(p.app.accueil()->boutonNombre(20));
+    p.horloge.advanceBy(600);
+    QVERIFY(!p.nav().ringShown());
+    QCOMPARE(p.app.reglages.nbQuestions, 20);
+}
+
+void TestClavier::exerciceGrilleAuClavier_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("point, all five") << int(TypeExercice::Point) << kCodes;
+    QTest::newRow("point, rotation") << int(TypeExercice::Point) << QStringList{"R"};
+    QTest::newRow("figure, all five") << int(TypeExercice::Figure) << kCodes;
+    QTest::newRow("figure, dilation") << int(TypeExercice::Figure) << QStringList{"H"};
+}
+
+// Whole exercises played by keys: settings, points moved by the arrows, Enter to
+// validate and to go on, each answer judged right by the test's own maths; the
+// last one a square off, judged wrong.
+void TestClavier::exerciceGrilleAuClavier()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, codes);
+    Clavier p(TypeExercice(type), std::uint64_t(type * 17 + codes.size()));
+    const int nb = 5;
+    p.ouvrirAuClavier(nb, codes);
+    app::CadreExercice &c = p.cadre();
+    for (int k = 1; k <= nb; ++k) {
+        QCOMPARE(c.texteCompteur(), QStringLiteral("%1 sur %2").arg(k).arg(nb));
+        const QuestionPoints q = lirePoints(p);
+        QVERIFY2(!q.images.isEmpty(), qPrintable(c.texteConsigne()));
+        const bool faux = k == nb;
+        for (int i = 0; i < q.images.size(); ++i) {
+            QPointF cible = q.solutions[i];
+            if (faux && i == 0)
+                cible += QPointF(cible.x() < c.xmax() - 1 ? 1 : -1, 0);
+            p.amener(q.images[i], cible);
+        }
+        p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+        QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
+        QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        // The verdict and the score are read out.
+        const QStringList lus = lusSurLaVue(p.app.vue());
+        QVERIFY2(lus.contains(faux ? QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique.")
+                                   : QStringLiteral("Bravo, c’est juste ! Clique pour continuer.")),
+                 qPrintable(lus.join('|')));
+        QVERIFY2(lus.contains(QStringLiteral("Réussite : %1 %").arg(faux ? 80 : 100)), qPrintable(lus.join('|')));
+        // The corrected points are fixed ones: no ring left where the focused one was.
+        QVERIFY(!p.nav().ringShown());
+        p.continuerAuClavier();
+    }
+    QVERIFY(c.bilan());
+}
+
+// The focused point: its halo, its name and coordinates read out, and the grid's
+// edge stopping the arrows; the instruction and the counter are read too.
+void TestClavier::pointAuClavier()
+{
+    Clavier p(TypeExercice::Point, 5);
+    p.ouvrirAuClavier(5, {"T"});
+    app::CadreExercice &c = p.cadre();
+    QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
+    const QStringList noms = lusSurLaVue(p.app.vue());
+    QVERIFY2(noms.contains(QStringLiteral("1 sur 5")), qPrintable(noms.join('|')));
+    QVERIFY2(noms.contains(c.texteConsigne().simplified()), qPrintable(noms.join('|')));
+    QVERIFY(noms.contains(QStringLiteral("Quitter l’exercice")));
+
+    const QString lettre = lirePoints(p).images.value(0).left(1);
+    const QString image = lettre + QStringLiteral("'");
+    geom::PointMobile *m = p.grille().pointMobile(image);
+    QVERIFY(p.tabulerJusqua([m](QGraphicsObject *o) { return o == m; }));
+    QCOMPARE(nomLu(m), QStringLiteral("Point %1 prime").arg(lettre));
+    // It starts at (xmax - 1, ymax - 1): two to the left, one down.
+    p.touche(Qt::Key_Left);
+    p.touche(Qt::Key_Left);
+    p.touche(Qt::Key_Down);
+    const int x = c.xmax() - 3, y = c.ymax() - 2;
+    QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description),
+             QStringLiteral("%1 prime, %2 ; %3").arg(lettre).arg(x).arg(y));
+    QCOMPARE(vue->focusChild()->object(), m);
+    // The ring went along.
+    const QPointF centre = p.nav().ring()->outline().boundingRect().center();
+    QVERIFY(QLineF(centre, p.scenePoint(image)).length() < 1);
+    // Its halo: the touch disc filled over its clear base, as under a finger, and
+    // gone with the focus.
+    const geom::Calque *zone = p.grille().idPoint(image)->zone_tactile();
+    QCOMPARE(zone->nbFormes(), 2);
+    QVERIFY(p.tabulerJusqua([m](QGraphicsObject *o) { return o != m; }));
+    QCOMPARE(zone->nbFormes(), 1);
+    QVERIFY(p.tabulerJusqua([m](QGraphicsObject *o) { return o == m; }));
+    // Up against the grid's top edge, and no further: the highest line still inside it.
+    int haut = y;
+    while (p.grille().getCoordoXY(x, haut + 1).y() >= 0)
+        ++haut;
+    for (int i = 0; i < 3 * c.ymax(); ++i)
+        p.touche(Qt::Key_Up, Qt::NoModifier, 0);
+    QCOMPARE(p.grille().getCoordoPoint(image), QPointF(x, haut));
+}
+
+// Whole tiling exercises by keys: the arrows take the choice ring to the motif the
+// test's geometry names, Space chooses it, the validate button pressed by Enter;
+// the last one wrong.
+void TestClavier::motifsTousAtteignables_data()
+{
+    QTest::addColumn<int>("pavage");
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("tiling %d", k) << k;
+}
+
+// On each tiling as the screen draws it, the arrows lead from every motif to
+// every other one.
+void TestClavier::motifsTousAtteignables()
+{
+    QFETCH(int, pavage);
+    Clavier p(TypeExercice::Pavage, 3);
+    p.ouvrir(5, {"SA"});
+    auto *exercice = dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice());
+    exercice->imposeQuestion(pavage, pavage::CodeTransfo::SA);
+    p.horloge.advanceBy(600);
+    pavage::DessinPavage *d = p.pavages()->dessin();
+    QCOMPARE(d->numero(), pavage);
+    QList<QPointF> centres;
+    for (int n = 1; n <= d->nombreMotifs(); ++n)
+        centres << d->motif(n)->sceneBoundingRect().center();
+    const QPointF sens[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int depart = 0; depart < centres.size(); ++depart) {
+        QList<int> vus{depart}, file{depart};
+        while (!file.isEmpty()) {
+            const int u = file.takeFirst();
+            for (QPointF s : sens) {
+                const int v = platform::nearestInDirection(centres[u], s, centres);
+                if (v >= 0 && !vus.contains(v))
+                    vus << v, file << v;
+            }
+        }
+        QVERIFY2(vus.size() == centres.size(),
+                 qPrintable(QStringLiteral("from motif %1: %2 of %3").arg(depart + 1).arg(vus.size()).arg(centres.size())));
+    }
+}
+
+void TestClavier::pavageAuClavier_data()
+{
+    QTest::addColumn<int>("graine");
+    QTest::addColumn<int>("nb");
+    QTest::newRow("5 questions") << 23 << 5;
+    QTest::newRow("10 questions") << 4 << 10;
+    QTest::newRow("10 more") << 77 << 10;
+}
+
+void TestClavier::pavageAuClavier()
+{
+    QFETCH(int, graine);
+    QFETCH(int, nb);
+    Clavier p(TypeExercice::Pavage, std::uint64_t(graine));
+    p.ouvrirAuClavier(nb, kCodes);
+    app::CadreExercice &c = p.cadre();
+    for (int k = 1; k <= nb; ++k) {
+        const int pav = p.pavages()->state() - 1;
+        const LecturePavage l = lirePavage(c.texteConsigne(), p.sensAffiche());
+        int attendu = motifImage(pav, l);
+        QVERIFY2(attendu > 0, qPrintable(c.texteConsigne()));
+        const bool faux = k == nb;
+        if (faux)
+            attendu = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
+        QVERIFY(p.tabulerJusqua([](QGraphicsObject *o) { return qobject_cast<pavage::Motif *>(o); }));
+        QVERIFY2(p.allerAuMotif(attendu), qPrintable(QStringLiteral("tiling %1, motif %2").arg(pav).arg(attendu)));
+        QCOMPARE(p.nomFocus(), QStringLiteral("Motif %1").arg(attendu));
+        QVERIFY(p.nav().ringShown());
+        p.touche(Qt::Key_Space, Qt::NoModifier, 500);
+        QCOMPARE(p.app.numEleve, attendu);
+        // Enter on a motif chooses it too; the validate button is the next stop.
+        p.touche(Qt::Key_Return, Qt::NoModifier, 500);
+        QCOMPARE(p.app.numEleve, attendu);
+        QVERIFY(c.consigne()->state() == 1);
+        p.touche(Qt::Key_Tab);
+        QCOMPARE(p.nomFocus(), QStringLiteral("Valider"));
+        p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+        QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
+        QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        p.continuerAuClavier();
+    }
+    QVERIFY(c.bilan());
+}
+
+// Escape opens the confirmation and cancels it; Enter confirms; the screen
+// behind takes no key while it is open.
+void TestClavier::confirmationAuClavier()
+{
+    Clavier p(TypeExercice::Point, 3);
+    p.ouvrirAuClavier(5, {"SC"});
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
+    QVERIFY(p.cadre().popup());
+    QStringList lus;
+    for (int i = 0; i < 3; ++i) {
+        p.touche(Qt::Key_Tab);
+        lus << p.nomFocus();
+    }
+    QCOMPARE(lus, (QStringList{"Annuler", "Quitter", "Annuler"}));
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
+    QVERIFY(!p.cadre().popup());
+    // Back in the exercise: the point takes the keys again.
+    QVERIFY(p.tabulerJusqua([](QGraphicsObject *o) { return qobject_cast<geom::PointMobile *>(o); }));
+
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
+    QVERIFY(p.cadre().popup());
+    p.touche(Qt::Key_Return, Qt::NoModifier, 800);
+    QVERIFY(!p.app.cadre());
+    QVERIFY(p.app.accueil());
+}
+
+// The about panel opens from its button by Enter and closes by Escape.
+void TestClavier::infosAuClavier()
+{
+    Clavier p(TypeExercice::Point);
+    QVERIFY(p.tabulerVers(QStringLiteral("À propos")));
+    p.touche(Qt::Key_Return, Qt::NoModifier, 700);
+    app::Infos *infos = p.app.accueil()->infos();
+    QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
+    // Only the panel is reached now.
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 700);
+    QCOMPARE(infos->etat(), app::Infos::Etat::Ferme);
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("5 questions"));
+}
+
+// After a whole exercise by keys: the results read out, the QR card opened, the
+// names typed, the code made by Enter and scanned back, the card closed by Escape
+// and home by the panel's button.
+void TestClavier::bilanEtCarteAuClavier()
+{
+    Clavier p(TypeExercice::Point, 9);
+    p.ouvrirAuClavier(5, {"T"});
+    for (int k = 1; k <= 5; ++k) {
+        const QuestionPoints q = lirePoints(p);
+        p.amener(q.images[0], k <= 3 ? q.solutions[0] : q.solutions[0] + QPointF(q.solutions[0].x() > 0 ? -1 : 1, 0));
+        p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+        p.continuerAuClavier();
+    }
+    app::Bilan *bilan = p.cadre().bilan();
+    QVERIFY(bilan);
+    const QStringList noms = lusSurLaVue(p.app.vue());
+    QVERIFY2(noms.contains(bilan->textes().rj.simplified()), qPrintable(noms.join('|')));
+    QVERIFY(noms.contains(QStringLiteral("Mon QR code")));
+    QVERIFY(noms.contains(QStringLiteral("Translation : travaillée")));
+    QVERIFY(noms.contains(QStringLiteral("Rotation : non travaillée")));
+    QVERIFY(!noms.contains(QStringLiteral("Quitter l’exercice")));
+
+    QVERIFY(p.tabulerVers(QStringLiteral("Mon QR code")));
+    p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+    app::CarteQR *carte = bilan->carte();
+    QVERIFY(carte);
+    p.ecrire(QStringLiteral("Martin"));
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Prénom"));
+    p.ecrire(QStringLiteral("Zoé"));
+    QCOMPARE(carte->champNom()->text(), QStringLiteral("Martin"));
+    QCOMPARE(carte->champPrenom()->text(), QStringLiteral("Zoé"));
+    p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+    QVERIFY(carte->contientQR());
+    const QSize taille(1366, 768);
+    QImage ecran(taille, QImage::Format_RGB32);
+    ecran.fill(Qt::black);
+    {
+        QPainter peintre(&ecran);
+        p.app.scene()->render(&peintre, QRectF(QPointF(), taille), QRectF(QPointF(), taille));
+    }
+    const QRect r = carte->image()->sceneBoundingRect().toAlignedRect().adjusted(1, 1, -1, -1);
+    const QList<QByteArray> lus = scanner(ecran.copy(r));
+    QCOMPARE(lus.size(), 1);
+    QVERIFY2(lus[0].contains("MARTIN;Zoé;") && lus[0].endsWith(";5;3"), lus[0].constData());
+
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 300);
+    QVERIFY(!bilan->carte());
+    QVERIFY(p.tabulerVers(QStringLiteral("Retour au menu")));
+    p.touche(Qt::Key_Space, Qt::NoModifier, 800);
+    QVERIFY(p.app.accueil());
+    QVERIFY(!p.app.cadre());
+}
+
+QTEST_MAIN(TestClavier)
+#include "tst_clavier.moc"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the real program under an X server with the accessibility bus of
+# at-spi2-core, and reads it as a screen reader would (pyatspi): the home
+# screen's buttons with their names and roles, then, by keys alone (xdotool), the
+# point exercise opened, its instruction read, its point focused and moved by the
+# arrows, and the point's coordinates read out; then the verdict and the next
+# question announced. Every wait polls with a time limit.
+set -euo pipefail
+velmora=$1
+
+# A session bus of its own, and at-spi's bus on it.
+if [ -z "${VELMORA_A11Y_SESSION:-}" ]; then
+  VELMORA_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+pid=
+lanceur=
+trap 'kill "$pid" "$lanceur" 2>/dev/null || true' EXIT
+source "$(dirname "$0")/ecran.sh"
+# Debian's own Python, where python3-pyatspi lives.
+py=/usr/bin/python3
+lire() { "$py" "$ici/accessibilite.py" "$@"; }
+
+"${VELMORA_AT_SPI_BUS:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately & lanceur=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
+demarrer "$velmora"
+fenetre=$(xdotool search --onlyvisible --name Velmora | head -1)
+xdotool windowfocus --sync "$fenetre"
+touche() { xdotool key "$@"; vivant; }
+
+lire boutons "$delai"
+
+# Reading order: four counts, six rows, then the first exercise.
+touche Tab
+jusqua "the focus on the first count" sh -c "'$py' '$ici/accessibilite.py' focus 2 | grep -q '^5 questions'"
+for _ in $(seq 10); do touche Tab; done
+jusqua "the focus on the first exercise" sh -c "'$py' '$ici/accessibilite.py' focus 2 | grep -q '^Exercice 1'"
+touche Return
+lire texte "$delai" "Déplacer le point "
+
+# Tab to the image point, then two squares left and one down.
+point=
+for _ in $(seq 8); do
+  touche Tab
+  if lire focus 2 | grep -q "^Point "; then point=$(lire focus 2); break; fi
+done
+[ -n "$point" ] || echec "no point reached by Tab"
+description=${point#*$'\t'}
+nom=${description%%,*}
+read -r x y < <(echo "${description#*, }" | tr -d ';')
+echo "focused: $description"
+# Told to the screen reader as it moves, and read the same when asked.
+attendue="$nom, $(( x - 2 )) ; $(( y - 1 ))"
+lire annonce "$delai" "$attendue" xdotool key Left Left Down
+lire description "$delai" "$attendue"
+
+# Enter validates: the verdict is announced, right or wrong; Enter again goes on
+# to the next question, announced too.
+lire annonce-texte "$delai" "Bravo|Ce n’est pas juste" xdotool key Return
+lire texte "$delai" "Continuer"
+lire annonce-texte "$delai" "Déplacer le point " xdotool key Return
+lire texte "$delai" "2 sur 10"
+
+kill "$pid"
+wait "$pid" 2> /dev/null || true
+echo "PASS: accessibility"
