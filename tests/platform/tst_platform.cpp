@@ -53,6 +53,7 @@ private slots:
     void blurMatchesPlainBoxBlur();
     void shadowIsKeptUntilSomethingChanges_data();
     void shadowIsKeptUntilSomethingChanges();
+    void shadowTweenFadesOneBlur();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -451,6 +452,24 @@ void TestPlatform::shadowIsKeptUntilSomethingChanges()
         t->change(carre, couleur);
     QCOMPARE(rendrePremultiplie(scene), ombreAttendue(carre, teinte.isValid() ? teinte : couleur, ombre, flou, decalage));
     QCOMPARE(e->shadowRenders(), ombreRefaite ? 2 : 1);
+}
+
+void TestPlatform::shadowTweenFadesOneBlur()
+{
+    // A panel's shadow fades in at its final blur and distance: blurred once,
+    // however many frames the fade is drawn in.
+    ManualClock clock;
+    QGraphicsScene scene;
+    auto *t = new Tache;
+    scene.addItem(t);
+    t->change(QRect(15, 15, 10, 10), QColor(255, 0, 0));
+    Tween(t, 0.3).shadow(Qt::black, 1, 4, 20 * std::sqrt(2.0)).start();
+    for (int k = 0; k < 6; ++k) {
+        clock.advanceBy(50);
+        rendrePremultiplie(scene);
+    }
+    QCOMPARE(rendrePremultiplie(scene), ombreAttendue(QRect(15, 15, 10, 10), QColor(255, 0, 0), Qt::black, 4));
+    QCOMPARE(TintShadowEffect::of(t)->shadowRenders(), 1);
 }
 
 QTEST_MAIN(TestPlatform)
