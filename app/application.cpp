@@ -6,6 +6,8 @@
 #include "app/fenetre.h"
 #include "app/infos.h"
 #include "app/palette.h"
+#include "app/resultatsids.h"
+#include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
 
@@ -159,6 +161,11 @@ void Application::demarrage()
     racine_ = new Groupe;
     scene_->addItem(racine_);
     accueil_ = new Accueil(*this, racine_);
+    // The home screen's quiet frames read the artwork of the screens it opens, so
+    // opening one reads nothing; the about panel first, the soonest it can open.
+    Accueil *accueil = accueil_;
+    platform::ArtworkLibrary::instance().preload(accueil_, {idsResultats::infos},
+                                                 [accueil] { return accueil->estCable(); });
 }
 
 void Application::setFabrique(TypeExercice type, FabriqueExercice fabrique)

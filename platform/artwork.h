@@ -1,0 +1,92 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QRectF>
+#include <QStringList>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace platform {
+
+// One named element of an artwork, as its file describes it.
+struct ArtworkPart {
+    QString id;
+    int parent = -1;     // the enclosing part's index in Artwork::parts, -1 for the symbol itself
+    QRectF drawBounds;   // what the part draws itself, its nested parts cut out
+    QRectF bounds;       // drawBounds, the room its text needs and its nested parts
+    bool hidden = false; // display="none" in the artwork
+};
+
+// An artwork read once for every symbol drawn from it: its frame, its parts in
+// document order and a renderer for each part's own drawing. Part index -1 is the
+// symbol's own drawing, every part cut out.
+class Artwork {
+public:
+    QString name;
+    bool valid = false;
+    QRectF frame;
+    std::vector<ArtworkPart> parts;
+
+    QSvgRenderer *renderer(int part) const;
+    // Draws the part's own drawing with the painter as it stands.
+    void draw(QPainter *painter, int part) const;
+
+private:
+    friend class ArtworkLibrary;
+    std::unique_ptr<QSvgRenderer> whole_;
+    std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
+};
+
+// Every artwork the program draws, read once, and the pictures of its parts, drawn
+// once for each device transform and shared by every symbol on every screen, so a
+// screen shown again, or a part faded or tinted, draws no vector artwork at all.
+// Pictures live in Qt's pixmap cache, whose size the application sets; nothing is
+// written anywhere.
+class ArtworkLibrary : public QObject {
+    Q_OBJECT
+public:
+    // The one library: symbols are built by name all over the program.
+    static ArtworkLibrary &instance();
+
+    // The artwork :/symbols/<name>.svg, read on first use.
+    const Artwork &artwork(const QString &name);
+    bool isLoaded(const QString &name) const { return artworks_.contains(name); }
+
+    // The part drawn with `itemToPixmap` into a transparent pixmap of `size` device
+    // pixels: the picture a device coordinate cache would hold for that transform.
+    QPixmap picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
+                    QPainter::RenderHints hints);
+    // How many pictures were drawn because none was kept.
+    int picturesDrawn() const { return picturesDrawn_; }
+
+    // Reads the artwork not read yet, `first` first, one a frame while `idle` says
+    // the screen has frames to spare. The reading stops with `owner`.
+    void preload(QObject *owner, const QStringList &first, std::function<bool()> idle);
+
+private:
+    ArtworkLibrary() = default;
+    static std::shared_ptr<Artwork> read(const QString &name);
+    QHash<QString, std::shared_ptr<Artwork>> artworks_;
+    int picturesDrawn_ = 0;
+};
+
+// A symbol part's picture as a device coordinate cache keeps it: drawn again when
+// the transform changes other than by a move, else moved along. The pictures
+// themselves come from the library.
+class PartPicture {
+public:
+    void paint(QPainter *painter, const QRectF &bounds, QWidget *widget, const Artwork &artwork, int part);
+
+private:
+    QTransform last_;
+    QPixmap picture_;
+};
+
+} // namespace platform
