@@ -135,11 +135,13 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
 
 
 // Whether a device coordinate cache keeps its picture under this transform when
-// it only moves: scales, and quarter turns.
+// it only moves: scales, and quarter turns at scale 1.
 bool simple(const QTransform &t)
 {
     const QTransform::TransformationType type = t.type();
-    return type <= QTransform::TxScale || (type == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0);
+    return type <= QTransform::TxScale
+        || (type == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0 && std::abs(t.m12()) == 1
+            && std::abs(t.m21()) == 1);
 }
 
 } // namespace
@@ -280,13 +282,15 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QWidget *widget
 {
     // As Qt's device coordinate cache does it, step for step, so that every screen
     // looks as it did when each item kept its own picture.
-    QRectF brect = bounds;
-    if (brect.width() == 0)
-        brect.setWidth(1);
-    if (brect.height() == 0)
-        brect.setHeight(1);
+    QRectF nonEmpty = bounds;
+    if (nonEmpty.width() == 0)
+        nonEmpty.setWidth(1);
+    if (nonEmpty.height() == 0)
+        nonEmpty.setHeight(1);
+    if (nonEmpty.isEmpty())
+        return;
     const QTransform world = painter->worldTransform();
-    const QRect deviceRect = world.mapRect(brect).toRect().adjusted(-1, -1, 1, 1);
+    const QRect deviceRect = world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
     if (deviceRect.isEmpty() || (widget && !widget->rect().intersects(deviceRect)))
         return;
     bool invertible = true;
