@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <functional>
@@ -144,6 +145,15 @@ bool simple(const QTransform &t)
             && std::abs(t.m21()) == 1);
 }
 
+// The artwork's viewBox, or its width and height from (0, 0).
+QRectF frameOf(const QString &viewBox, const QString &width, const QString &height)
+{
+    const QStringList vb = viewBox.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (vb.size() == 4)
+        return {vb[0].toDouble(), vb[1].toDouble(), vb[2].toDouble(), vb[3].toDouble()};
+    return {0, 0, width.toDouble(), height.toDouble()};
+}
+
 } // namespace
 
 std::shared_ptr<Artwork> ArtworkLibrary::read(const QString &name)
@@ -157,13 +167,8 @@ std::shared_ptr<Artwork> ArtworkLibrary::read(const QString &name)
         return a;
     }
     const QDomElement root = doc.documentElement();
-    const QStringList vb = root.attribute(QStringLiteral("viewBox"))
-                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    if (vb.size() == 4)
-        a->frame = QRectF(vb[0].toDouble(), vb[1].toDouble(), vb[2].toDouble(), vb[3].toDouble());
-    else
-        a->frame = QRectF(0, 0, root.attribute(QStringLiteral("width")).toDouble(),
-                          root.attribute(QStringLiteral("height")).toDouble());
+    a->frame = frameOf(root.attribute(QStringLiteral("viewBox")), root.attribute(QStringLiteral("width")),
+                       root.attribute(QStringLiteral("height")));
     a->whole_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, QString()));
     a->whole_->setAspectRatioMode(Qt::IgnoreAspectRatio);
 
@@ -231,6 +236,34 @@ const Artwork &ArtworkLibrary::artwork(const QString &name)
     return *a;
 }
 
+QRectF ArtworkLibrary::frame(const QString &name)
+{
+    if (const auto a = artworks_.constFind(name); a != artworks_.cend())
+        return (*a)->frame;
+    if (const auto f = frames_.constFind(name); f != frames_.cend())
+        return *f;
+    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    QRectF f;
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&file);
+        if (xml.readNextStartElement()) {
+            const QXmlStreamAttributes at = xml.attributes();
+            f = frameOf(at.value(QLatin1String("viewBox")).toString(), at.value(QLatin1String("width")).toString(),
+                        at.value(QLatin1String("height")).toString());
+        }
+    }
+    frames_.insert(name, f);
+    return f;
+}
+
+QStringList ArtworkLibrary::allArtwork()
+{
+    QStringList names;
+    for (const QString &file : QDir(QStringLiteral(":/symbols")).entryList({QStringLiteral("*.svg")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
 QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                                 qreal ratio, QPainter::RenderHints hints)
 {
@@ -258,12 +291,9 @@ QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransfo
     return pix;
 }
 
-void ArtworkLibrary::preload(QObject *owner, const QStringList &first, std::function<bool()> idle)
+void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::function<bool()> idle)
 {
-    QStringList names = first;
-    for (const QString &file : QDir(QStringLiteral(":/symbols")).entryList({QStringLiteral("*.svg")}, QDir::Files))
-        if (const QString n = file.chopped(4); !names.contains(n))
-            names << n;
+    QStringList names = wanted;
     names.removeIf([this](const QString &n) { return isLoaded(n); });
     if (names.isEmpty())
         return;

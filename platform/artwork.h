@@ -58,6 +58,11 @@ public:
     // The artwork :/symbols/<name>.svg, read on first use.
     const Artwork &artwork(const QString &name);
     bool isLoaded(const QString &name) const { return artworks_.contains(name); }
+    // Its frame alone, which a screen's layout needs before its artwork is read:
+    // the root element is all that is looked at.
+    QRectF frame(const QString &name);
+    // The name of every artwork there is.
+    static QStringList allArtwork();
 
     // The part drawn with `itemToPixmap` into a transparent pixmap of `size` device
     // pixels: the picture a device coordinate cache would hold for that transform.
@@ -66,14 +71,16 @@ public:
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
-    // Reads the artwork not read yet, `first` first, one a frame while `idle` says
-    // the screen has frames to spare. The reading stops with `owner`.
-    void preload(QObject *owner, const QStringList &first, std::function<bool()> idle);
+    // Reads the artwork of `names` not read yet, in that order, one a frame while
+    // `idle` (if given) says the screen has frames to spare. The reading stops with
+    // `owner`.
+    void preload(QObject *owner, const QStringList &names, std::function<bool()> idle = {});
 
 private:
     ArtworkLibrary() = default;
     static std::shared_ptr<Artwork> read(const QString &name);
     QHash<QString, std::shared_ptr<Artwork>> artworks_;
+    QHash<QString, QRectF> frames_;
     int picturesDrawn_ = 0;
 };
 

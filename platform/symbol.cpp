@@ -15,7 +15,7 @@ void SymbolPart::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 {
     // Vector artwork is costly to draw: the part is shown as a picture at its
     // device size, drawn once for every symbol of the same artwork.
-    const Artwork *artwork = owner_ ? owner_->artwork_ : nullptr;
+    const Artwork *artwork = owner_ ? owner_->built().artwork_ : nullptr;
     if (!artwork || !artwork->valid || (index_ >= 0 && artwork->parts[std::size_t(index_)].drawBounds.isEmpty()))
         return;
     picture_.paint(painter, boundingRect(), widget, *artwork, index_);
@@ -23,7 +23,7 @@ void SymbolPart::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 
 SymbolPart *SymbolPart::part(const QString &id) const
 {
-    SymbolPart *found = owner_ ? owner_->byId_.value(id) : nullptr;
+    SymbolPart *found = owner_ ? owner_->built().byId_.value(id) : nullptr;
     if (!found || found == this)
         return nullptr;
     for (const QGraphicsItem *p = found->parentItem(); p; p = p->parentItem())
@@ -101,11 +101,24 @@ void SymbolPart::disconnectNotify(const QMetaMethod &signal)
 }
 
 Symbol::Symbol(const QString &name, QGraphicsItem *parent)
-    : SymbolPart(QString(), this, parent), name_(name), artwork_(&ArtworkLibrary::instance().artwork(name))
+    : SymbolPart(QString(), this, parent), name_(name), frame_(ArtworkLibrary::instance().frame(name))
 {
+    bounds_ = frame_;
+}
+
+const Symbol &Symbol::built() const
+{
+    if (!built_)
+        const_cast<Symbol *>(this)->build();
+    return *this;
+}
+
+void Symbol::build()
+{
+    built_ = true;
+    artwork_ = &ArtworkLibrary::instance().artwork(name_);
     if (!artwork_->valid)
         return;
-    frame_ = bounds_ = artwork_->frame;
     // Every part gets its item under the item of its nearest enclosing part.
     for (std::size_t i = 0; i < artwork_->parts.size(); ++i) {
         const ArtworkPart &p = artwork_->parts[i];

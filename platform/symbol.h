@@ -71,18 +71,25 @@ public:
     ~Symbol() override;
 
     QString name() const { return name_; }
-    bool isValid() const { return valid_; }
+    bool isValid() const { return built().valid_; }
     // The artwork's viewBox: its size at scale 1.
     QRectF frame() const { return frame_; }
     QSizeF size() const { return frame_.size(); }
-    QRectF boundingRect() const override { return frame_; }
+    QRectF boundingRect() const override { return built().frame_; }
 
     // Every part of the symbol, the root excluded, in document order.
-    const QList<SymbolPart *> &parts() const { return ordered_; }
+    const QList<SymbolPart *> &parts() const { return built().ordered_; }
 
 private:
+    // The artwork is read and the parts are made the first time anything asks for
+    // them (a part, a repaint): a screen can lay out symbols it shows later and
+    // paint its first frame before their artwork is read.
+    const Symbol &built() const;
+    void build();
+
     QString name_;
     const Artwork *artwork_ = nullptr; // the library's, read once for every symbol
+    bool built_ = false;
     bool valid_ = false;
     QRectF frame_;
     QHash<QString, SymbolPart *> byId_;
