@@ -264,11 +264,12 @@ bool sameOpacity(const QImage &a, const QImage &b)
         return false;
     // A whole row at once, without an early exit, so the loop vectorises: this runs
     // on every frame in which anything inside a shadowed panel changes.
-    for (int y = 0; y < a.height(); ++y) {
+    const int w = a.width(), h = a.height();
+    for (int y = 0; y < h; ++y) {
         const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         QRgb differ = 0;
-        for (int x = 0; x < a.width(); ++x)
+        for (int x = 0; x < w; ++x)
             differ |= (p[x] ^ q[x]) & 0xFF000000u;
         if (differ)
             return false;
