@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsObject>
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -308,7 +309,17 @@ void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::fun
     });
 }
 
-void PartPicture::paint(QPainter *painter, const QRectF &bounds, QWidget *widget, const Artwork &artwork, int part)
+QPixmap PartPicture::draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
+                          const QPainter *painter)
+{
+    const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+    pictureToItem_ = itemToPixmap.inverted();
+    return ArtworkLibrary::instance().picture(artwork, part, itemToPixmap, deviceRect.size(),
+                                              painter->device()->devicePixelRatio(), painter->renderHints());
+}
+
+void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
+                        const Artwork &artwork, int part)
 {
     // As Qt's device coordinate cache does it, step for step, so that every screen
     // looks as it did when each item kept its own picture.
@@ -327,13 +338,45 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QWidget *widget
     QTransform diff = last_.inverted(&invertible);
     if (invertible)
         diff *= world;
+    const QTransform previous = last_;
     last_ = world;
     const qreal ratio = painter->device()->devicePixelRatio();
     const bool moved = invertible && diff.type() <= QTransform::TxTranslate && simple(world);
-    if (!moved || deviceRect.size() != picture_.size() / ratio)
-        picture_ = ArtworkLibrary::instance().picture(artwork, part,
-                                                      world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top()),
-                                                      deviceRect.size(), ratio, painter->renderHints());
+    if (moved && pending_) {
+        pending_ = false;
+        picture_ = draw(artwork, part, pendingWorld_, pendingRect_, painter);
+    }
+    if (!moved || deviceRect.size() != picture_.size() / ratio) {
+        // Scaled since the last frame, and the picture at hand near enough: it
+        // stands in until the scale holds still.
+        const auto scaleOf = [](const QTransform &t) { return QSizeF(std::abs(t.m11()), std::abs(t.m22())); };
+        const QSizeF now = scaleOf(world), had = scaleOf(pictureToItem_.inverted());
+        const bool near = !picture_.isNull() && !moved && world.type() <= QTransform::TxScale
+            && previous.type() <= QTransform::TxScale && had.width() > 0 && had.height() > 0
+            && std::abs(std::log(now.width() / had.width())) < std::log(1.25)
+            && std::abs(std::log(now.height() / had.height())) < std::log(1.25);
+        if (near) {
+            // Looked at again in the next animation frame: if the scale has held
+            // still by then, the part is drawn exactly.
+            if (!waiting_ && item) {
+                waiting_ = true;
+                FrameTicker::run(item, [this, item](double) {
+                    waiting_ = false;
+                    item->update();
+                    return false;
+                });
+            }
+            pending_ = true;
+            pendingWorld_ = world;
+            pendingRect_ = deviceRect;
+            painter->setWorldTransform(pictureToItem_ * world);
+            painter->drawPixmap(QPointF(), picture_);
+            painter->setWorldTransform(world);
+            return;
+        }
+        pending_ = false;
+        picture_ = draw(artwork, part, world, deviceRect, painter);
+    }
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(deviceRect.topLeft(), picture_);
     painter->setWorldTransform(world);

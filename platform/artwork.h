@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsObject;
 class QSvgRenderer;
 
 namespace platform {
@@ -86,14 +87,27 @@ private:
 
 // A symbol part's picture as a device coordinate cache keeps it: drawn again when
 // the transform changes other than by a move, else moved along. The pictures
-// themselves come from the library.
+// themselves come from the library. While the part is being scaled, frame after
+// frame, the last picture is drawn scaled instead, as long as it is less than a
+// quarter off; once the scale holds still for a frame the part is drawn anew
+// exactly as it would have been in the frame its scale last changed.
 class PartPicture {
 public:
-    void paint(QPainter *painter, const QRectF &bounds, QWidget *widget, const Artwork &artwork, int part);
+    // `item` is repainted once more after a frame drawn from a scaled picture.
+    void paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
+               const Artwork &artwork, int part);
 
 private:
+    QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
+                 const QPainter *painter);
+
     QTransform last_;
     QPixmap picture_;
+    QTransform pictureToItem_;  // from the picture's pixels back to the part
+    QTransform pendingWorld_;   // the transform the scaled frames stand in for
+    QRect pendingRect_;
+    bool pending_ = false;
+    bool waiting_ = false; // for the next animation frame
 };
 
 } // namespace platform

@@ -61,6 +61,7 @@ private slots:
     void partPicturesMatchQtsOwnCache();
     void partPicturesAreSharedAndFollowTheTransform();
     void preloadReadsInQuietFramesOnly();
+    void scalingStandsInThenDrawsExactly();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -614,6 +615,34 @@ void TestPlatform::preloadReadsInQuietFramesOnly()
     qt->setPos(3.3, 4.4);
     attendue.addItem(qt);
     QCOMPARE(rendreScene(lue), rendreScene(attendue));
+}
+
+void TestPlatform::scalingStandsInThenDrawsExactly()
+{
+    // A button growing in, frame after frame: the first picture is drawn scaled
+    // while it stays near, and once the scale holds still the part looks exactly
+    // as Qt's own cache would have drawn it at its last scale.
+    QPixmapCache::clear();
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    QGraphicsScene attendue, vue;
+    auto *qt = new DisqueQt;
+    attendue.addItem(qt);
+    auto *s = new Symbol(QStringLiteral("Disque"));
+    vue.addItem(s);
+    const int avant = library.picturesDrawn();
+    for (double echelle : {1.0, 1.04, 1.09, 1.13, 1.15}) {
+        for (QGraphicsItem *i : {static_cast<QGraphicsItem *>(qt), static_cast<QGraphicsItem *>(s)}) {
+            i->setScale(echelle);
+            i->setPos(11.3 * echelle, 7.6);
+        }
+        rendreScene(attendue);
+        rendreScene(vue);
+    }
+    QCOMPARE(library.picturesDrawn() - avant, 2); // the symbol's drawing and its disc, once
+    // Then it slides a little: a move keeps the picture of its last scale.
+    qt->moveBy(1.3, 0.45);
+    s->moveBy(1.3, 0.45);
+    QCOMPARE(rendreScene(vue), rendreScene(attendue));
 }
 
 QTEST_MAIN(TestPlatform)
