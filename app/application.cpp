@@ -4,8 +4,11 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/fenetre.h"
+#include "app/ids.h"
 #include "app/infos.h"
 #include "app/palette.h"
+#include "app/resultatsids.h"
+#include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/keyboardfocus.h"
 #include "platform/log.h"
@@ -147,6 +150,16 @@ void Application::demarrage()
     racine_ = new Groupe;
     scene_->addItem(racine_);
     accueil_ = new Accueil(*this, racine_);
+    // The home screen shows its first frame before its artwork is read: the title
+    // fades in while its own artwork is read, one a frame, and once it is wired,
+    // its quiet frames read the artwork of the screens it opens, so opening one
+    // reads nothing; the about panel first, the soonest it can open.
+    platform::ArtworkLibrary &artwork = platform::ArtworkLibrary::instance();
+    artwork.preload(accueil_, {ids::titre, ids::menu01, ids::clipPavage, ids::boutonExercice + QLatin1Char('1'),
+                               ids::boutonExercice + QLatin1Char('2'), ids::boutonExercice + QLatin1Char('3')});
+    Accueil *accueil = accueil_;
+    artwork.preload(accueil_, QStringList{idsResultats::infos} + platform::ArtworkLibrary::allArtwork(),
+                    [accueil] { return accueil->estCable(); });
 }
 
 void Application::inscrire(TypeExercice type, Inscription inscription)

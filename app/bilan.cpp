@@ -41,15 +41,45 @@ Bilan::Bilan(QSizeF scene, Resultat resultat, QGraphicsItem *parent, QGraphicsOb
             c->setState(cases[k - 1] ? 2 : 1);
 
     donut_ = new DonutChart(rayonDonut, epaisseurDonut, couleur::corail,
-                            {ChartWedgeInfo(textes_.pourcentage / 100.0, couleur::vert)}, this);
-    donut_->setPos(centreDonut);
+                            {ChartWedgeInfo(textes_.pourcentage / 100.0, couleur::vert)}, parent);
     donut_->setOpacity(0);
+    setFlag(ItemSendsGeometryChanges);
+    suivreDonut();
 }
 
 Bilan::~Bilan()
 {
-    // The card lies beside the panel, not in it; it goes with it.
+    // The card and the chart lie beside the panel, not in it; they go with it.
     delete carte_.data();
+    delete donut_;
+}
+
+void Bilan::suivreDonut()
+{
+    donut_->setPos(mapToParent(centreDonut));
+    donut_->setScale(scale());
+    donut_->setVisible(isVisible());
+    donut_->setZValue(zValue()); // a later sibling: drawn just above the panel
+}
+
+QVariant Bilan::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemScaleHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemZValueHasChanged:
+        if (donut_)
+            suivreDonut();
+        break;
+    case ItemSceneHasChanged:
+        if (donut_ && !donut_->parentItem() && scene() && donut_->scene() != scene())
+            scene()->addItem(donut_);
+        break;
+    default:
+        break;
+    }
+    return platform::Symbol::itemChange(change, value);
 }
 
 void Bilan::setBilan()

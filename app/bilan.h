@@ -49,8 +49,12 @@ signals:
     // home screen. Remove the panel with deleteLater, not from inside this signal.
     void retourAccueil();
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void fermerCarte();
+    void suivreDonut();
 
     QSizeF scene_;
     Resultat resultat_;
@@ -58,6 +62,8 @@ private:
     QPointer<QGraphicsObject> fondAssombri_;
     QString nom_, prenom_;
     QString symboleCarte_ = idsResultats::qrcode;
+    // Beside the panel, not in it, and kept in its place: a chart fading in inside
+    // the panel would have the whole shadowed panel drawn again in every frame.
     DonutChart *donut_ = nullptr;
     QPointer<CarteQR> carte_;
     bool retour_ = false;

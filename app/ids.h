@@ -32,4 +32,5 @@ inline const QString symboleValider = QStringLiteral("BtValider");
 inline const QString popup = QStringLiteral("Popup");
 inline const QString btAnnuler = QStringLiteral("btAnnuler");
 inline const QString graduations = QStringLiteral("Graduations");
+inline const QString clipPavage = QStringLiteral("Clip_pavage"); // the tiling button's decoration
 } // namespace app::ids

@@ -1,5 +1,6 @@
 #include "geom/etiquettes.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPainterPathStroker>
@@ -41,13 +42,25 @@ QList<Essai> essais(qreal portee, qreal pas)
     return l;
 }
 
+// The same few reaches come back for every label of every correction: the lattice
+// is sorted once for each.
+const QList<Essai> &essaisTries(qreal portee, qreal pas)
+{
+    static QHash<std::pair<qreal, qreal>, QList<Essai>> tries;
+    const std::pair<qreal, qreal> cle(portee, pas);
+    auto it = tries.find(cle);
+    if (it == tries.end())
+        it = tries.insert(cle, essais(portee, pas));
+    return *it;
+}
+
 } // namespace
 
 QPointF decalageMinimal(const QRectF &boite, const std::function<bool(const QRectF &)> &gene, qreal portee, qreal pas)
 {
     if (!gene(boite))
         return {};
-    for (const Essai &e : essais(portee, pas))
+    for (const Essai &e : essaisTries(portee, pas))
         if (!gene(boite.translated(e.d)))
             return e.d;
     return {};

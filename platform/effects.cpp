@@ -1,6 +1,7 @@
 #include "platform/effects.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 
@@ -163,6 +164,7 @@ TintShadowEffect *TintShadowEffect::of(QGraphicsItem *item)
         return e;
     auto *e = new TintShadowEffect; // setGraphicsEffect hands it to the item
     item->setGraphicsEffect(e);
+    e->item_ = item;
     return e;
 }
 
@@ -172,7 +174,7 @@ void TintShadowEffect::setTintColor(const QColor &c)
 {
     if (c != tintColor_) {
         tintColor_ = c;
-        update();
+        repaint();
     }
 }
 
@@ -180,7 +182,7 @@ void TintShadowEffect::setTintStrength(qreal s)
 {
     if (s = qBound(0.0, s, 1.0); s != tintStrength_) {
         tintStrength_ = s;
-        update();
+        repaint();
     }
 }
 
@@ -188,15 +190,19 @@ void TintShadowEffect::setShadowColor(const QColor &c)
 {
     if (c != shadowColor_) {
         shadowColor_ = c;
-        update();
+        repaint();
     }
 }
 
 void TintShadowEffect::setShadowOpacity(qreal o)
 {
     if (o = qBound(0.0, o, 1.0); o != shadowOpacity_) {
+        const bool appears = (o > 0) != hasShadow();
         shadowOpacity_ = o;
-        updateBoundingRect();
+        if (appears)
+            updateBoundingRect();
+        else
+            repaint();
     }
 }
 
@@ -214,6 +220,22 @@ void TintShadowEffect::setShadowDistance(qreal d)
         shadowDistance_ = d;
         updateBoundingRect();
     }
+}
+
+void TintShadowEffect::repaint()
+{
+    // The item's picture that Qt keeps for the effect is still good: a fade of
+    // the tint or the shadow only has the area painted again. An effect further
+    // up keeps its own picture of this item, which must be made anew.
+    for (const QGraphicsItem *i = item_ ? item_->parentItem() : nullptr; i; i = i->parentItem())
+        if (i->graphicsEffect()) {
+            update();
+            return;
+        }
+    if (QGraphicsScene *s = item_ ? item_->scene() : nullptr)
+        s->update(item_->sceneTransform().mapRect(boundingRect()));
+    else
+        update();
 }
 
 QRectF TintShadowEffect::boundingRectFor(const QRectF &rect) const
@@ -240,12 +262,17 @@ bool sameOpacity(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
         return false;
-    for (int y = 0; y < a.height(); ++y) {
+    // A whole row at once, without an early exit, so the loop vectorises: this runs
+    // on every frame in which anything inside a shadowed panel changes.
+    const int w = a.width(), h = a.height();
+    for (int y = 0; y < h; ++y) {
         const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (qAlpha(p[x]) != qAlpha(q[x]))
-                return false;
+        QRgb differ = 0;
+        for (int x = 0; x < w; ++x)
+            differ |= (p[x] ^ q[x]) & 0xFF000000u;
+        if (differ)
+            return false;
     }
     return true;
 }

@@ -52,8 +52,10 @@ private:
     // The shadow depends on the source's opacity only, so a change inside an
     // opaque item keeps it.
     void takeSource(const QPixmap &pixmap, const QImage &source);
+    void repaint();
     const QImage &shadow(const QImage &source);
 
+    QGraphicsItem *item_ = nullptr; // set by of(), which every user goes through
     qint64 sourceKey_ = 0;
     QImage source_; // shares its pixels with the pixmap Qt keeps for the item
     QImage shadow_;

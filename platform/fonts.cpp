@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,13 @@ bool loadEmbeddedFont()
     bool ok = true;
     QString family;
     for (const char *file : {":/fonts/Carlito-Regular.ttf", ":/fonts/Carlito-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // Stored uncompressed, the font is read where the program holds it rather
+        // than copied: a megabyte and more less at start-up.
+        const QResource r(QString::fromLatin1(file));
+        const int id = r.isValid() && r.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(
+                  QByteArray::fromRawData(reinterpret_cast<const char *>(r.data()), qsizetype(r.size())))
+            : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         if (id < 0) {
             ok = false;
             continue;

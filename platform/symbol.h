@@ -1,12 +1,9 @@
 #pragma once
+#include "platform/artwork.h"
+
 #include <QGraphicsObject>
 #include <QHash>
-#include <QPointer>
-#include <QSvgRenderer>
 
-#include <memory>
-
-class QDomDocument;
 class QGraphicsTextItem;
 
 namespace platform {
@@ -23,7 +20,7 @@ class SymbolPart : public QGraphicsObject {
 public:
     QString id() const { return id_; }
     QRectF boundingRect() const override { return bounds_; }
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget) override;
 
     // The part with this id anywhere below this one, or nullptr.
     SymbolPart *part(const QString &id) const;
@@ -53,9 +50,9 @@ protected:
 
     QString id_;
     Symbol *owner_ = nullptr;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    int index_ = -1;     // in the artwork's parts; -1 for the symbol's own drawing
     QRectF bounds_;      // the part with everything nested in it
-    QRectF drawBounds_;  // what this item draws itself
+    PartPicture picture_;
     int state_ = 0;
     int listeners_ = 0;
     QGraphicsTextItem *text_ = nullptr;
@@ -74,18 +71,25 @@ public:
     ~Symbol() override;
 
     QString name() const { return name_; }
-    bool isValid() const { return valid_; }
+    bool isValid() const { return built().valid_; }
     // The artwork's viewBox: its size at scale 1.
     QRectF frame() const { return frame_; }
     QSizeF size() const { return frame_.size(); }
-    QRectF boundingRect() const override { return frame_; }
+    QRectF boundingRect() const override { return built().frame_; }
 
     // Every part of the symbol, the root excluded, in document order.
-    const QList<SymbolPart *> &parts() const { return ordered_; }
+    const QList<SymbolPart *> &parts() const { return built().ordered_; }
 
 private:
-    void build(const QDomDocument &doc);
+    // The artwork is read and the parts are made the first time anything asks for
+    // them (a part, a repaint): a screen can lay out symbols it shows later and
+    // paint its first frame before their artwork is read.
+    const Symbol &built() const;
+    void build();
+
     QString name_;
+    const Artwork *artwork_ = nullptr; // the library's, read once for every symbol
+    bool built_ = false;
     bool valid_ = false;
     QRectF frame_;
     QHash<QString, SymbolPart *> byId_;

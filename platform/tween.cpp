@@ -119,10 +119,13 @@ Tween &Tween::untint()
 Tween &Tween::shadow(const QColor &color, qreal opacity, qreal blur, qreal distance)
 {
     TintShadowEffect *e = TintShadowEffect::of(target_);
+    // The shadow takes its final shape at once and only fades in: a blur or a
+    // distance that moved every frame would make the item and its shadow anew in
+    // each one, which for a panel the size of the screen is several frames' work.
     e->setShadowColor(color);
+    e->setShadowBlur(blur);
+    e->setShadowDistance(distance);
     steps_.push_back({e, "shadowOpacity", e->shadowOpacity(), opacity});
-    steps_.push_back({e, "shadowBlur", e->shadowBlur(), blur});
-    steps_.push_back({e, "shadowDistance", e->shadowDistance(), distance});
     return *this;
 }
 

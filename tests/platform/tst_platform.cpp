@@ -1,3 +1,4 @@
+#include "platform/artwork.h"
 #include "platform/effects.h"
 #include "platform/frameticker.h"
 #include "platform/manualclock.h"
@@ -8,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using namespace platform;
@@ -53,6 +56,12 @@ private slots:
     void blurMatchesPlainBoxBlur();
     void shadowIsKeptUntilSomethingChanges_data();
     void shadowIsKeptUntilSomethingChanges();
+    void shadowTweenFadesOneBlur();
+    void partPicturesMatchQtsOwnCache_data();
+    void partPicturesMatchQtsOwnCache();
+    void partPicturesAreSharedAndFollowTheTransform();
+    void preloadReadsInQuietFramesOnly();
+    void scalingStandsInThenDrawsExactly();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -451,6 +460,189 @@ void TestPlatform::shadowIsKeptUntilSomethingChanges()
         t->change(carre, couleur);
     QCOMPARE(rendrePremultiplie(scene), ombreAttendue(carre, teinte.isValid() ? teinte : couleur, ombre, flou, decalage));
     QCOMPARE(e->shadowRenders(), ombreRefaite ? 2 : 1);
+}
+
+void TestPlatform::shadowTweenFadesOneBlur()
+{
+    // A panel's shadow fades in at its final blur and distance: blurred once,
+    // however many frames the fade is drawn in.
+    ManualClock clock;
+    QGraphicsScene scene;
+    auto *t = new Tache;
+    scene.addItem(t);
+    t->change(QRect(15, 15, 10, 10), QColor(255, 0, 0));
+    Tween(t, 0.3).shadow(Qt::black, 1, 4, 20 * std::sqrt(2.0)).start();
+    for (int k = 0; k < 6; ++k) {
+        clock.advanceBy(50);
+        rendrePremultiplie(scene);
+    }
+    QCOMPARE(rendrePremultiplie(scene), ombreAttendue(QRect(15, 15, 10, 10), QColor(255, 0, 0), Qt::black, 4));
+    QCOMPARE(TintShadowEffect::of(t)->shadowRenders(), 1);
+}
+
+namespace {
+
+// The disc of Disque.svg drawn straight from the whole file and kept by Qt's own
+// device coordinate cache: what every symbol part looked like before the pictures
+// were shared. Its bounds are the circle's, stroke included, written by hand.
+class DisqueQt : public QGraphicsObject {
+public:
+    DisqueQt() : svg_(QStringLiteral(":/symbols/Disque.svg")) { setCacheMode(DeviceCoordinateCache); }
+    QRectF boundingRect() const override { return {9.25, 4.25, 21.5, 21.5}; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        svg_.render(p, QStringLiteral("disque"), boundingRect());
+    }
+
+private:
+    mutable QSvgRenderer svg_;
+};
+
+QImage rendreScene(QGraphicsScene &scene)
+{
+    QImage img(120, 90, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    scene.render(&p, QRectF(0, 0, 120, 90), QRectF(0, 0, 120, 90));
+    return img;
+}
+
+} // namespace
+
+void TestPlatform::partPicturesMatchQtsOwnCache_data()
+{
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("whole pixels") << QPointF(10, 20) << 1.0 << 0.0;
+    QTest::newRow("between pixels, scaled") << QPointF(13.37, 7.71) << 1.73 << 0.0;
+    QTest::newRow("shrunk") << QPointF(40.5, 30.25) << 0.61 << 0.0;
+    QTest::newRow("quarter turn") << QPointF(70.2, 5.9) << 1.0 << 90.0;
+    QTest::newRow("quarter turn, scaled") << QPointF(70.2, 5.9) << 1.2 << 90.0;
+    QTest::newRow("turned a little") << QPointF(30.6, 12.1) << 1.4 << 17.0;
+}
+
+void TestPlatform::partPicturesMatchQtsOwnCache()
+{
+    QFETCH(QPointF, place);
+    QFETCH(double, echelle);
+    QFETCH(double, rotation);
+    auto poser = [&](QGraphicsItem *i) {
+        i->setPos(place);
+        i->setScale(echelle);
+        i->setRotation(rotation);
+    };
+    QGraphicsScene attendue, vue;
+    auto *qt = new DisqueQt;
+    poser(qt);
+    attendue.addItem(qt);
+    auto *s = new Symbol(QStringLiteral("Disque"));
+    QVERIFY(s->part(QStringLiteral("disque")));
+    poser(s);
+    vue.addItem(s);
+    QCOMPARE(rendreScene(vue), rendreScene(attendue));
+    // Moved by a whole pixel and a fraction: the picture moves along, as Qt's does.
+    qt->moveBy(1.45, 2.3);
+    s->moveBy(1.45, 2.3);
+    QCOMPARE(rendreScene(vue), rendreScene(attendue));
+}
+
+void TestPlatform::partPicturesAreSharedAndFollowTheTransform()
+{
+    QPixmapCache::clear();
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    QGraphicsScene scene;
+    auto *a = new Symbol(QStringLiteral("Disque"));
+    a->setPos(5.25, 5.5);
+    scene.addItem(a);
+    // The symbol's own drawing and its disc: two pictures.
+    int avant = library.picturesDrawn();
+    const QImage premier = rendreScene(scene);
+    QCOMPARE(library.picturesDrawn() - avant, 2);
+
+    struct Cas {
+        const char *quoi;
+        std::function<void()> changer;
+        int dessinees;
+    };
+    Symbol *b = nullptr;
+    const Cas cas[] = {
+        {"drawn again unchanged", [] {}, 0},
+        {"moved by whole pixels", [&] { a->moveBy(7, 3); }, 0},
+        {"a second symbol at the same fraction of a pixel",
+         [&] {
+             b = new Symbol(QStringLiteral("Disque"));
+             b->setPos(55.25, 40.5);
+             scene.addItem(b);
+         },
+         0},
+        {"scaled", [&] { a->setScale(1.5); }, 2},
+        {"scaled back", [&] { a->setScale(1); }, 0},
+        {"a tinted part", [&] { TintShadowEffect::of(a->part(QStringLiteral("disque")))->setTintStrength(0.5); }, 0},
+    };
+    for (const Cas &c : cas) {
+        avant = library.picturesDrawn();
+        c.changer();
+        rendreScene(scene);
+        QVERIFY2(library.picturesDrawn() - avant == c.dessinees, c.quoi);
+    }
+    // The shared pictures show what the first one did: the second disc is the first
+    // one's pixels, 50 px right and 35 down.
+    const QImage image = rendreScene(scene);
+    QCOMPARE(image.copy(QRect(55, 40, 40, 30)), premier.copy(QRect(5, 5, 40, 30)));
+}
+
+void TestPlatform::preloadReadsInQuietFramesOnly()
+{
+    ManualClock clock;
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    QVERIFY(!library.isLoaded(QStringLiteral("Lot")));
+    QObject ecran;
+    bool calme = false;
+    library.preload(&ecran, {QStringLiteral("Lot")}, [&] { return calme; });
+    clock.advanceBy(16 * 5);
+    QVERIFY(!library.isLoaded(QStringLiteral("Lot")));
+    calme = true;
+    clock.advanceBy(16 * 2);
+    QVERIFY(library.isLoaded(QStringLiteral("Lot"))); // asked for first, read first
+    // Read ahead or read on the spot, the artwork draws the same.
+    QGraphicsScene lue, attendue;
+    auto *s = new Symbol(QStringLiteral("Lot"));
+    s->setPos(3.3, 4.4);
+    lue.addItem(s);
+    auto *qt = new DisqueQt;
+    qt->setPos(3.3, 4.4);
+    attendue.addItem(qt);
+    QCOMPARE(rendreScene(lue), rendreScene(attendue));
+}
+
+void TestPlatform::scalingStandsInThenDrawsExactly()
+{
+    // A button growing in, frame after frame: the first picture is drawn scaled
+    // while it stays near, and once the scale holds still the part looks exactly
+    // as Qt's own cache would have drawn it at its last scale.
+    QPixmapCache::clear();
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    QGraphicsScene attendue, vue;
+    auto *qt = new DisqueQt;
+    attendue.addItem(qt);
+    auto *s = new Symbol(QStringLiteral("Disque"));
+    vue.addItem(s);
+    const int avant = library.picturesDrawn();
+    for (double echelle : {1.0, 1.04, 1.09, 1.13, 1.15}) {
+        for (QGraphicsItem *i : {static_cast<QGraphicsItem *>(qt), static_cast<QGraphicsItem *>(s)}) {
+            i->setScale(echelle);
+            i->setPos(11.3 * echelle, 7.6);
+        }
+        rendreScene(attendue);
+        rendreScene(vue);
+    }
+    QCOMPARE(library.picturesDrawn() - avant, 2); // the symbol's drawing and its disc, once
+    // Then it slides a little: a move keeps the picture of its last scale.
+    qt->moveBy(1.3, 0.45);
+    s->moveBy(1.3, 0.45);
+    QCOMPARE(rendreScene(vue), rendreScene(attendue));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,0 +1,385 @@
+#include "platform/artwork.h"
+
+#include "platform/frameticker.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsObject>
+#include <QPixmapCache>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <functional>
+
+namespace platform {
+namespace {
+
+bool insideDefs(const QDomElement &e)
+{
+    for (QDomNode n = e.parentNode(); !n.isNull(); n = n.parentNode())
+        if (n.nodeName() == QLatin1String("defs"))
+            return true;
+    return false;
+}
+
+bool isPart(const QDomElement &e)
+{
+    return e.hasAttribute(QStringLiteral("id")) && e.tagName() != QLatin1String("defs")
+        && !insideDefs(e) && e.tagName() != QLatin1String("svg");
+}
+
+// The nearest parts below `e` (not below another part).
+void directParts(const QDomElement &e, QList<QDomElement> &out)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c))
+            out.append(c);
+        else if (!insideDefs(c) && c.tagName() != QLatin1String("defs"))
+            directParts(c, out);
+    }
+}
+
+QString attributHerite(const QDomElement &e, const QString &nom, const QString &defaut)
+{
+    for (QDomNode n = e; !n.isNull() && n.isElement(); n = n.parentNode())
+        if (n.toElement().hasAttribute(nom))
+            return n.toElement().attribute(nom);
+    return defaut;
+}
+
+// Where the element's own text lands (not that of nested parts), measured with
+// the font itself, with a little room for the glyphs' overhang.
+QList<QRectF> rectanglesTexte(const QDomElement &e)
+{
+    QList<QRectF> out;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c))
+            continue;
+        if (c.tagName() != QLatin1String("text")) {
+            out += rectanglesTexte(c);
+            continue;
+        }
+        QFont f(attributHerite(c, QStringLiteral("font-family"), QStringLiteral("Calibri")));
+        f.setPixelSize(qMax(1, int(std::ceil(attributHerite(c, QStringLiteral("font-size"), QStringLiteral("16")).toDouble()))));
+        f.setBold(attributHerite(c, QStringLiteral("font-weight"), QString()) == QLatin1String("bold"));
+        const QFontMetricsF m(f);
+        const double w = m.horizontalAdvance(c.text()) * 1.05;
+        const double x = c.attribute(QStringLiteral("x")).toDouble(), y = c.attribute(QStringLiteral("y")).toDouble();
+        const QString ancre = attributHerite(c, QStringLiteral("text-anchor"), QStringLiteral("start"));
+        const double gauche = ancre == QLatin1String("middle") ? x - w / 2 : ancre == QLatin1String("end") ? x - w : x;
+        out.append(QRectF(gauche, y - m.ascent(), w, m.ascent() + m.descent()).adjusted(-2, -2, 2, 2));
+    }
+    return out;
+}
+
+QDomElement findPart(const QDomElement &e, const QString &id)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (isPart(c) && c.attribute(QStringLiteral("id")) == id)
+            return c;
+        const QDomElement inner = findPart(c, id);
+        if (!inner.isNull())
+            return inner;
+    }
+    return {};
+}
+
+// A copy of the document in which the element `keepId` (or the whole drawing, for
+// an empty id) keeps its own drawing while every nested part is cut out: those are
+// drawn by their own items.
+QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
+{
+    const QDomElement root = doc.documentElement();
+    const QDomElement part = keepId.isEmpty() ? QDomElement() : findPart(root, keepId);
+    if (part.isNull()) {
+        // The symbol's own drawing: everything but its parts.
+        QDomDocument copy = doc.cloneNode(true).toDocument();
+        QDomElement start = copy.documentElement();
+        QList<QDomElement> nested;
+        directParts(start, nested);
+        for (QDomElement &e : nested)
+            e.parentNode().removeChild(e);
+        return copy.toByteArray();
+    }
+    // A small document: the root's attributes, the definitions, the chain of
+    // groups down to the part (their styles are inherited) and the part itself,
+    // its nested parts cut out. Parsing stays cheap however large the artwork.
+    QDomDocument out;
+    QDomElement cur = out.importNode(root, false).toElement();
+    out.appendChild(cur);
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (c.tagName() == QLatin1String("defs"))
+            cur.appendChild(out.importNode(c, true));
+    QList<QDomElement> chain;
+    for (QDomNode n = part.parentNode(); !n.isNull() && n != root; n = n.parentNode())
+        chain.prepend(n.toElement());
+    for (const QDomElement &a : chain) {
+        QDomElement c = out.importNode(a, false).toElement();
+        cur.appendChild(c);
+        cur = c;
+    }
+    QDomElement copy = out.importNode(part, true).toElement();
+    QList<QDomElement> nested;
+    directParts(copy, nested);
+    for (QDomElement &e : nested)
+        e.parentNode().removeChild(e);
+    // A part hidden in the artwork is still drawn by its item; visibility is the item's.
+    copy.removeAttribute(QStringLiteral("display"));
+    cur.appendChild(copy);
+    return out.toByteArray(-1);
+}
+
+
+// Whether a device coordinate cache keeps its picture under this transform when
+// it only moves: scales, and quarter turns at scale 1.
+bool simple(const QTransform &t)
+{
+    const QTransform::TransformationType type = t.type();
+    return type <= QTransform::TxScale
+        || (type == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0 && std::abs(t.m12()) == 1
+            && std::abs(t.m21()) == 1);
+}
+
+// The artwork's viewBox, or its width and height from (0, 0).
+QRectF frameOf(const QString &viewBox, const QString &width, const QString &height)
+{
+    const QStringList vb = viewBox.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (vb.size() == 4)
+        return {vb[0].toDouble(), vb[1].toDouble(), vb[2].toDouble(), vb[3].toDouble()};
+    return {0, 0, width.toDouble(), height.toDouble()};
+}
+
+} // namespace
+
+std::shared_ptr<Artwork> ArtworkLibrary::read(const QString &name)
+{
+    auto a = std::make_shared<Artwork>();
+    a->name = name;
+    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
+        qWarning("Symbol %s: artwork missing or unreadable", qPrintable(name));
+        return a;
+    }
+    const QDomElement root = doc.documentElement();
+    a->frame = frameOf(root.attribute(QStringLiteral("viewBox")), root.attribute(QStringLiteral("width")),
+                       root.attribute(QStringLiteral("height")));
+    a->whole_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, QString()));
+    a->whole_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+
+    // Every part under its nearest enclosing part, in document order (so the
+    // stacking follows the artwork).
+    std::function<void(const QDomElement &, int)> walk = [&](const QDomElement &e, int parent) {
+        QList<QDomElement> children;
+        directParts(e, children);
+        for (const QDomElement &c : children) {
+            ArtworkPart p;
+            p.id = c.attribute(QStringLiteral("id"));
+            p.parent = parent;
+            auto renderer = std::make_unique<QSvgRenderer>(reducedDocument(doc, p.id));
+            p.drawBounds = renderer->transformForElement(p.id).mapRect(renderer->boundsOnElement(p.id));
+            p.bounds = p.drawBounds;
+            // The renderer under-measures text, and a picture would cut it.
+            for (const QRectF &t : rectanglesTexte(c))
+                p.bounds = p.bounds.isEmpty() ? t : p.bounds.united(t);
+            p.hidden = c.attribute(QStringLiteral("display")) == QLatin1String("none");
+            const int index = int(a->parts.size());
+            a->parts.push_back(p);
+            a->renderers_.push_back(std::move(renderer));
+            walk(c, index);
+        }
+    };
+    walk(root, -1);
+    // A part takes clicks over everything it shows, its nested parts included:
+    // children come after their parent in document order, so go backwards.
+    for (auto i = a->parts.size(); i-- > 0;)
+        if (const int parent = a->parts[i].parent; parent >= 0) {
+            QRectF &b = a->parts[std::size_t(parent)].bounds;
+            b = b.isEmpty() ? a->parts[i].bounds : b.united(a->parts[i].bounds);
+        }
+    a->valid = true;
+    return a;
+}
+
+QSvgRenderer *Artwork::renderer(int part) const
+{
+    return part < 0 ? whole_.get() : part < int(renderers_.size()) ? renderers_[std::size_t(part)].get() : nullptr;
+}
+
+void Artwork::draw(QPainter *painter, int part) const
+{
+    QSvgRenderer *r = renderer(part);
+    if (!r || !r->isValid())
+        return;
+    if (part < 0)
+        r->render(painter, frame);
+    else if (const ArtworkPart &p = parts[std::size_t(part)]; !p.drawBounds.isEmpty())
+        r->render(painter, p.id, p.drawBounds);
+}
+
+ArtworkLibrary &ArtworkLibrary::instance()
+{
+    static ArtworkLibrary library;
+    return library;
+}
+
+const Artwork &ArtworkLibrary::artwork(const QString &name)
+{
+    std::shared_ptr<Artwork> &a = artworks_[name];
+    if (!a)
+        a = read(name);
+    return *a;
+}
+
+QRectF ArtworkLibrary::frame(const QString &name)
+{
+    if (const auto a = artworks_.constFind(name); a != artworks_.cend())
+        return (*a)->frame;
+    if (const auto f = frames_.constFind(name); f != frames_.cend())
+        return *f;
+    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    QRectF f;
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&file);
+        if (xml.readNextStartElement()) {
+            const QXmlStreamAttributes at = xml.attributes();
+            f = frameOf(at.value(QLatin1String("viewBox")).toString(), at.value(QLatin1String("width")).toString(),
+                        at.value(QLatin1String("height")).toString());
+        }
+    }
+    frames_.insert(name, f);
+    return f;
+}
+
+QStringList ArtworkLibrary::allArtwork()
+{
+    QStringList names;
+    for (const QString &file : QDir(QStringLiteral(":/symbols")).entryList({QStringLiteral("*.svg")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
+QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
+                                qreal ratio, QPainter::RenderHints hints)
+{
+    // The exact transform is the key: a picture drawn a hair's breadth elsewhere
+    // has other edges, and a screen shown again must look the same.
+    const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
+                              itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
+                              double(size.width()), double(size.height()), double(int(hints))};
+    const QString key = QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix))
+        return pix;
+    pix = QPixmap(size * ratio);
+    pix.setDevicePixelRatio(ratio);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHints(p.renderHints(), false);
+    p.setRenderHints(hints, true);
+    p.setWorldTransform(itemToPixmap, true);
+    artwork.draw(&p, part);
+    p.end();
+    ++picturesDrawn_;
+    QPixmapCache::insert(key, pix);
+    return pix;
+}
+
+void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::function<bool()> idle)
+{
+    QStringList names = wanted;
+    names.removeIf([this](const QString &n) { return isLoaded(n); });
+    if (names.isEmpty())
+        return;
+    FrameTicker::run(owner, [this, names, idle = std::move(idle)](double) mutable {
+        if (idle && !idle())
+            return true;
+        while (!names.isEmpty() && isLoaded(names.first()))
+            names.removeFirst();
+        if (!names.isEmpty())
+            artwork(names.takeFirst());
+        return !names.isEmpty();
+    });
+}
+
+QPixmap PartPicture::draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
+                          const QPainter *painter)
+{
+    const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+    pictureToItem_ = itemToPixmap.inverted();
+    return ArtworkLibrary::instance().picture(artwork, part, itemToPixmap, deviceRect.size(),
+                                              painter->device()->devicePixelRatio(), painter->renderHints());
+}
+
+void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
+                        const Artwork &artwork, int part)
+{
+    // As Qt's device coordinate cache does it, step for step, so that every screen
+    // looks as it did when each item kept its own picture.
+    QRectF nonEmpty = bounds;
+    if (nonEmpty.width() == 0)
+        nonEmpty.setWidth(1);
+    if (nonEmpty.height() == 0)
+        nonEmpty.setHeight(1);
+    if (nonEmpty.isEmpty())
+        return;
+    const QTransform world = painter->worldTransform();
+    const QRect deviceRect = world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
+    if (deviceRect.isEmpty() || (widget && !widget->rect().intersects(deviceRect)))
+        return;
+    bool invertible = true;
+    QTransform diff = last_.inverted(&invertible);
+    if (invertible)
+        diff *= world;
+    const QTransform previous = last_;
+    last_ = world;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const bool moved = invertible && diff.type() <= QTransform::TxTranslate && simple(world);
+    if (moved && pending_) {
+        pending_ = false;
+        picture_ = draw(artwork, part, pendingWorld_, pendingRect_, painter);
+    }
+    if (!moved || deviceRect.size() != picture_.size() / ratio) {
+        // Scaled since the last frame, and the picture at hand near enough: it
+        // stands in until the scale holds still.
+        const auto scaleOf = [](const QTransform &t) { return QSizeF(std::abs(t.m11()), std::abs(t.m22())); };
+        const QSizeF now = scaleOf(world), had = scaleOf(pictureToItem_.inverted());
+        const bool near = !picture_.isNull() && !moved && world.type() <= QTransform::TxScale
+            && previous.type() <= QTransform::TxScale && had.width() > 0 && had.height() > 0
+            && std::abs(std::log(now.width() / had.width())) < std::log(1.25)
+            && std::abs(std::log(now.height() / had.height())) < std::log(1.25);
+        if (near) {
+            // Looked at again in the next animation frame: if the scale has held
+            // still by then, the part is drawn exactly.
+            if (!waiting_ && item) {
+                waiting_ = true;
+                FrameTicker::run(item, [this, item](double) {
+                    waiting_ = false;
+                    item->update();
+                    return false;
+                });
+            }
+            pending_ = true;
+            pendingWorld_ = world;
+            pendingRect_ = deviceRect;
+            painter->setWorldTransform(pictureToItem_ * world);
+            painter->drawPixmap(QPointF(), picture_);
+            painter->setWorldTransform(world);
+            return;
+        }
+        pending_ = false;
+        picture_ = draw(artwork, part, world, deviceRect, painter);
+    }
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(deviceRect.topLeft(), picture_);
+    painter->setWorldTransform(world);
+}
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QRectF>
+#include <QStringList>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGraphicsObject;
+class QSvgRenderer;
+
+namespace platform {
+
+// One named element of an artwork, as its file describes it.
+struct ArtworkPart {
+    QString id;
+    int parent = -1;     // the enclosing part's index in Artwork::parts, -1 for the symbol itself
+    QRectF drawBounds;   // what the part draws itself, its nested parts cut out
+    QRectF bounds;       // drawBounds, the room its text needs and its nested parts
+    bool hidden = false; // display="none" in the artwork
+};
+
+// An artwork read once for every symbol drawn from it: its frame, its parts in
+// document order and a renderer for each part's own drawing. Part index -1 is the
+// symbol's own drawing, every part cut out.
+class Artwork {
+public:
+    QString name;
+    bool valid = false;
+    QRectF frame;
+    std::vector<ArtworkPart> parts;
+
+    QSvgRenderer *renderer(int part) const;
+    // Draws the part's own drawing with the painter as it stands.
+    void draw(QPainter *painter, int part) const;
+
+private:
+    friend class ArtworkLibrary;
+    std::unique_ptr<QSvgRenderer> whole_;
+    std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
+};
+
+// Every artwork the program draws, read once, and the pictures of its parts, drawn
+// once for each device transform and shared by every symbol on every screen, so a
+// screen shown again, or a part faded or tinted, draws no vector artwork at all.
+// Pictures live in Qt's pixmap cache, whose size the application sets; nothing is
+// written anywhere.
+class ArtworkLibrary : public QObject {
+    Q_OBJECT
+public:
+    // The one library: symbols are built by name all over the program.
+    static ArtworkLibrary &instance();
+
+    // The artwork :/symbols/<name>.svg, read on first use.
+    const Artwork &artwork(const QString &name);
+    bool isLoaded(const QString &name) const { return artworks_.contains(name); }
+    // Its frame alone, which a screen's layout needs before its artwork is read:
+    // the root element is all that is looked at.
+    QRectF frame(const QString &name);
+    // The name of every artwork there is.
+    static QStringList allArtwork();
+
+    // The part drawn with `itemToPixmap` into a transparent pixmap of `size` device
+    // pixels: the picture a device coordinate cache would hold for that transform.
+    QPixmap picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
+                    QPainter::RenderHints hints);
+    // How many pictures were drawn because none was kept.
+    int picturesDrawn() const { return picturesDrawn_; }
+
+    // Reads the artwork of `names` not read yet, in that order, one a frame while
+    // `idle` (if given) says the screen has frames to spare. The reading stops with
+    // `owner`.
+    void preload(QObject *owner, const QStringList &names, std::function<bool()> idle = {});
+
+private:
+    ArtworkLibrary() = default;
+    static std::shared_ptr<Artwork> read(const QString &name);
+    QHash<QString, std::shared_ptr<Artwork>> artworks_;
+    QHash<QString, QRectF> frames_;
+    int picturesDrawn_ = 0;
+};
+
+// A symbol part's picture as a device coordinate cache keeps it: drawn again when
+// the transform changes other than by a move, else moved along. The pictures
+// themselves come from the library. While the part is being scaled, frame after
+// frame, the last picture is drawn scaled instead, as long as it is less than a
+// quarter off; once the scale holds still for a frame the part is drawn anew
+// exactly as it would have been in the frame its scale last changed.
+class PartPicture {
+public:
+    // `item` is repainted once more after a frame drawn from a scaled picture.
+    void paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
+               const Artwork &artwork, int part);
+
+private:
+    QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
+                 const QPainter *painter);
+
+    QTransform last_;
+    QPixmap picture_;
+    QTransform pictureToItem_;  // from the picture's pixels back to the part
+    QTransform pendingWorld_;   // the transform the scaled frames stand in for
+    QRect pendingRect_;
+    bool pending_ = false;
+    bool waiting_ = false; // for the next animation frame
+};
+
+} // namespace platform
