@@ -18,6 +18,7 @@
 #include "platform/focusring.h"
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
+#include "tests/commun/scanner.h"
 #include "tests/commun/codes.h"
 #include "tests/support/programme.h"
 
@@ -161,23 +162,7 @@ int motifImage(int k, const LecturePavage &l)
     return 0;
 }
 
-// What a teacher's scanner reads in the image.
-QList<QByteArray> scanner(const QImage &image)
-{
-    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
-    const int w = gris.width(), h = gris.height();
-    std::vector<unsigned char> y800(std::size_t(w) * h);
-    for (int row = 0; row < h; ++row)
-        std::memcpy(y800.data() + std::size_t(row) * w, gris.constScanLine(row), std::size_t(w));
-    zbar::ImageScanner s;
-    s.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image z(unsigned(w), unsigned(h), "Y800", y800.data(), y800.size());
-    s.scan(z);
-    QList<QByteArray> lus;
-    for (auto sym = z.symbol_begin(); sym != z.symbol_end(); ++sym)
-        lus << QByteArray::fromStdString(sym->get_data());
-    return lus;
-}
+using essai::scanner;
 
 QString nomLu(QObject *o)
 {
