@@ -91,6 +91,53 @@ inline std::set<double> ordonneesPossibles(int ymax)
 inline const std::map<double, double> kPartsAngles{
     {-270, 1 / 8.0}, {-90, 1 / 4.0}, {90, 1 / 4.0}, {180, 1 / 4.0}, {270, 1 / 8.0}};
 
+// A reflection's axis as an exercise draws it, over 20000 questions: a whole
+// intercept from 3 - ymax to 3, never the first given point's x whatever the slope;
+// among the draws whose given points would be kept with any of the four slopes, the
+// slopes come by the picking rule. `tire` draws a question and gives its given
+// points and axis; `garde(m, axe)` tells whether m's image in that axis is kept.
+template <class Tire, class Garde>
+void verifieAxes(int ymax, Tire tire, Garde garde, int minimum, double ecart)
+{
+    Frequences<double> pentes;
+    std::set<double> ordonnees;
+    for (int i = 0; i < 20000; ++i) {
+        const auto [donnes, axe] = tire();
+        QVERIFY(axe.b != donnes.first().x());
+        ordonnees.insert(axe.b);
+        bool toutes = true;
+        for (const geom::DroiteEquation &d : axes(axe.b))
+            for (const auto &m : donnes)
+                toutes = toutes && garde(m, d);
+        if (toutes)
+            pentes.compte(pente(axe));
+    }
+    QCOMPARE(ordonnees, ordonneesPossibles(ymax));
+    QVERIFY2(pentes.total() > minimum, qPrintable(QString::number(pentes.total())));
+    pentes.verifie(kPartsPentes, ecart);
+}
+
+// A rotation's angle as an exercise draws it, over 20000 questions: among the
+// draws whose given points would be kept with any angle, the angles come by the
+// picking rule. `tire` gives a question's given points, centre and angle;
+// `garde(m, o, angle)` tells whether m's image by that rotation is kept.
+template <class Tire, class Garde>
+void verifieAngles(Tire tire, Garde garde, int minimum, double ecart)
+{
+    Frequences<double> angles;
+    for (int i = 0; i < 20000; ++i) {
+        const auto [donnes, centre, angle] = tire();
+        bool tous = true;
+        for (double a : {90.0, -90.0, 180.0})
+            for (const auto &m : donnes)
+                tous = tous && garde(m, centre, a);
+        if (tous)
+            angles.compte(angle);
+    }
+    QVERIFY2(angles.total() > minimum, qPrintable(QString::number(angles.total())));
+    angles.verifie(kPartsAngles, ecart);
+}
+
 // The picking rule on the thirteen letters: A and V, first and last, half as often.
 inline std::map<QString, double> partsLettres()
 {

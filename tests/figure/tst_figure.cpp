@@ -814,22 +814,13 @@ void TestFigure::pentesEtOrdonnees()
     QFETCH(int, ymax);
     const Bornes b{6, ymax};
     platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::Frequences<double> pentes;
-    std::set<double> ordonnees;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard));
-        QVERIFY(q.axe.b != q.donnes[0].x());
-        ordonnees.insert(q.axe.b);
-        bool toutes = true;
-        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
-            for (QPoint m : q.donnes)
-                toutes = toutes && dedans(symetrique(m, d), b);
-        if (toutes)
-            pentes.compte(essai::pente(q.axe));
-    }
-    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
-    QVERIFY2(pentes.total() > 2000, qPrintable(QString::number(pentes.total())));
-    pentes.verifie(essai::kPartsPentes, 0.03);
+    essai::verifieAxes(
+        ymax,
+        [&] {
+            const Question q = lue(figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard));
+            return std::pair{q.donnes, q.axe};
+        },
+        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 2000, 0.03);
 }
 
 // Among the rotated segments whose points and centre would be kept with any
@@ -839,18 +830,12 @@ void TestFigure::angles()
 {
     const Bornes b{6, 4};
     platform::RandomSource hasard(43);
-    essai::Frequences<double> angles;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard));
-        bool tous = true;
-        for (double a : {90.0, -90.0, 180.0})
-            for (QPoint m : q.donnes)
-                tous = tous && dedans(tourne(m, q.centre, a), b);
-        if (tous)
-            angles.compte(q.angle);
-    }
-    QVERIFY2(angles.total() > 2000, qPrintable(QString::number(angles.total())));
-    angles.verifie(essai::kPartsAngles, 0.03);
+    essai::verifieAngles(
+        [&] {
+            const Question q = lue(figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard));
+            return std::tuple{q.donnes, q.centre, q.angle};
+        },
+        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 2000, 0.03);
 }
 
 void TestFigure::rapports_data()

@@ -516,21 +516,13 @@ void TestPoint::pentesEtOrdonnees()
     QFETCH(int, ymax);
     const Bornes b{6, ymax};
     platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::Frequences<double> pentes;
-    std::set<double> ordonnees;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(point::tireQuestion(CodeTransfo::SA, b, hasard));
-        QVERIFY(q.axe.b != q.donne.x());
-        ordonnees.insert(q.axe.b);
-        bool toutes = true;
-        for (const geom::DroiteEquation &d : essai::axes(q.axe.b))
-            toutes = toutes && dedans(symetrique(q.donne, d), b);
-        if (toutes)
-            pentes.compte(essai::pente(q.axe));
-    }
-    QCOMPARE(ordonnees, essai::ordonneesPossibles(ymax));
-    QVERIFY(pentes.total() > 3000);
-    pentes.verifie(essai::kPartsPentes, 0.025);
+    essai::verifieAxes(
+        ymax,
+        [&] {
+            const Question q = lue(point::tireQuestion(CodeTransfo::SA, b, hasard));
+            return std::pair{QList<QPoint>{q.donne}, q.axe};
+        },
+        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 3000, 0.025);
 }
 
 // Among the draws whose point and centre would be kept with any angle, the angles
@@ -539,15 +531,12 @@ void TestPoint::angles()
 {
     const Bornes b{6, 4};
     platform::RandomSource hasard(41);
-    essai::Frequences<double> angles;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(point::tireQuestion(CodeTransfo::R, b, hasard));
-        if (dedans(tourne(q.donne, q.centre, 90), b) && dedans(tourne(q.donne, q.centre, -90), b) &&
-            dedans(tourne(q.donne, q.centre, 180), b))
-            angles.compte(q.angle);
-    }
-    QVERIFY(angles.total() > 3000);
-    angles.verifie(essai::kPartsAngles, 0.025);
+    essai::verifieAngles(
+        [&] {
+            const Question q = lue(point::tireQuestion(CodeTransfo::R, b, hasard));
+            return std::tuple{QList<QPoint>{q.donne}, q.centre, q.angle};
+        },
+        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 3000, 0.025);
 }
 
 void TestPoint::rapports_data()
