@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QPointer>
 
 namespace app {
 
@@ -191,6 +192,8 @@ void Accueil::initMenu()
     // The about panel arms the info button itself.
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
+    // Once the first button has come in, the others only grow: frames to spare.
+    infos_->preparer([b = QPointer<Symbol>(bt_[0])] { return !b || !platform::isTweening(b); });
     cable_ = true;
     clavierAccueil(*this, app_.reglages);
 }

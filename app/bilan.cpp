@@ -9,6 +9,7 @@
 #include "platform/tween.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 #include <algorithm>
 
@@ -82,15 +83,37 @@ QVariant Bilan::itemChange(GraphicsItemChange change, const QVariant &value)
     return platform::Symbol::itemChange(change, value);
 }
 
+QTransform Bilan::transformRepos(QSizeF scene)
+{
+    const QSizeF t = platform::ArtworkLibrary::instance().frame(idsResultats::bilan).size();
+    const double s = t.isEmpty() ? 1.0 : std::min(scene.height() / (1.5 * t.height()), scene.width() / (1.5 * t.width()));
+    return QTransform(s, 0, 0, s, scene.width() / 2, scene.height() / 2);
+}
+
+void Bilan::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, std::function<bool()> calme)
+{
+    if (!vue)
+        return;
+    platform::ArtworkLibrary::instance().prepare(proprietaire, idsResultats::bilan,
+                                                 transformRepos(scene) * vue->viewportTransform(),
+                                                 vue->devicePixelRatioF(), vue->renderHints(), std::move(calme));
+}
+
 void Bilan::setBilan()
 {
     const QSizeF t = size();
-    if (!t.isEmpty())
-        setScale(std::min(scene_.height() / (1.5 * t.height()), scene_.width() / (1.5 * t.width())));
+    const QTransform repos = transformRepos(scene_);
+    setScale(repos.m11());
     const double hauteur = scale() * t.height();
     setPos(scene_.width() / 2, -hauteur);
     mettreAuDessus(this);
     show();
+    // Its pictures were drawn ahead for where it rests: they stand in while it
+    // slides in, and its last frame draws no artwork.
+    if (scene() && !scene()->views().isEmpty()) {
+        const QGraphicsView *vue = scene()->views().constFirst();
+        primeAt(repos * vue->viewportTransform(), vue->devicePixelRatioF(), vue->renderHints());
+    }
     platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, 0.5, 12, 12).start();
     platform::Tween(donut_, 0.7).opacity(1).shadow(ombre, 0.5, 12, 12).start();
 
