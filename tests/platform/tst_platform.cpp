@@ -57,6 +57,8 @@ private slots:
     void shadowIsKeptUntilSomethingChanges_data();
     void shadowIsKeptUntilSomethingChanges();
     void shadowTweenFadesOneBlur();
+    void shadowBlurredAheadIsTakenOnce_data();
+    void shadowBlurredAheadIsTakenOnce();
     void partPicturesMatchQtsOwnCache_data();
     void partPicturesMatchQtsOwnCache();
     void partPicturesAreSharedAndFollowTheTransform();
@@ -463,6 +465,51 @@ void TestPlatform::shadowIsKeptUntilSomethingChanges()
         t->change(carre, couleur);
     QCOMPARE(rendrePremultiplie(scene), ombreAttendue(carre, teinte.isValid() ? teinte : couleur, ombre, flou, decalage));
     QCOMPARE(e->shadowRenders(), ombreRefaite ? 2 : 1);
+}
+
+void TestPlatform::shadowBlurredAheadIsTakenOnce_data()
+{
+    // A shadow blurred ahead for the source `carre` (of the 64 px square the effect
+    // lays out: the 40 px item, 20 px off, blur 4 around it), in `ombre` and `flou`;
+    // then the red square at (15, 15) is drawn with a black shadow of blur 4.
+    QTest::addColumn<QRect>("carre");
+    QTest::addColumn<QColor>("ombre");
+    QTest::addColumn<int>("flou");
+    QTest::addColumn<int>("floutees");
+    QTest::newRow("the same opacity") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 4 << 0;
+    QTest::newRow("a pixel off") << QRect(16, 15, 10, 10) << QColor(Qt::black) << 4 << 1;
+    QTest::newRow("another colour") << QRect(15, 15, 10, 10) << QColor(Qt::blue) << 4 << 1;
+    QTest::newRow("another blur") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 8 << 1;
+}
+
+void TestPlatform::shadowBlurredAheadIsTakenOnce()
+{
+    QFETCH(QRect, carre);
+    QFETCH(QColor, ombre);
+    QFETCH(int, flou);
+    QFETCH(int, floutees);
+    QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::transparent);
+    QPainter(&source).fillRect(carre, QColor(0, 200, 0));
+    TintShadowEffect::blurAhead(source, ombre, flou);
+    const QImage attendue = ombreAttendue(QRect(15, 15, 10, 10), QColor(255, 0, 0), Qt::black, 4);
+    for (int fois : {floutees, 1}) { // a second item finds nothing kept
+        QGraphicsScene scene;
+        auto *t = new Tache;
+        scene.addItem(t);
+        t->change(QRect(15, 15, 10, 10), QColor(255, 0, 0));
+        TintShadowEffect *e = TintShadowEffect::of(t);
+        e->setShadowColor(Qt::black);
+        e->setShadowOpacity(1);
+        e->setShadowBlur(4);
+        e->setShadowDistance(20 * std::sqrt(2.0));
+        QCOMPARE(rendrePremultiplie(scene), attendue);
+        QCOMPARE(e->shadowRenders(), fois);
+    }
+    // Nothing left that a later test could take.
+    QImage rien(1, 1, QImage::Format_ARGB32_Premultiplied);
+    rien.fill(Qt::transparent);
+    TintShadowEffect::blurAhead(rien, Qt::black, 4);
 }
 
 void TestPlatform::shadowTweenFadesOneBlur()
