@@ -8,12 +8,15 @@
 #include "app/miseenpage.h"
 #include "app/palette.h"
 #include "geom/grille.h"
+#include "platform/frameticker.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QPen>
+#include <QPointer>
 
 namespace app {
 
@@ -61,6 +64,40 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     menu01_ = new Symbol(ids::menu01, racine_);
     menu01_->setVisible(false);
     menu01_->setZValue(4);
+
+    // While the title fades in, once their artwork is read, the buttons' and the
+    // settings panel's pictures are drawn for where they will rest: they come in
+    // without drawing any artwork.
+    platform::FrameTicker::run(this, [this](double) {
+        platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+        const std::array<Symbol *, 4> symboles{bt_[0], bt_[1], bt_[2], menu01_};
+        for (const Symbol *s : symboles)
+            if (!bibliotheque.isLoaded(s->name()))
+                return true;
+        const QGraphicsView *vue = app_.vue();
+        if (!vue)
+            return false;
+        const std::array<QTransform, 4> repos = reposEcran();
+        for (std::size_t k = 0; k < symboles.size(); ++k)
+            bibliotheque.prepare(this, symboles[k]->name(), repos[k], vue->devicePixelRatioF(), vue->renderHints());
+        return false;
+    });
+}
+
+std::array<QTransform, 4> Accueil::reposEcran() const
+{
+    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
+    const Symbol *b1 = bt_[0];
+    // Button 1 measured at scale 1 with its decorative grid.
+    const QRectF mesure = b1->frame().united(b1->childrenBoundingRect());
+    const MiseEnPageAccueil m = miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
+    const QTransform vue = app_.vue() ? app_.vue()->viewportTransform() : QTransform();
+    std::array<QTransform, 4> repos;
+    for (std::size_t k = 0; k < 3; ++k)
+        repos[k] = QTransform(m.s, 0, 0, m.s, m.x[k], m.y) * racine_->sceneTransform() * vue;
+    const QPointF coin = m.menu - menu01_->frame().topLeft() * m.sm;
+    repos[3] = QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform() * vue;
+    return repos;
 }
 
 SymbolPart *Accueil::boutonNombre(int n) const
@@ -136,6 +173,8 @@ void Accueil::affichageBoutons()
     // Button 1 measured at scale 1 with its decorative grid.
     const QRectF mesure = b1->frame().united(b1->childrenBoundingRect());
     const MiseEnPageAccueil m = miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
+    const std::array<QTransform, 4> repos = reposEcran();
+    const QGraphicsView *vue = app_.vue();
 
     const double durees[] = {0.5, 1.0, 1.5};
     for (int k = 0; k < 3; ++k) {
@@ -144,6 +183,8 @@ void Accueil::affichageBoutons()
         b->setScale(0.2);
         b->setOpacity(0);
         b->setVisible(true);
+        if (vue) // drawn ahead while the title faded in: they stand in as it grows
+            b->primeAt(repos[std::size_t(k)], vue->devicePixelRatioF(), vue->renderHints());
         Tween(b, durees[k]).scale(m.s).opacity(1).easing(Easing::BackOut).start();
     }
 
@@ -151,6 +192,8 @@ void Accueil::affichageBoutons()
     menu01_->setScale(m.sm);
     menu01_->setPos(m.menu - menu01_->frame().topLeft() * m.sm);
     menu01_->setVisible(true);
+    if (vue)
+        menu01_->primeAt(repos[3], vue->devicePixelRatioF(), vue->renderHints());
     Tween(menu01_, 0.3).opacity(1).onDone([this] { initMenu(); }).start();
 
     // The panel's start look.
@@ -191,6 +234,8 @@ void Accueil::initMenu()
     // The about panel arms the info button itself.
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
+    // Once the first button has come in, the others only grow: frames to spare.
+    infos_->preparer([b = QPointer<Symbol>(bt_[0])] { return !b || !platform::isTweening(b); });
     cable_ = true;
     clavierAccueil(*this, app_.reglages);
 }

@@ -2,6 +2,7 @@
 #include "app/reglages.h"
 
 #include <QObject>
+#include <QTransform>
 
 #include <array>
 #include <functional>
@@ -45,6 +46,9 @@ public:
 
 private:
     void affichageBoutons();
+    // Where each button and the settings panel rest once in, in device
+    // coordinates of the view: the buttons, then the panel.
+    std::array<QTransform, 4> reposEcran() const;
     void initMenu();
     void choixNbQuestions(int n);
     void appliquer(const ChangementReglage &c);

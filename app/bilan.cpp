@@ -6,11 +6,16 @@
 #include "app/qrcarte.h"
 #include "app/resultatsids.h"
 #include "app/resultatsvue.h"
+#include "platform/effects.h"
+#include "platform/frameticker.h"
 #include "platform/tween.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -21,6 +26,48 @@ constexpr double rayonDonut = 80;
 constexpr double epaisseurDonut = 70;
 
 const QColor ombre(couleur::noir);
+constexpr double opaciteOmbre = 0.5;
+constexpr double flouOmbre = 12;
+constexpr double distanceOmbre = 12;
+
+// The panel as its shadow's source holds it at rest, made from its pictures alone:
+// the shadow depends on the panel's opacity only, and its text lies on its opaque
+// face. Null while a picture is still to be drawn. Laid out as the effect lays out
+// its source: the panel with all it holds, in device pixels, with room for the
+// shadow, on whole pixels, within the view.
+QImage sourceOmbre(const platform::Artwork &a, const QTransform &repos, qreal ratio, QPainter::RenderHints indices,
+                   const QRect &ecran)
+{
+    platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+    QRectF tout = a.frame;
+    for (const platform::ArtworkPart &p : a.parts)
+        tout |= p.bounds;
+    const QRectF source = repos.mapRect(tout);
+    const double d = distanceOmbre * std::cos(M_PI / 4);
+    const QRect cadre = source.united(source.translated(d, d).adjusted(-flouOmbre, -flouOmbre, flouOmbre, flouOmbre))
+                            .toAlignedRect()
+                            .intersected(ecran);
+    QImage image(cadre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    const QTransform monde = repos * QTransform::fromTranslate(-cadre.left(), -cadre.top());
+    for (int k = -1; k < int(a.parts.size()); ++k) {
+        if (k >= 0) {
+            // Drawn only if it and every part around it are shown.
+            bool montre = true;
+            for (int i = k; i >= 0 && montre; i = a.parts[std::size_t(i)].parent)
+                montre = !a.parts[std::size_t(i)].hidden;
+            if (!montre || a.parts[std::size_t(k)].drawBounds.isEmpty())
+                continue;
+        }
+        QRect place;
+        const QPixmap dessin = bibliotheque.pictureAt(a, k, monde, ratio, indices, &place, true);
+        if (dessin.isNull())
+            return {};
+        peintre.drawPixmap(place.topLeft(), dessin);
+    }
+    return image;
+}
 
 } // namespace
 
@@ -82,16 +129,53 @@ QVariant Bilan::itemChange(GraphicsItemChange change, const QVariant &value)
     return platform::Symbol::itemChange(change, value);
 }
 
+QTransform Bilan::transformRepos(QSizeF scene)
+{
+    const QSizeF t = platform::ArtworkLibrary::instance().frame(idsResultats::bilan).size();
+    const double s = t.isEmpty() ? 1.0 : std::min(scene.height() / (1.5 * t.height()), scene.width() / (1.5 * t.width()));
+    return QTransform(s, 0, 0, s, scene.width() / 2, scene.height() / 2);
+}
+
+void Bilan::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, std::function<bool()> calme)
+{
+    if (!vue)
+        return;
+    const QTransform repos = transformRepos(scene) * vue->viewportTransform();
+    const qreal ratio = vue->devicePixelRatioF();
+    const QPainter::RenderHints indices = vue->renderHints();
+    platform::ArtworkLibrary::instance().prepare(proprietaire, idsResultats::bilan, repos, ratio, indices, calme);
+    // Then its shadow, blurred once every picture is there.
+    const QRect ecran = vue->viewport()->rect();
+    platform::FrameTicker::run(proprietaire, [=](double) {
+        if (calme && !calme())
+            return true;
+        platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+        if (!bibliotheque.isLoaded(idsResultats::bilan))
+            return true;
+        const QImage source = sourceOmbre(bibliotheque.artwork(idsResultats::bilan), repos, ratio, indices, ecran);
+        if (source.isNull())
+            return true;
+        platform::TintShadowEffect::blurAhead(source, ombre, flouOmbre);
+        return false;
+    });
+}
+
 void Bilan::setBilan()
 {
     const QSizeF t = size();
-    if (!t.isEmpty())
-        setScale(std::min(scene_.height() / (1.5 * t.height()), scene_.width() / (1.5 * t.width())));
+    const QTransform repos = transformRepos(scene_);
+    setScale(repos.m11());
     const double hauteur = scale() * t.height();
     setPos(scene_.width() / 2, -hauteur);
     mettreAuDessus(this);
     show();
-    platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, 0.5, 12, 12).start();
+    // Its pictures were drawn ahead for where it rests: they stand in while it
+    // slides in, and its last frame draws no artwork.
+    if (scene() && !scene()->views().isEmpty()) {
+        const QGraphicsView *vue = scene()->views().constFirst();
+        primeAt(repos * vue->viewportTransform(), vue->devicePixelRatioF(), vue->renderHints());
+    }
+    platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, opaciteOmbre, flouOmbre, distanceOmbre).start();
     platform::Tween(donut_, 0.7).opacity(1).shadow(ombre, 0.5, 12, 12).start();
 
     if (auto *b = part(idsResultats::btRetourMenu))

@@ -6,6 +6,11 @@
 
 #include <QPointer>
 #include <QSizeF>
+#include <QTransform>
+
+#include <functional>
+
+class QGraphicsView;
 
 namespace app {
 
@@ -27,6 +32,12 @@ public:
     // Slides the panel in (0.3 s) and fades the chart in (0.7 s); the buttons are
     // wired at once.
     void setBilan();
+
+    // Where the panel rests once it has slid in, in scene coordinates.
+    static QTransform transformRepos(QSizeF scene);
+    // Draws the panel's pictures for its resting place in `vue`, one a frame while
+    // `calme` says there are frames to spare, so that its opening draws no artwork.
+    static void preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, std::function<bool()> calme);
 
     const Resultat &resultat() const { return resultat_; }
     const TextesBilan &textes() const { return textes_; }

@@ -311,6 +311,12 @@ void CadreExercice::updateScore()
     rectangle_->setZValue(1);
     grad_->setZValue(2);
     affichageScore_->setZValue(3);
+    // The results panel ends every exercise: its pictures are drawn while the
+    // first correction shows, a part a frame, long before it opens.
+    if (!bilanPrepare_) {
+        bilanPrepare_ = true;
+        Bilan::preparer(this, QSizeF(app_.largeurScene, app_.hauteurScene), app_.vue(), {});
+    }
 }
 
 void CadreExercice::placerTexteScore(const QRectF &cadre, double reussite)

@@ -132,6 +132,7 @@ private:
     CoucheClic *backgroundQuit_ = nullptr;
     platform::Symbol *popup_ = nullptr;
     Bilan *bilan_ = nullptr;
+    bool bilanPrepare_ = false; // its pictures are being drawn ahead
     QMetaObject::Connection correction_;
     double hB_ = 0, st_ = 1, coeffValider_ = 1;
     int xmax_ = 0, ymax_ = 0;

@@ -15,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -98,6 +99,24 @@ Infos::Infos(QSizeF scene, double hauteurTitre, platform::SymbolPart *btInfos, Q
     armer(true);
 }
 
+void Infos::preparer(std::function<bool()> calme)
+{
+    if (QGraphicsScene *sc = scene(); sc && !sc->views().isEmpty()) {
+        const QGraphicsView *vue = sc->views().constFirst();
+        platform::ArtworkLibrary::instance().prepare(this, idsResultats::infos,
+                                                     repos() * sceneTransform() * vue->viewportTransform(),
+                                                     vue->devicePixelRatioF(), vue->renderHints(), std::move(calme));
+    }
+}
+
+QTransform Infos::repos() const
+{
+    const double hR = scene_.height() - hauteurTitre_;
+    const QSizeF t = platform::ArtworkLibrary::instance().frame(idsResultats::infos).size();
+    const double s = t.isEmpty() ? 1.0 : std::min(0.98 * hR / t.height(), 0.98 * scene_.width() / t.width());
+    return QTransform(s, 0, 0, s, scene_.width() / 2, hauteurTitre_ + hR / 2);
+}
+
 Infos::~Infos()
 {
     if (filtre_)
@@ -135,10 +154,15 @@ void Infos::showApropos()
     fond_->setPos(0, -hR);
 
     panneau_ = new platform::Symbol(idsResultats::infos, this);
-    const QSizeF t = panneau_->size();
-    if (!t.isEmpty())
-        panneau_->setScale(std::min(0.98 * hR / t.height(), 0.98 * scene_.width() / t.width()));
+    const QTransform repos = this->repos();
+    panneau_->setScale(repos.m11());
     panneau_->setPos(scene_.width() / 2, -hR);
+    // Its pictures, drawn ahead for where it rests, stand in while it slides down.
+    if (QGraphicsScene *sc = scene(); sc && !sc->views().isEmpty()) {
+        const QGraphicsView *vue = sc->views().constFirst();
+        panneau_->primeAt(repos * sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
+                          vue->renderHints());
+    }
     ecrireAdresse();
     clavierInfos(*this);
 

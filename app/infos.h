@@ -39,6 +39,11 @@ public:
     enum class Etat { Ferme, Ouverture, Ouvert, Fermeture };
     Etat etat() const { return etat_; }
 
+    // Draws the panel's pictures for where it rests, a piece a frame while `calme`
+    // says the screen has frames to spare, so that it opens without drawing its
+    // large artwork.
+    void preparer(std::function<bool()> calme);
+
     // Opens the panel; does nothing unless it is closed.
     void showApropos();
     void fermer();
@@ -65,6 +70,8 @@ protected:
 
 private:
     void armer(bool arme);
+    // Where the panel rests once open, in this item's coordinates.
+    QTransform repos() const;
     void retirer();
     void ecrireAdresse();
     void montrerEchec();

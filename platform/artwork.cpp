@@ -135,6 +135,45 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
     return out.toByteArray(-1);
 }
 
+// The symbol's own drawing (its parts cut out) split into documents of about the
+// same work each, every one with the definitions: text is what costs, so each text
+// weighs more. None unless the drawing would take several.
+QList<QByteArray> pieceDocuments(const QDomDocument &doc)
+{
+    constexpr int kPieceWeight = 24;
+    QDomDocument whole;
+    whole.setContent(reducedDocument(doc, QString()));
+    const QDomElement root = whole.documentElement();
+    QList<QList<QDomElement>> groups(1);
+    int weight = 0;
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (c.tagName() == QLatin1String("defs"))
+            continue;
+        const int w = 1 + 4 * int(c.elementsByTagName(QStringLiteral("text")).size()
+                                  + (c.tagName() == QLatin1String("text") ? 1 : 0));
+        if (weight > 0 && weight + w > kPieceWeight) {
+            groups.append(QList<QDomElement>());
+            weight = 0;
+        }
+        groups.last().append(c);
+        weight += w;
+    }
+    QList<QByteArray> out;
+    if (groups.size() < 2)
+        return out;
+    for (const QList<QDomElement> &g : std::as_const(groups)) {
+        QDomDocument piece;
+        QDomElement r = piece.importNode(root, false).toElement();
+        piece.appendChild(r);
+        for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            if (c.tagName() == QLatin1String("defs"))
+                r.appendChild(piece.importNode(c, true));
+        for (const QDomElement &c : g)
+            r.appendChild(piece.importNode(c, true));
+        out.append(piece.toByteArray(-1));
+    }
+    return out;
+}
 
 // Whether a device coordinate cache keeps its picture under this transform when
 // it only moves: scales, and quarter turns at scale 1.
@@ -172,6 +211,8 @@ std::shared_ptr<Artwork> ArtworkLibrary::read(const QString &name)
                        root.attribute(QStringLiteral("height")));
     a->whole_ = std::make_unique<QSvgRenderer>(reducedDocument(doc, QString()));
     a->whole_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    for (const QByteArray &piece : pieceDocuments(doc))
+        a->pieces_.push_back(std::make_unique<QSvgRenderer>(piece));
 
     // Every part under its nearest enclosing part, in document order (so the
     // stacking follows the artwork).
@@ -223,6 +264,16 @@ void Artwork::draw(QPainter *painter, int part) const
         r->render(painter, p.id, p.drawBounds);
 }
 
+void Artwork::drawPiece(QPainter *painter, int piece) const
+{
+    if (pieces_.empty()) {
+        draw(painter, -1);
+        return;
+    }
+    if (QSvgRenderer *r = pieces_[std::size_t(piece)].get(); r->isValid())
+        r->render(painter, frame);
+}
+
 ArtworkLibrary &ArtworkLibrary::instance()
 {
     static ArtworkLibrary library;
@@ -265,31 +316,118 @@ QStringList ArtworkLibrary::allArtwork()
     return names;
 }
 
-QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
-                                qreal ratio, QPainter::RenderHints hints)
+namespace {
+
+// The exact transform is the key: a picture drawn a hair's breadth elsewhere
+// has other edges, and a screen shown again must look the same.
+QString pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
+                   QPainter::RenderHints hints)
 {
-    // The exact transform is the key: a picture drawn a hair's breadth elsewhere
-    // has other edges, and a screen shown again must look the same.
     const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
                               itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
                               double(size.width()), double(size.height()), double(int(hints))};
-    const QString key = QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
+    return QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
         + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
-    QPixmap pix;
-    if (QPixmapCache::find(key, &pix))
-        return pix;
-    pix = QPixmap(size * ratio);
+}
+
+QPixmap blankPicture(QSize size, qreal ratio)
+{
+    QPixmap pix(size * ratio);
     pix.setDevicePixelRatio(ratio);
     pix.fill(Qt::transparent);
+    return pix;
+}
+
+void drawPicture(QPixmap &pix, const Artwork &artwork, int part, const QTransform &itemToPixmap,
+                 QPainter::RenderHints hints, int piece = -1)
+{
     QPainter p(&pix);
     p.setRenderHints(p.renderHints(), false);
     p.setRenderHints(hints, true);
     p.setWorldTransform(itemToPixmap, true);
-    artwork.draw(&p, part);
-    p.end();
+    if (piece < 0)
+        artwork.draw(&p, part);
+    else
+        artwork.drawPiece(&p, piece);
+}
+
+} // namespace
+
+QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
+                                qreal ratio, QPainter::RenderHints hints, bool keptOnly)
+{
+    const QString key = pictureKey(artwork, part, itemToPixmap, size, ratio, hints);
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix) || keptOnly)
+        return pix;
+    pix = blankPicture(size, ratio);
+    drawPicture(pix, artwork, part, itemToPixmap, hints);
     ++picturesDrawn_;
     QPixmapCache::insert(key, pix);
     return pix;
+}
+
+QRect ArtworkLibrary::deviceRectFor(const QTransform &world, const QRectF &bounds)
+{
+    return world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
+}
+
+QRectF ArtworkLibrary::boundsOf(const Artwork &artwork, int part)
+{
+    return part < 0 ? artwork.frame : artwork.parts[std::size_t(part)].bounds;
+}
+
+QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
+                                  QPainter::RenderHints hints, QRect *deviceRect, bool keptOnly)
+{
+    const QRect rect = deviceRectFor(world, boundsOf(artwork, part));
+    if (deviceRect)
+        *deviceRect = rect;
+    const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    return picture(artwork, part, itemToPixmap, rect.size(), ratio, hints, keptOnly);
+}
+
+void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
+                             QPainter::RenderHints hints, std::function<bool()> idle)
+{
+    // Part -1 is the symbol's own drawing, drawn a piece a frame; parts that draw
+    // nothing are never painted.
+    int next = -1, piece = 0;
+    QPixmap partial;
+    QString key;
+    FrameTicker::run(owner, [=, this, idle = std::move(idle)](double) mutable {
+        if (idle && !idle())
+            return true;
+        if (!isLoaded(name)) { // reading it is a frame's work of its own
+            artwork(name);
+            return true;
+        }
+        const Artwork &a = artwork(name);
+        if (!a.valid)
+            return false;
+        while (next >= 0 && next < int(a.parts.size()) && a.parts[std::size_t(next)].drawBounds.isEmpty())
+            ++next;
+        if (next >= int(a.parts.size()))
+            return false;
+        const QRect rect = deviceRectFor(world, boundsOf(a, next));
+        const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+        const int pieces = next < 0 ? a.pieces() : 1;
+        if (partial.isNull()) {
+            key = pictureKey(a, next, itemToPixmap, rect.size(), ratio, hints);
+            QPixmap kept;
+            if (QPixmapCache::find(key, &kept))
+                return ++next < int(a.parts.size());
+            partial = blankPicture(rect.size(), ratio);
+            piece = 0;
+        }
+        drawPicture(partial, a, next, itemToPixmap, hints, pieces > 1 ? piece : -1);
+        if (++piece < pieces)
+            return true;
+        ++picturesDrawn_;
+        QPixmapCache::insert(key, partial);
+        partial = QPixmap();
+        return ++next < int(a.parts.size());
+    });
 }
 
 void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::function<bool()> idle)
@@ -307,6 +445,41 @@ void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::fun
             artwork(names.takeFirst());
         return !names.isEmpty();
     });
+}
+
+void PartPicture::prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
+                        QPainter::RenderHints hints)
+{
+    QRect rect;
+    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, world, ratio, hints, &rect, true);
+    if (kept.isNull())
+        return;
+    picture_ = kept;
+    primedToPixmap_ = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    pictureToItem_ = primedToPixmap_.inverted();
+    pending_ = false;
+    primed_ = true;
+}
+
+void PartPicture::standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item)
+{
+    // Looked at again in the next animation frame, in case the part stops short
+    // of its resting place.
+    if (!waiting_ && item) {
+        waiting_ = true;
+        FrameTicker::run(item, [this, item](double) {
+            waiting_ = false;
+            item->update();
+            return false;
+        });
+    }
+    QTransform t = pictureToItem_ * world;
+    // Only moved: put on whole pixels, a copy rather than a resampling.
+    if (t.type() <= QTransform::TxTranslate)
+        t = QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy()));
+    painter->setWorldTransform(t);
+    painter->drawPixmap(QPointF(), picture_);
+    painter->setWorldTransform(world);
 }
 
 QPixmap PartPicture::draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
@@ -341,6 +514,22 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
     const QTransform previous = last_;
     last_ = world;
     const qreal ratio = painter->device()->devicePixelRatio();
+    if (primed_) {
+        const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+        if (itemToPixmap == primedToPixmap_ && deviceRect.size() == picture_.size() / ratio) {
+            primed_ = false; // at rest where it was drawn for
+        } else if (previous == world) {
+            primed_ = false; // at rest elsewhere
+            picture_ = draw(artwork, part, world, deviceRect, painter);
+        } else {
+            standIn(painter, world, item);
+            return;
+        }
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(deviceRect.topLeft(), picture_);
+        painter->setWorldTransform(world);
+        return;
+    }
     const bool moved = invertible && diff.type() <= QTransform::TxTranslate && simple(world);
     if (moved && pending_) {
         pending_ = false;

@@ -38,10 +38,16 @@ public:
     QSvgRenderer *renderer(int part) const;
     // Draws the part's own drawing with the painter as it stands.
     void draw(QPainter *painter, int part) const;
+    // The symbol's own drawing in pieces, drawn one after the other as it is drawn
+    // at once: a large drawing drawn ahead takes one piece a frame. One piece
+    // unless the drawing is large.
+    int pieces() const { return std::max<int>(1, int(pieces_.size())); }
+    void drawPiece(QPainter *painter, int piece) const;
 
 private:
     friend class ArtworkLibrary;
     std::unique_ptr<QSvgRenderer> whole_;
+    std::vector<std::unique_ptr<QSvgRenderer>> pieces_;
     std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
 };
 
@@ -67,8 +73,18 @@ public:
 
     // The part drawn with `itemToPixmap` into a transparent pixmap of `size` device
     // pixels: the picture a device coordinate cache would hold for that transform.
+    // With `keptOnly`, a picture not kept is not drawn: the pixmap is null.
     QPixmap picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
-                    QPainter::RenderHints hints);
+                    QPainter::RenderHints hints, bool keptOnly = false);
+    // The picture of the part as a symbol drawn with `world` shows it, and the device
+    // rectangle it covers there.
+    QPixmap pictureAt(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
+                      QPainter::RenderHints hints, QRect *deviceRect = nullptr, bool keptOnly = false);
+    // The rectangle a part's picture covers under `world`, as a device coordinate
+    // cache rounds it.
+    static QRect deviceRectFor(const QTransform &world, const QRectF &bounds);
+    // What a part's picture covers in the part's own units.
+    static QRectF boundsOf(const Artwork &artwork, int part);
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
@@ -76,6 +92,13 @@ public:
     // `idle` (if given) says the screen has frames to spare. The reading stops with
     // `owner`.
     void preload(QObject *owner, const QStringList &names, std::function<bool()> idle = {});
+
+    // Draws ahead, one part a frame while `idle` (if given) says the screen has
+    // frames to spare, every picture a symbol of `name` needs once it rests at
+    // `world`: a panel whose resting place is known before it opens then opens
+    // without drawing any artwork. The drawing stops with `owner`.
+    void prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
+                 QPainter::RenderHints hints, std::function<bool()> idle = {});
 
 private:
     ArtworkLibrary() = default;
@@ -96,6 +119,13 @@ public:
     // `item` is repainted once more after a frame drawn from a scaled picture.
     void paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
                const Artwork &artwork, int part);
+    // Takes the picture the part will show once it rests at `world` (drawn ahead
+    // with ArtworkLibrary::prepare): until it gets there, moving or scaling in, that
+    // picture stands in, and at rest there it is the exact picture. Resting anywhere
+    // else, the part is drawn anew. A picture not drawn ahead primes nothing: it
+    // would be drawn now, in the frame that opens the panel.
+    void prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio, QPainter::RenderHints hints);
+    bool isPrimed() const { return primed_; }
 
 private:
     QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
@@ -108,6 +138,9 @@ private:
     QRect pendingRect_;
     bool pending_ = false;
     bool waiting_ = false; // for the next animation frame
+    bool primed_ = false;
+    QTransform primedToPixmap_; // the resting transform, as its picture was drawn
+    void standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item);
 };
 
 } // namespace platform

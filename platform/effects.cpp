@@ -279,6 +279,33 @@ bool sameOpacity(const QImage &a, const QImage &b)
 
 } // namespace
 
+namespace {
+
+struct ShadowAhead {
+    QImage source;
+    QImage shadow;
+    QColor color;
+    int blur = -1;
+};
+
+ShadowAhead &shadowAhead()
+{
+    static ShadowAhead ahead;
+    return ahead;
+}
+
+} // namespace
+
+void TintShadowEffect::blurAhead(const QImage &source, const QColor &color, qreal blur)
+{
+    ShadowAhead &a = shadowAhead();
+    a.source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    a.color = color;
+    a.blur = int(std::lround(blur / 2));
+    a.shadow = flat(a.source, color);
+    blurImage(a.shadow, a.blur);
+}
+
 void TintShadowEffect::takeSource(const QPixmap &pixmap, const QImage &source)
 {
     // Qt keeps the source pixmap, same key, until the item changes; then only a
@@ -295,11 +322,17 @@ const QImage &TintShadowEffect::shadow(const QImage &source)
 {
     const int blur = int(std::lround(shadowBlur_ / 2));
     if (shadow_.isNull() || shadowMadeColor_ != shadowColor_ || shadowMadeBlur_ != blur) {
-        shadow_ = flat(source, shadowColor_);
-        blurImage(shadow_, blur);
+        ShadowAhead &ahead = shadowAhead();
+        if (ahead.blur == blur && ahead.color == shadowColor_ && sameOpacity(source, ahead.source)) {
+            shadow_ = ahead.shadow; // blurred in a quiet frame, taken once
+            ahead = ShadowAhead();
+        } else {
+            shadow_ = flat(source, shadowColor_);
+            blurImage(shadow_, blur);
+            ++shadowRenders_;
+        }
         shadowMadeColor_ = shadowColor_;
         shadowMadeBlur_ = blur;
-        ++shadowRenders_;
     }
     return shadow_;
 }

@@ -41,8 +41,13 @@ public:
     // The effect of an item, created on first use and owned by the item.
     static TintShadowEffect *of(QGraphicsItem *item);
 
-    // How many times the shadow was blurred anew: a repaint of an unchanged item
-    // must reuse the last one.
+    // Blurs ahead the shadow of a source with this opacity (premultiplied, in
+    // device pixels): the first effect whose source turns out to have exactly that
+    // opacity, in that colour and blur, takes it instead of blurring. One is kept.
+    static void blurAhead(const QImage &source, const QColor &color, qreal blur);
+
+    // How many times the shadow was blurred anew (not counting one blurred ahead):
+    // a repaint of an unchanged item must reuse the last one.
     int shadowRenders() const { return shadowRenders_; }
 
 protected:

@@ -133,6 +133,26 @@ void Symbol::build()
     valid_ = true;
 }
 
+void Symbol::primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints hints)
+{
+    const Artwork *artwork = built().artwork_;
+    if (!artwork || !artwork->valid)
+        return;
+    // Parts lie at the symbol's origin, unmoved: they rest where it rests.
+    picture_.prime(*artwork, -1, world, ratio, hints);
+    for (SymbolPart *p : std::as_const(ordered_))
+        if (!artwork->parts[std::size_t(p->index_)].drawBounds.isEmpty())
+            p->picture_.prime(*artwork, p->index_, world, ratio, hints);
+}
+
+int Symbol::primedParts() const
+{
+    int n = picture_.isPrimed() ? 1 : 0;
+    for (const SymbolPart *p : built().ordered_)
+        n += p->picture_.isPrimed() ? 1 : 0;
+    return n;
+}
+
 Symbol::~Symbol() = default;
 
 } // namespace platform

@@ -80,6 +80,12 @@ public:
     // Every part of the symbol, the root excluded, in document order.
     const QList<SymbolPart *> &parts() const { return built().ordered_; }
 
+    // Primes every part with the picture drawn ahead for the symbol resting at
+    // `world` (its device transform there; see ArtworkLibrary::prepare).
+    void primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints hints);
+    // How many of its parts hold a primed picture not reached yet.
+    int primedParts() const;
+
 private:
     // The artwork is read and the parts are made the first time anything asks for
     // them (a part, a repaint): a screen can lay out symbols it shows later and

@@ -57,11 +57,16 @@ private slots:
     void shadowIsKeptUntilSomethingChanges_data();
     void shadowIsKeptUntilSomethingChanges();
     void shadowTweenFadesOneBlur();
+    void shadowBlurredAheadIsTakenOnce_data();
+    void shadowBlurredAheadIsTakenOnce();
     void partPicturesMatchQtsOwnCache_data();
     void partPicturesMatchQtsOwnCache();
     void partPicturesAreSharedAndFollowTheTransform();
     void preloadReadsInQuietFramesOnly();
     void scalingStandsInThenDrawsExactly();
+    void primedPictureStandsInUntilItRests_data();
+    void primedPictureStandsInUntilItRests();
+    void piecesDrawTheWholeDrawing();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -462,6 +467,51 @@ void TestPlatform::shadowIsKeptUntilSomethingChanges()
     QCOMPARE(e->shadowRenders(), ombreRefaite ? 2 : 1);
 }
 
+void TestPlatform::shadowBlurredAheadIsTakenOnce_data()
+{
+    // A shadow blurred ahead for the source `carre` (of the 64 px square the effect
+    // lays out: the 40 px item, 20 px off, blur 4 around it), in `ombre` and `flou`;
+    // then the red square at (15, 15) is drawn with a black shadow of blur 4.
+    QTest::addColumn<QRect>("carre");
+    QTest::addColumn<QColor>("ombre");
+    QTest::addColumn<int>("flou");
+    QTest::addColumn<int>("floutees");
+    QTest::newRow("the same opacity") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 4 << 0;
+    QTest::newRow("a pixel off") << QRect(16, 15, 10, 10) << QColor(Qt::black) << 4 << 1;
+    QTest::newRow("another colour") << QRect(15, 15, 10, 10) << QColor(Qt::blue) << 4 << 1;
+    QTest::newRow("another blur") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 8 << 1;
+}
+
+void TestPlatform::shadowBlurredAheadIsTakenOnce()
+{
+    QFETCH(QRect, carre);
+    QFETCH(QColor, ombre);
+    QFETCH(int, flou);
+    QFETCH(int, floutees);
+    QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::transparent);
+    QPainter(&source).fillRect(carre, QColor(0, 200, 0));
+    TintShadowEffect::blurAhead(source, ombre, flou);
+    const QImage attendue = ombreAttendue(QRect(15, 15, 10, 10), QColor(255, 0, 0), Qt::black, 4);
+    for (int fois : {floutees, 1}) { // a second item finds nothing kept
+        QGraphicsScene scene;
+        auto *t = new Tache;
+        scene.addItem(t);
+        t->change(QRect(15, 15, 10, 10), QColor(255, 0, 0));
+        TintShadowEffect *e = TintShadowEffect::of(t);
+        e->setShadowColor(Qt::black);
+        e->setShadowOpacity(1);
+        e->setShadowBlur(4);
+        e->setShadowDistance(20 * std::sqrt(2.0));
+        QCOMPARE(rendrePremultiplie(scene), attendue);
+        QCOMPARE(e->shadowRenders(), fois);
+    }
+    // Nothing left that a later test could take.
+    QImage rien(1, 1, QImage::Format_ARGB32_Premultiplied);
+    rien.fill(Qt::transparent);
+    TintShadowEffect::blurAhead(rien, Qt::black, 4);
+}
+
 void TestPlatform::shadowTweenFadesOneBlur()
 {
     // A panel's shadow fades in at its final blur and distance: blurred once,
@@ -643,6 +693,114 @@ void TestPlatform::scalingStandsInThenDrawsExactly()
     qt->moveBy(1.3, 0.45);
     s->moveBy(1.3, 0.45);
     QCOMPARE(rendreScene(vue), rendreScene(attendue));
+}
+
+namespace {
+
+// The render hints rendreScene paints with, as a painter reports them.
+QPainter::RenderHints indicesRendu()
+{
+    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    return p.renderHints();
+}
+
+} // namespace
+
+void TestPlatform::primedPictureStandsInUntilItRests_data()
+{
+    // The symbol comes in from `depart`, scaled `echelleDepart`, towards its
+    // resting place (35.3, 20.6) at scale 1.3 that its pictures were drawn for,
+    // and stops at `arret`.
+    QTest::addColumn<QPointF>("depart");
+    QTest::addColumn<double>("echelleDepart");
+    QTest::addColumn<QPointF>("arret");
+    QTest::addColumn<double>("echelleArret");
+    QTest::addColumn<int>("dessinees");
+    QTest::newRow("slides in to rest") << QPointF(35.3, -40.27) << 1.3 << QPointF(35.3, 20.6) << 1.3 << 0;
+    QTest::newRow("grows in to rest") << QPointF(35.3, 20.6) << 0.2 << QPointF(35.3, 20.6) << 1.3 << 0;
+    QTest::newRow("stops short") << QPointF(35.3, -40.27) << 1.3 << QPointF(35.3, 11.45) << 1.3 << 2;
+    QTest::newRow("stops smaller") << QPointF(35.3, 20.6) << 0.2 << QPointF(35.3, 20.6) << 0.9 << 2;
+}
+
+void TestPlatform::primedPictureStandsInUntilItRests()
+{
+    QFETCH(QPointF, depart);
+    QFETCH(double, echelleDepart);
+    QFETCH(QPointF, arret);
+    QFETCH(double, echelleArret);
+    QFETCH(int, dessinees);
+    QPixmapCache::clear();
+    ManualClock clock;
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    const QTransform repos(1.3, 0, 0, 1.3, 35.3, 20.6);
+    QObject ecran;
+    library.prepare(&ecran, QStringLiteral("Disque"), repos, 1, indicesRendu());
+    clock.advanceBy(16 * 4);
+
+    QGraphicsScene vue, attendue;
+    auto *s = new Symbol(QStringLiteral("Disque"));
+    vue.addItem(s);
+    s->setPos(depart);
+    s->setScale(echelleDepart);
+    s->primeAt(repos, 1, indicesRendu());
+    QCOMPARE(s->primedParts(), 2); // the symbol's drawing and its disc
+    const int avant = library.picturesDrawn();
+    for (int k = 0; k <= 8; ++k) {
+        const double t = k / 8.0;
+        s->setPos(depart + (arret - depart) * t);
+        s->setScale(echelleDepart + (echelleArret - echelleDepart) * t);
+        rendreScene(vue);
+        clock.advanceBy(16);
+    }
+    rendreScene(vue); // it has held still for a frame
+    QCOMPARE(library.picturesDrawn() - avant, dessinees);
+    QCOMPARE(s->primedParts(), 0);
+    // At rest it looks as Qt's own cache draws it there at once.
+    auto *qt = new DisqueQt;
+    qt->setPos(arret);
+    qt->setScale(echelleArret);
+    attendue.addItem(qt);
+    QCOMPARE(rendreScene(vue), rendreScene(attendue));
+}
+
+void TestPlatform::piecesDrawTheWholeDrawing()
+{
+    // The about panel's drawing, drawn ahead a piece a frame, is the same picture.
+    const Artwork &a = ArtworkLibrary::instance().artwork(QStringLiteral("Infos"));
+    QVERIFY(a.valid);
+    QVERIFY(a.pieces() > 1);
+    auto dessin = [&](bool morceaux) {
+        QImage img(700, 400, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        for (int k = 0; k < (morceaux ? a.pieces() : 1); ++k) {
+            QPainter p(&img);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.setWorldTransform(QTransform(0.57, 0, 0, 0.57, 350.3, 200.45));
+            if (morceaux)
+                a.drawPiece(&p, k);
+            else
+                a.draw(&p, -1);
+        }
+        return img;
+    };
+    const QImage entier = dessin(false);
+    QVERIFY(entier.pixel(350, 200) != 0);
+    QCOMPARE(dessin(true), entier);
+
+    // Drawn ahead frame by frame, it is the picture drawn on the spot.
+    QPixmapCache::clear();
+    ManualClock clock;
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    const QTransform repos(0.57, 0, 0, 0.57, 350.3, 200.45);
+    QObject ecran;
+    library.prepare(&ecran, QStringLiteral("Infos"), repos, 1, indicesRendu());
+    clock.advanceBy(16 * (a.pieces() + 2 + int(a.parts.size())));
+    const QPixmap avance = library.pictureAt(a, -1, repos, 1, indicesRendu(), nullptr, true);
+    QVERIFY(!avance.isNull());
+    QPixmapCache::clear();
+    QCOMPARE(avance.toImage(), library.pictureAt(a, -1, repos, 1, indicesRendu()).toImage());
 }
 
 QTEST_MAIN(TestPlatform)
