@@ -45,6 +45,27 @@ void directParts(const QDomElement &e, QList<QDomElement> &out)
     }
 }
 
+// Takes the nearest parts below `e` out of it: each is drawn by its own item.
+void cutNestedParts(QDomElement e)
+{
+    QList<QDomElement> nested;
+    directParts(e, nested);
+    for (QDomElement &n : nested)
+        n.parentNode().removeChild(n);
+}
+
+// The root element of `doc`'s own copy of `root`, its attributes and definitions
+// taken along, and nothing else yet.
+QDomElement rootWithDefinitions(QDomDocument &doc, const QDomElement &root)
+{
+    QDomElement r = doc.importNode(root, false).toElement();
+    doc.appendChild(r);
+    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (c.tagName() == QLatin1String("defs"))
+            r.appendChild(doc.importNode(c, true));
+    return r;
+}
+
 QString attributHerite(const QDomElement &e, const QString &nom, const QString &defaut)
 {
     for (QDomNode n = e; !n.isNull() && n.isElement(); n = n.parentNode())
@@ -100,22 +121,14 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
     if (part.isNull()) {
         // The symbol's own drawing: everything but its parts.
         QDomDocument copy = doc.cloneNode(true).toDocument();
-        QDomElement start = copy.documentElement();
-        QList<QDomElement> nested;
-        directParts(start, nested);
-        for (QDomElement &e : nested)
-            e.parentNode().removeChild(e);
+        cutNestedParts(copy.documentElement());
         return copy.toByteArray();
     }
     // A small document: the root's attributes, the definitions, the chain of
     // groups down to the part (their styles are inherited) and the part itself,
     // its nested parts cut out. Parsing stays cheap however large the artwork.
     QDomDocument out;
-    QDomElement cur = out.importNode(root, false).toElement();
-    out.appendChild(cur);
-    for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        if (c.tagName() == QLatin1String("defs"))
-            cur.appendChild(out.importNode(c, true));
+    QDomElement cur = rootWithDefinitions(out, root);
     QList<QDomElement> chain;
     for (QDomNode n = part.parentNode(); !n.isNull() && n != root; n = n.parentNode())
         chain.prepend(n.toElement());
@@ -125,10 +138,7 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
         cur = c;
     }
     QDomElement copy = out.importNode(part, true).toElement();
-    QList<QDomElement> nested;
-    directParts(copy, nested);
-    for (QDomElement &e : nested)
-        e.parentNode().removeChild(e);
+    cutNestedParts(copy);
     // A part hidden in the artwork is still drawn by its item; visibility is the item's.
     copy.removeAttribute(QStringLiteral("display"));
     cur.appendChild(copy);
@@ -163,11 +173,7 @@ QList<QByteArray> pieceDocuments(const QDomDocument &doc)
         return out;
     for (const QList<QDomElement> &g : std::as_const(groups)) {
         QDomDocument piece;
-        QDomElement r = piece.importNode(root, false).toElement();
-        piece.appendChild(r);
-        for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-            if (c.tagName() == QLatin1String("defs"))
-                r.appendChild(piece.importNode(c, true));
+        QDomElement r = rootWithDefinitions(piece, root);
         for (const QDomElement &c : g)
             r.appendChild(piece.importNode(c, true));
         out.append(piece.toByteArray(-1));
@@ -390,7 +396,7 @@ QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const QTrans
 void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
                              QPainter::RenderHints hints, std::function<bool()> idle)
 {
-    // Part -1 is the symbol's own drawing, drawn a piece a frame; parts that draw
+    // Index -1 is the symbol's own drawing, drawn a piece a frame; parts that draw
     // nothing are never painted.
     int next = -1, piece = 0;
     QPixmap partial;

@@ -26,7 +26,7 @@ struct ArtworkPart {
 };
 
 // An artwork read once for every symbol drawn from it: its frame, its parts in
-// document order and a renderer for each part's own drawing. Part index -1 is the
+// document order and a renderer for each part's own drawing. Index -1 is the
 // symbol's own drawing, every part cut out.
 class Artwork {
 public:

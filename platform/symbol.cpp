@@ -138,7 +138,7 @@ void Symbol::primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints
     const Artwork *artwork = built().artwork_;
     if (!artwork || !artwork->valid)
         return;
-    // Parts lie at the symbol's origin, unmoved: they rest where it rests.
+    // Its parts lie at the symbol's origin, unmoved: they rest where it rests.
     picture_.prime(*artwork, -1, world, ratio, hints);
     for (SymbolPart *p : std::as_const(ordered_))
         if (!artwork->parts[std::size_t(p->index_)].drawBounds.isEmpty())
