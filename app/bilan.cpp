@@ -109,9 +109,29 @@ void Bilan::suivreDonut()
     donut_->setZValue(zValue()); // a later sibling: drawn just above the panel
 }
 
+// The panel slides by whole device pixels: Qt then only moves its picture along,
+// and its shadow, which depends on the picture's opacity alone, is not blurred
+// again at every frame of the slide. Where it rests stays exactly where it was.
+QPointF Bilan::pixelEntier(QPointF p) const
+{
+    if (p == QPointF(scene_.width() / 2, scene_.height() / 2) || !scene() || scene()->views().isEmpty())
+        return p;
+    const QGraphicsView *vue = scene()->views().constFirst();
+    const qreal ratio = vue->devicePixelRatioF();
+    const QTransform versEcran = vue->viewportTransform() * QTransform::fromScale(ratio, ratio);
+    bool inversible = false;
+    const QTransform versScene = versEcran.inverted(&inversible);
+    if (!inversible)
+        return p;
+    const QPointF d = versEcran.map(p);
+    return versScene.map(QPointF(std::round(d.x()), std::round(d.y())));
+}
+
 QVariant Bilan::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     switch (change) {
+    case ItemPositionChange:
+        return pixelEntier(value.toPointF());
     case ItemPositionHasChanged:
     case ItemScaleHasChanged:
     case ItemVisibleHasChanged:
@@ -144,19 +164,21 @@ void Bilan::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, st
     const qreal ratio = vue->devicePixelRatioF();
     const QPainter::RenderHints indices = vue->renderHints();
     platform::ArtworkLibrary::instance().prepare(proprietaire, idsResultats::bilan, repos, ratio, indices, calme);
-    // Then its shadow, blurred once every picture is there.
+    // Then its shadow, once every picture is there, blurred a step a frame.
     const QRect ecran = vue->viewport()->rect();
+    auto flou = std::make_shared<std::unique_ptr<platform::ShadowAhead>>();
     platform::FrameTicker::run(proprietaire, [=](double) {
         if (calme && !calme())
             return true;
+        if (*flou)
+            return (*flou)->step();
         platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
         if (!bibliotheque.isLoaded(idsResultats::bilan))
             return true;
         const QImage source = sourceOmbre(bibliotheque.artwork(idsResultats::bilan), repos, ratio, indices, ecran);
-        if (source.isNull())
-            return true;
-        platform::TintShadowEffect::blurAhead(source, ombre, flouOmbre);
-        return false;
+        if (!source.isNull())
+            *flou = std::make_unique<platform::ShadowAhead>(source, ombre, flouOmbre);
+        return true;
     });
 }
 

@@ -66,6 +66,7 @@ protected:
 private:
     void fermerCarte();
     void suivreDonut();
+    QPointF pixelEntier(QPointF p) const;
 
     QSizeF scene_;
     Resultat resultat_;

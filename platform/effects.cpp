@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -36,13 +37,6 @@ public:
     uchar *data() { return bytes_.data(); }
     const std::vector<uchar> &bytes() const { return bytes_; }
 
-    void blur(int radius, const std::vector<uchar> &divide)
-    {
-        blurRows(radius, divide);
-        blurColumns(radius, divide);
-    }
-
-private:
     void blurRows(int radius, const std::vector<uchar> &divide)
     {
         for (int y = 0; y < h_; ++y) {
@@ -90,8 +84,112 @@ private:
         bytes_.swap(spare_);
     }
 
+private:
     int w_, h_;
     std::vector<uchar> bytes_, spare_;
+};
+
+// The blur of a premultiplied image in steps of about one pass over it each: the
+// channels split into planes, each plane's three passes along the rows and down
+// the columns, then the planes written back.
+class BoxBlur {
+public:
+    BoxBlur(const QImage &image, int radius)
+        : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), radius_(radius)
+    {
+        // sum / window for every sum a window can hold, rather than a division a byte.
+        const int window = 2 * radius + 1;
+        divide_.resize(std::size_t(255 * window + 1));
+        for (std::size_t s = 0; s < divide_.size(); ++s)
+            divide_[s] = uchar(int(s) / window);
+    }
+
+    // False once the blurred image is ready.
+    bool step()
+    {
+        if (done_)
+            return false;
+        if (radius_ < 1 || image_.isNull()) {
+            done_ = true;
+        } else if (!split_) {
+            split();
+            split_ = true;
+        } else if (pass_ < 6 * int(planes_.size())) {
+            Plane &plane = planes_[std::size_t(pass_ / 6)];
+            if (pass_ % 2 == 0)
+                plane.blurRows(radius_, divide_);
+            else
+                plane.blurColumns(radius_, divide_);
+            ++pass_;
+        } else {
+            writeBack();
+            done_ = true;
+        }
+        return !done_;
+    }
+
+    const QImage &image() const { return image_; }
+
+private:
+    // A shadow is one colour times the opacity, so its colour channels are mostly
+    // zero (black) or copies of another channel: those are blurred once, or not at all.
+    void split()
+    {
+        const int w = image_.width(), h = image_.height();
+        const int bpl = image_.bytesPerLine();
+        const uchar *bits = image_.constBits();
+        for (int c = 0; c < 4; ++c) {
+            Plane plane(w, h);
+            uchar any = 0;
+            for (int y = 0; y < h; ++y) {
+                const uchar *line = bits + std::size_t(y) * bpl + c;
+                uchar *out = plane.data() + std::size_t(y) * w;
+                for (int x = 0; x < w; ++x) {
+                    out[x] = line[std::size_t(x) * 4];
+                    any |= out[x];
+                }
+            }
+            from_[c] = -1;
+            if (!any)
+                continue;
+            for (std::size_t p = 0; p < planes_.size() && from_[c] < 0; ++p)
+                if (planes_[p].bytes() == plane.bytes())
+                    from_[c] = int(p);
+            if (from_[c] < 0) {
+                from_[c] = int(planes_.size());
+                planes_.push_back(std::move(plane));
+            }
+        }
+    }
+
+    void writeBack()
+    {
+        const int w = image_.width(), h = image_.height();
+        const int bpl = image_.bytesPerLine();
+        uchar *bits = image_.bits();
+        for (int c = 0; c < 4; ++c) {
+            const uchar *in = from_[c] < 0 ? nullptr : planes_[std::size_t(from_[c])].data();
+            for (int y = 0; y < h; ++y) {
+                uchar *line = bits + std::size_t(y) * bpl + c;
+                if (in)
+                    for (int x = 0; x < w; ++x)
+                        line[std::size_t(x) * 4] = in[std::size_t(y) * w + x];
+                else
+                    for (int x = 0; x < w; ++x)
+                        line[std::size_t(x) * 4] = 0;
+            }
+        }
+        planes_.clear();
+    }
+
+    QImage image_;
+    int radius_;
+    std::vector<uchar> divide_;
+    std::vector<Plane> planes_;
+    int from_[4] = {-1, -1, -1, -1}; // the plane each channel is read back from, -1 for all zero
+    int pass_ = 0;
+    bool split_ = false;
+    bool done_ = false;
 };
 
 } // namespace
@@ -100,60 +198,11 @@ void blurImage(QImage &image, int radius)
 {
     if (radius < 1 || image.isNull())
         return;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width(), h = image.height();
-    const int bpl = image.bytesPerLine();
-    uchar *bits = image.bits();
-
-    // sum / window for every sum a window can hold, rather than a division a byte.
-    const int window = 2 * radius + 1;
-    std::vector<uchar> divide(std::size_t(255 * window + 1));
-    for (std::size_t s = 0; s < divide.size(); ++s)
-        divide[s] = uchar(int(s) / window);
-
-    // A shadow is one colour times the opacity, so its colour channels are mostly
-    // zero (black) or copies of another channel: those are blurred once, or not at all.
-    std::vector<Plane> planes;
-    int from[4]; // the plane each channel is read back from, -1 for all zero
-    for (int c = 0; c < 4; ++c) {
-        Plane plane(w, h);
-        uchar any = 0;
-        for (int y = 0; y < h; ++y) {
-            const uchar *line = bits + std::size_t(y) * bpl + c;
-            uchar *out = plane.data() + std::size_t(y) * w;
-            for (int x = 0; x < w; ++x) {
-                out[x] = line[std::size_t(x) * 4];
-                any |= out[x];
-            }
-        }
-        from[c] = -1;
-        if (!any)
-            continue;
-        for (std::size_t p = 0; p < planes.size() && from[c] < 0; ++p)
-            if (planes[p].bytes() == plane.bytes())
-                from[c] = int(p);
-        if (from[c] < 0) {
-            from[c] = int(planes.size());
-            planes.push_back(std::move(plane));
-        }
+    BoxBlur blur(image, radius);
+    image = QImage(); // the blur's copy is then the only one, written in place
+    while (blur.step()) {
     }
-    for (Plane &plane : planes)
-        for (int pass = 0; pass < 3; ++pass)
-            plane.blur(radius, divide);
-
-    for (int c = 0; c < 4; ++c) {
-        const uchar *in = from[c] < 0 ? nullptr : planes[std::size_t(from[c])].data();
-        for (int y = 0; y < h; ++y) {
-            uchar *line = bits + std::size_t(y) * bpl + c;
-            if (in)
-                for (int x = 0; x < w; ++x)
-                    line[std::size_t(x) * 4] = in[std::size_t(y) * w + x];
-            else
-                for (int x = 0; x < w; ++x)
-                    line[std::size_t(x) * 4] = 0;
-        }
-    }
+    image = blur.image();
 }
 
 TintShadowEffect::TintShadowEffect(QObject *parent) : QGraphicsEffect(parent) {}
@@ -281,29 +330,58 @@ bool sameOpacity(const QImage &a, const QImage &b)
 
 namespace {
 
-struct ShadowAhead {
+// The one shadow blurred ahead, waiting for its effect.
+struct KeptShadow {
     QImage source;
     QImage shadow;
     QColor color;
     int blur = -1;
 };
 
-ShadowAhead &shadowAhead()
+KeptShadow &keptShadow()
 {
-    static ShadowAhead ahead;
-    return ahead;
+    static KeptShadow kept;
+    return kept;
 }
 
 } // namespace
 
+struct ShadowAhead::Work {
+    KeptShadow shadow;
+    std::optional<BoxBlur> blur; // from the first step on
+};
+
+ShadowAhead::ShadowAhead(const QImage &source, const QColor &color, qreal blur)
+    : work_(new Work{{source.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, color,
+                      int(std::lround(blur / 2))},
+                     {}})
+{
+}
+
+ShadowAhead::~ShadowAhead() = default;
+
+bool ShadowAhead::step()
+{
+    if (!work_)
+        return false;
+    KeptShadow &s = work_->shadow;
+    if (!work_->blur) {
+        work_->blur.emplace(flat(s.source, s.color), s.blur);
+        return true;
+    }
+    if (work_->blur->step())
+        return true;
+    s.shadow = work_->blur->image();
+    keptShadow() = std::move(work_->shadow);
+    work_.reset();
+    return false;
+}
+
 void TintShadowEffect::blurAhead(const QImage &source, const QColor &color, qreal blur)
 {
-    ShadowAhead &a = shadowAhead();
-    a.source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    a.color = color;
-    a.blur = int(std::lround(blur / 2));
-    a.shadow = flat(a.source, color);
-    blurImage(a.shadow, a.blur);
+    ShadowAhead ahead(source, color, blur);
+    while (ahead.step()) {
+    }
 }
 
 void TintShadowEffect::takeSource(const QPixmap &pixmap, const QImage &source)
@@ -322,10 +400,10 @@ const QImage &TintShadowEffect::shadow(const QImage &source)
 {
     const int blur = int(std::lround(shadowBlur_ / 2));
     if (shadow_.isNull() || shadowMadeColor_ != shadowColor_ || shadowMadeBlur_ != blur) {
-        ShadowAhead &ahead = shadowAhead();
+        KeptShadow &ahead = keptShadow();
         if (ahead.blur == blur && ahead.color == shadowColor_ && sameOpacity(source, ahead.source)) {
-            shadow_ = ahead.shadow; // blurred in a quiet frame, taken once
-            ahead = ShadowAhead();
+            shadow_ = ahead.shadow; // blurred in quiet frames, taken once
+            ahead = KeptShadow();
         } else {
             shadow_ = flat(source, shadowColor_);
             blurImage(shadow_, blur);

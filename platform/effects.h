@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QGraphicsEffect>
 
+#include <memory>
+
 namespace platform {
 
 // One effect that can tint and cast a drop shadow at once (Qt allows a single
@@ -41,9 +43,8 @@ public:
     // The effect of an item, created on first use and owned by the item.
     static TintShadowEffect *of(QGraphicsItem *item);
 
-    // Blurs ahead the shadow of a source with this opacity (premultiplied, in
-    // device pixels): the first effect whose source turns out to have exactly that
-    // opacity, in that colour and blur, takes it instead of blurring. One is kept.
+    // Blurs ahead at once the shadow of a source with this opacity, as ShadowAhead
+    // does in steps.
     static void blurAhead(const QImage &source, const QColor &color, qreal blur);
 
     // How many times the shadow was blurred anew (not counting one blurred ahead):
@@ -74,6 +75,23 @@ private:
     qreal shadowOpacity_ = 0;
     qreal shadowBlur_ = 0;
     qreal shadowDistance_ = 0;
+};
+
+// Blurs ahead, a step at a time, the shadow of a source with this opacity (in
+// device pixels): the first effect whose source turns out to have exactly that
+// opacity, in that colour and blur, takes it instead of blurring. One is kept. A
+// panel the size of the screen takes several frames' worth of blurring, which a
+// step a frame spreads over quiet frames.
+class ShadowAhead {
+public:
+    ShadowAhead(const QImage &source, const QColor &color, qreal blur);
+    ~ShadowAhead();
+    // About one pass over the image; false once the shadow is blurred and kept.
+    bool step();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
 };
 
 // Box blur of a premultiplied image, three passes (close to a Gaussian).

@@ -476,10 +476,13 @@ void TestPlatform::shadowBlurredAheadIsTakenOnce_data()
     QTest::addColumn<QColor>("ombre");
     QTest::addColumn<int>("flou");
     QTest::addColumn<int>("floutees");
-    QTest::newRow("the same opacity") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 4 << 0;
-    QTest::newRow("a pixel off") << QRect(16, 15, 10, 10) << QColor(Qt::black) << 4 << 1;
-    QTest::newRow("another colour") << QRect(15, 15, 10, 10) << QColor(Qt::blue) << 4 << 1;
-    QTest::newRow("another blur") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 8 << 1;
+    QTest::addColumn<bool>("enEtapes"); // blurred a step a frame rather than at once
+    QTest::newRow("the same opacity") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 4 << 0 << false;
+    QTest::newRow("the same, in steps") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 4 << 0 << true;
+    QTest::newRow("a pixel off") << QRect(16, 15, 10, 10) << QColor(Qt::black) << 4 << 1 << false;
+    QTest::newRow("a pixel off, in steps") << QRect(16, 15, 10, 10) << QColor(Qt::black) << 4 << 1 << true;
+    QTest::newRow("another colour") << QRect(15, 15, 10, 10) << QColor(Qt::blue) << 4 << 1 << false;
+    QTest::newRow("another blur") << QRect(15, 15, 10, 10) << QColor(Qt::black) << 8 << 1 << false;
 }
 
 void TestPlatform::shadowBlurredAheadIsTakenOnce()
@@ -488,10 +491,19 @@ void TestPlatform::shadowBlurredAheadIsTakenOnce()
     QFETCH(QColor, ombre);
     QFETCH(int, flou);
     QFETCH(int, floutees);
+    QFETCH(bool, enEtapes);
     QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
     source.fill(Qt::transparent);
     QPainter(&source).fillRect(carre, QColor(0, 200, 0));
-    TintShadowEffect::blurAhead(source, ombre, flou);
+    if (enEtapes) {
+        ShadowAhead ahead(source, ombre, flou);
+        int etapes = 1;
+        while (ahead.step())
+            ++etapes;
+        QVERIFY(etapes > 2); // spread over frames, not done at once
+    } else {
+        TintShadowEffect::blurAhead(source, ombre, flou);
+    }
     const QImage attendue = ombreAttendue(QRect(15, 15, 10, 10), QColor(255, 0, 0), Qt::black, 4);
     for (int fois : {floutees, 1}) { // a second item finds nothing kept
         QGraphicsScene scene;

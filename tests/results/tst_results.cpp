@@ -46,6 +46,7 @@ private slots:
     void anneauPerceAuCentre();
     void donutSuitLesPartsDansLeSensHoraire();
     void bilanRetourUneSeuleFois();
+    void bilanGlisseParPixelsEntiers();
     void aProposSeFermeAuPremierClic();
     void aProposMailCliqueDansLaVue_data();
     void aProposMailCliqueDansLaVue();
@@ -318,6 +319,42 @@ void TestResults::bilanRetourUneSeuleFois()
     QCOMPARE(retour.count(), 1);
     QCOMPARE(bilan->y(), -bilan->scale() * bilan->size().height()); // just above the screen
     QCOMPARE(sombre->opacity(), 0.0);
+    delete bilan;
+}
+
+// In a view that scales the scene, the panel slides in and out by whole screen
+// pixels (its picture and shadow are then only moved along) and rests exactly at
+// the centre.
+void TestResults::bilanGlisseParPixelsEntiers()
+{
+    platform::ManualClock clock;
+    QGraphicsScene scene(0, 0, 1920, 1080);
+    QGraphicsView vue(&scene);
+    vue.setFrameShape(QFrame::NoFrame);
+    vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue.setFixedSize(1366, 768);
+    vue.setTransform(QTransform::fromScale(1366.0 / 1920, 768.0 / 1080));
+    auto *sombre = new CoucheClic(QRectF(0, 0, 1920, 1080), QColor(couleur::bleuGris), nullptr);
+    scene.addItem(sombre);
+    auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {geom::CodeTransfo::SA}, 10, 7}, nullptr, sombre);
+    scene.addItem(bilan);
+    auto surPixelEntier = [&] {
+        const QPointF d = vue.viewportTransform().map(bilan->pos());
+        return std::abs(d.x() - std::round(d.x())) < 1e-6 && std::abs(d.y() - std::round(d.y())) < 1e-6;
+    };
+    bilan->setBilan();
+    for (int t = 0; t < 300; t += 16) {
+        clock.advanceBy(16);
+        QVERIFY2(surPixelEntier(), qPrintable(QStringLiteral("%1 ms: y = %2").arg(t + 16).arg(bilan->y(), 0, 'f', 4)));
+    }
+    clock.advanceBy(100);
+    QCOMPARE(bilan->pos(), QPointF(960, 540));
+    bilan->retourMenu();
+    for (int t = 0; t < 500; t += 16) {
+        clock.advanceBy(16);
+        QVERIFY(surPixelEntier());
+    }
     delete bilan;
 }
 
