@@ -373,6 +373,15 @@ QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransfo
     return pix;
 }
 
+QPixmap ArtworkLibrary::pictureApart(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
+                                     qreal ratio, QPainter::RenderHints hints)
+{
+    QPixmap pix = blankPicture(size, ratio);
+    drawPicture(pix, artwork, part, itemToPixmap, hints);
+    ++picturesDrawn_;
+    return pix;
+}
+
 QRect ArtworkLibrary::deviceRectFor(const QTransform &world, const QRectF &bounds)
 {
     return world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
@@ -493,8 +502,18 @@ QPixmap PartPicture::draw(const Artwork &artwork, int part, const QTransform &wo
 {
     const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
     pictureToItem_ = itemToPixmap.inverted();
-    return ArtworkLibrary::instance().picture(artwork, part, itemToPixmap, deviceRect.size(),
-                                              painter->device()->devicePixelRatio(), painter->renderHints());
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (apart_) {
+        // Its own picture serves again as long as it is drawn the same way.
+        const QString key = pictureKey(artwork, part, itemToPixmap, deviceRect.size(), ratio, painter->renderHints());
+        if (key != apartKey_ || apartPicture_.isNull())
+            apartPicture_ = library.pictureApart(artwork, part, itemToPixmap, deviceRect.size(), ratio,
+                                                 painter->renderHints());
+        apartKey_ = key;
+        return apartPicture_;
+    }
+    return library.picture(artwork, part, itemToPixmap, deviceRect.size(), ratio, painter->renderHints());
 }
 
 void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,

@@ -76,6 +76,11 @@ public:
     // With `keptOnly`, a picture not kept is not drawn: the pixmap is null.
     QPixmap picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
                     QPainter::RenderHints hints, bool keptOnly = false);
+    // The same picture drawn afresh and kept nowhere: for a symbol that stands where
+    // no other will (an arrow at its own angle), whose pictures would only push out
+    // of the cache those the screens share.
+    QPixmap pictureApart(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
+                         QPainter::RenderHints hints);
     // The picture of the part as a symbol drawn with `world` shows it, and the device
     // rectangle it covers there.
     QPixmap pictureAt(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
@@ -126,6 +131,8 @@ public:
     // would be drawn now, in the frame that opens the panel.
     void prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio, QPainter::RenderHints hints);
     bool isPrimed() const { return primed_; }
+    // Pictures drawn for this part alone (see ArtworkLibrary::pictureApart).
+    void setApart(bool apart) { apart_ = apart; }
 
 private:
     QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
@@ -139,6 +146,9 @@ private:
     bool pending_ = false;
     bool waiting_ = false; // for the next animation frame
     bool primed_ = false;
+    bool apart_ = false;
+    QString apartKey_; // how its own picture was drawn
+    QPixmap apartPicture_;
     QTransform primedToPixmap_; // the resting transform, as its picture was drawn
     void standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item);
 };

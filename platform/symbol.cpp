@@ -18,6 +18,7 @@ void SymbolPart::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     const Artwork *artwork = owner_ ? owner_->built().artwork_ : nullptr;
     if (!artwork || !artwork->valid || (index_ >= 0 && artwork->parts[std::size_t(index_)].drawBounds.isEmpty()))
         return;
+    picture_.setApart(owner_->apart_);
     picture_.paint(painter, boundingRect(), this, widget, *artwork, index_);
 }
 

@@ -85,6 +85,9 @@ public:
     void primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints hints);
     // How many of its parts hold a primed picture not reached yet.
     int primedParts() const;
+    // For a symbol that stands where no other will, turned or placed its own way:
+    // its pictures are its own, kept with it and never in the shared cache.
+    void setApart(bool apart) { apart_ = apart; }
 
 private:
     // The artwork is read and the parts are made the first time anything asks for
@@ -97,6 +100,7 @@ private:
     const Artwork *artwork_ = nullptr; // the library's, read once for every symbol
     bool built_ = false;
     bool valid_ = false;
+    bool apart_ = false;
     QRectF frame_;
     QHash<QString, SymbolPart *> byId_;
     QList<SymbolPart *> ordered_;

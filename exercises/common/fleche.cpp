@@ -48,6 +48,10 @@ Fleche::Fleche(QGraphicsItem *parent, QPointF o, QPointF l, double espaceH, doub
     : fleche_(new platform::Symbol(kSymboleFleche, parent)), angle_(angle),
       cible_(new platform::Symbol(kSymboleRond, parent))
 {
+    // Each correction turns and places them its own way: their pictures would
+    // never serve again.
+    fleche_->setApart(true);
+    cible_->setApart(true);
     // The artwork's frame is the extent of the first state: one square wide.
     fleche_->setState(1);
     fleche_->setRotation(0);

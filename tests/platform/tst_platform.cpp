@@ -628,7 +628,7 @@ void TestPlatform::partPicturesAreSharedAndFollowTheTransform()
         std::function<void()> changer;
         int dessinees;
     };
-    Symbol *b = nullptr;
+    Symbol *b = nullptr, *apart = nullptr;
     const Cas cas[] = {
         {"drawn again unchanged", [] {}, 0},
         {"moved by whole pixels", [&] { a->moveBy(7, 3); }, 0},
@@ -642,6 +642,25 @@ void TestPlatform::partPicturesAreSharedAndFollowTheTransform()
         {"scaled", [&] { a->setScale(1.5); }, 2},
         {"scaled back", [&] { a->setScale(1); }, 0},
         {"a tinted part", [&] { TintShadowEffect::of(a->part(QStringLiteral("disque")))->setTintStrength(0.5); }, 0},
+        // A symbol apart draws its own pictures and leaves none in the cache.
+        {"a symbol apart, where a shared one would share",
+         [&] {
+             apart = new Symbol(QStringLiteral("Disque"));
+             apart->setApart(true);
+             apart->setPos(75.25, 2.5);
+             scene.addItem(apart);
+         },
+         2},
+        {"the symbol apart drawn again", [] {}, 0},
+        {"the symbol apart, turned", [&] { apart->setRotation(30); }, 2},
+        {"a shared symbol just where the one apart stands",
+         [&] {
+             auto *c = new Symbol(QStringLiteral("Disque"));
+             c->setPos(apart->pos());
+             c->setRotation(30);
+             scene.addItem(c);
+         },
+         2},
     };
     for (const Cas &c : cas) {
         avant = library.picturesDrawn();
