@@ -14,6 +14,8 @@
 #include "platform/tween.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPath>
@@ -220,6 +222,19 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     cadre_.addValider();
     cadre_.attacherValider([this] { correction(); });
     ouverte_ = true;
+    preparerSuivant();
+}
+
+void ExercicePavage::preparerSuivant()
+{
+    // The next question's tiling stands where this one does: its pictures are
+    // drawn while the pupil looks at this one, so the next appears at once.
+    DessinPavage *d = pavages_->dessin();
+    const std::size_t suivante = std::size_t(app_.progres.numQuestion);
+    const QList<QGraphicsView *> vues = d && d->scene() ? d->scene()->views() : QList<QGraphicsView *>();
+    if (vues.isEmpty() || suivante >= arrayPavage_.size() || arrayPavage_[suivante] == d->numero())
+        return;
+    preparerDessin(d, arrayPavage_[suivante], d->deviceTransform(vues.constFirst()->viewportTransform()));
 }
 
 void ExercicePavage::activeListenersPavage()

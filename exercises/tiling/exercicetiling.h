@@ -67,6 +67,7 @@ public:
 private:
     void ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture);
     void activePavage(int pavage, CodeTransfo code, std::optional<Lecture> lecture);
+    void preparerSuivant();
     void activeListenersPavage();
     void removeListenersPavage();
     void desactiveMotif();

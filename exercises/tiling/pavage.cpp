@@ -2,8 +2,11 @@
 
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/fonts.h"
+#include "platform/frameticker.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +19,7 @@
 #include <set>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace pavage {
 namespace {
@@ -30,6 +34,25 @@ QFont policeGrasse(int pixels)
     return f;
 }
 
+// The name a picture of `zone`, drawn with `t`, is kept under; empty where the
+// painter draws directly (rotated or mirrored).
+QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, QPoint *coin = nullptr,
+                   QPointF *reste = nullptr)
+{
+    if (t.isRotating() || t.m11() <= 0 || t.m22() <= 0)
+        return {};
+    const QPointF origine = t.map(zone.topLeft());
+    const QPoint c(int(std::floor(origine.x())), int(std::floor(origine.y())));
+    const QPointF r = origine - c;
+    if (coin)
+        *coin = c;
+    if (reste)
+        *reste = r;
+    return QStringLiteral("velmora/%1@%2x%3+%4,%5")
+        .arg(cle).arg(t.m11(), 0, 'f', 4).arg(t.m22(), 0, 'f', 4)
+        .arg(r.x(), 0, 'f', 2).arg(r.y(), 0, 'f', 2);
+}
+
 // Draws what `dessin` paints in `zone` from a pixmap kept per screen scale, so a
 // tiling shown again (every question shows one afresh) costs a few blits instead
 // of antialiased fills and strokes. Rotated painters draw directly.
@@ -37,16 +60,13 @@ void peindreEnCache(QPainter *p, const QString &cle, const QRectF &zone,
                     const std::function<void(QPainter *)> &dessin)
 {
     const QTransform t = p->worldTransform();
-    if (t.isRotating() || t.m11() <= 0 || t.m22() <= 0) {
+    QPoint coin;
+    QPointF reste;
+    const QString nom = nomEnCache(t, cle, zone, &coin, &reste);
+    if (nom.isEmpty()) {
         dessin(p);
         return;
     }
-    const QPointF origine = t.map(zone.topLeft());
-    const QPoint coin(int(std::floor(origine.x())), int(std::floor(origine.y())));
-    const QPointF reste = origine - coin;
-    const QString nom = QStringLiteral("velmora/%1@%2x%3+%4,%5")
-                            .arg(cle).arg(t.m11(), 0, 'f', 4).arg(t.m22(), 0, 'f', 4)
-                            .arg(reste.x(), 0, 'f', 2).arg(reste.y(), 0, 'f', 2);
     QPixmap pm;
     if (!QPixmapCache::find(nom, &pm)) {
         const QSize taille(int(std::ceil(zone.width() * t.m11() + reste.x())) + 1,
@@ -67,6 +87,13 @@ void peindreEnCache(QPainter *p, const QString &cle, const QRectF &zone,
     p->resetTransform();
     p->drawPixmap(coin, pm);
     p->restore();
+}
+
+// Whether `item`, a piece of a tiling, waits with it for its pictures.
+bool attend(const QGraphicsItem *item, const QPainter *p)
+{
+    const auto *d = dynamic_cast<const DessinPavage *>(item->parentItem());
+    return d && d->enAttente(p);
 }
 
 // The outlines of every motif, drawn once above the motifs so that a tinted motif
@@ -94,6 +121,8 @@ public:
     QRectF boundingRect() const override { return bornes_; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        if (attend(this, p))
+            return;
         peindreEnCache(p, cle_, bornes_, [this](QPainter *q) {
             q->setRenderHint(QPainter::Antialiasing);
             q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
@@ -125,6 +154,8 @@ public:
     QRectF boundingRect() const override { return cadre_.adjusted(-2, -2, 2, 2); }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        if (attend(this, p))
+            return;
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(bord_, 2));
         p->setBrush(QColor(255, 255, 255, 235));
@@ -161,6 +192,8 @@ public:
     QRectF boundingRect() const override { return bornes_; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        if (attend(this, p))
+            return;
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p->setBrush(Qt::white);
@@ -209,6 +242,8 @@ QPainterPath Motif::shape() const
 
 void Motif::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (attend(this, p))
+        return;
     const QRectF r = polygone_.boundingRect();
     const QString cle = QStringLiteral("%1/%2/%3").arg(parentObject() ? parentObject()->objectName() : QString())
                             .arg(numero_).arg(couleur_.name());
@@ -262,8 +297,30 @@ QRectF DessinPavage::boundingRect() const
     return QRectF(0, 0, Pavage::kLargeur, Pavage::kHauteur);
 }
 
+bool DessinPavage::enAttente(const QPainter *painter) const
+{
+    return attente_ && painter->device() && painter->device()->devType() == QInternal::Widget;
+}
+
 void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // Shown on the screen for the first time with its pictures not drawn yet: they
+    // are drawn over the next frames, a few pieces each, and the tiling then
+    // appears whole, rather than in one long frame.
+    if (!vu_ && p->device() && p->device()->devType() == QInternal::Widget) {
+        vu_ = true;
+        const QString nom = nomEnCache(p->worldTransform(), objectName(), boundingRect());
+        QPixmap garde;
+        if (!nom.isEmpty() && !QPixmapCache::find(nom, &garde)) {
+            attente_ = true;
+            preparerDessin(this, numero_, p->worldTransform(), [this] {
+                attente_ = false;
+                update();
+            });
+        }
+    }
+    if (enAttente(p))
+        return;
     // The board: a soft card of the tiling's own family, the patch casting a
     // light shadow on it.
     peindreEnCache(p, objectName(), boundingRect(), [this](QPainter *q) {
@@ -288,6 +345,38 @@ void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
         q->setBrush(teinte);
         for (const QPolygonF &p : donnees_.prolongements)
             q->drawPolygon(p);
+    });
+}
+
+void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, std::function<void()> ensuite)
+{
+    // A tiling of its own, in no scene: its pieces draw into the cache as they
+    // draw on screen, here on a one-pixel image. The board goes last: a tiling
+    // finds its board kept only once every piece is.
+    auto dessin = std::make_shared<DessinPavage>(numero, nullptr);
+    auto pieces = std::make_shared<std::vector<QGraphicsItem *>>();
+    for (QGraphicsItem *c : dessin->childItems())
+        if (!dynamic_cast<Etiquette *>(c) && !dynamic_cast<Marque *>(c)) // drawn directly, never kept
+            pieces->push_back(c);
+    pieces->push_back(dessin.get());
+    auto suivante = std::make_shared<std::size_t>(0);
+    platform::FrameTicker::run(proprietaire, [=](double) {
+        // About a quarter of a frame's time; at least one piece.
+        constexpr qint64 kBudget = 4'000'000;
+        QElapsedTimer montre;
+        montre.start();
+        QImage cible(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter peintre(&cible);
+        do {
+            QGraphicsItem *piece = (*pieces)[(*suivante)++];
+            peintre.setWorldTransform(piece->itemTransform(dessin.get()) * monde);
+            piece->paint(&peintre, nullptr, nullptr);
+        } while (*suivante < pieces->size() && montre.nsecsElapsed() < kBudget);
+        if (*suivante < pieces->size())
+            return true;
+        if (ensuite)
+            ensuite();
+        return false;
     });
 }
 

@@ -3,6 +3,8 @@
 #include <QGraphicsObject>
 #include <QPolygonF>
 
+#include <functional>
+
 #include <vector>
 
 namespace pavage {
@@ -51,16 +53,31 @@ public:
     // A sub-element by its name: "m7", "num7" or "p3"; nullptr if there is none.
     QGraphicsObject *element(const QString &nom) const;
 
+    // Whether the tiling shows nothing yet on the screen `painter` draws: a tiling
+    // whose pictures are not drawn yet has them drawn over the next frames, then
+    // appears whole. Pictures of the screen, or of the tiling alone, show it at once.
+    bool enAttente(const QPainter *painter) const;
+
 signals:
     void motifTouche(int numero);
 
 private:
     const DonneesPavage &donnees_;
     int numero_;
+    bool vu_ = false;      // drawn on the screen once
+    bool attente_ = false; // its pictures being drawn ahead
     std::vector<Motif *> motifs_;
     std::vector<QGraphicsObject *> etiquettes_;
     std::vector<QGraphicsObject *> marques_;
 };
+
+// Draws ahead, a few pieces a frame, the pictures tiling `numero` shows once drawn
+// with `monde` (the device transform of the tiling where it will stand): its
+// board, its outlines and its motifs, into the pixmap cache the drawn tiling reads.
+// A tiling then appears without drawing a single tile. It stops with `proprietaire`.
+// `ensuite`, if given, is called once the last is drawn.
+void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde,
+                    std::function<void()> ensuite = {});
 
 // The tiling container "Pavage" of the tiling screen, 500 x 680 at scale 1.
 // State 1 shows no tiling; states 2 to 6 show tilings 1 to 5, each time built anew,

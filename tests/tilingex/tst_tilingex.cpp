@@ -19,6 +19,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPixmapCache>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
@@ -268,6 +269,7 @@ private slots:
     void rendus();
     void erreurs_data();
     void erreurs();
+    void premiersAffichages();
 };
 
 void TestTilingEx::plans_data()
@@ -913,4 +915,50 @@ void TestTilingEx::erreurs()
 }
 
 QTEST_MAIN(TestTilingEx)
+
+// A tiling drawn on the screen for the first time shows nothing until its
+// pictures are drawn, a few pieces a frame, then shows whole, as drawn directly;
+// the next question's tiling is drawn meanwhile, so it shows on its first frame.
+void TestTilingEx::premiersAffichages()
+{
+    QPixmapCache::clear();
+    Programme p(4);
+    QWidget *vue = p.app.vue()->viewport();
+    auto ecran = [&] { return vue->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto direct = [&] {
+        QImage img(vue->size(), QImage::Format_RGB32);
+        QPainter q(&img);
+        p.app.vue()->render(&q);
+        return img;
+    };
+    // Where the screen shows the shown tiling's motifs, as drawn directly, and
+    // how many of them `img` shows so.
+    auto motifsMontres = [&](const QImage &img) {
+        const QImage attendu = direct();
+        int n = 0;
+        for (int m = 1; m <= p.pavages()->dessin()->nombreMotifs(); ++m) {
+            const QPoint o = p.ecran(p.pavages()->dessin()->mapToScene(interieur(p.pavageAffiche(), m)));
+            n += img.pixel(o) == attendu.pixel(o);
+        }
+        return n;
+    };
+    // Opened as Programme::ouvrir does, but looked at before any frame has run.
+    p.app.reglages.nbQuestions = 5;
+    for (int k = 1; k <= 5; ++k)
+        p.app.reglages.tabTransfo[std::size_t(k)] = 1;
+    p.app.ouvrirExercice(app::TypeExercice::Pavage);
+    const int premier = p.pavageAffiche();
+    const int motifs = p.pavages()->dessin()->nombreMotifs();
+    QCOMPARE(motifsMontres(ecran()), 0);
+    p.horloge.advanceBy(600);
+    QCOMPARE(motifsMontres(ecran()), motifs);
+
+    p.toucherMotif(1);
+    p.valider();
+    p.horloge.advanceBy(300);
+    p.cliquer(QPointF(10, p.app.hauteurScene - 10)); // on to the next question
+    QVERIFY2(p.pavageAffiche() != premier, "the seed gives two different tilings first");
+    QCOMPARE(motifsMontres(ecran()), p.pavages()->dessin()->nombreMotifs());
+}
+
 #include "tst_tilingex.moc"
