@@ -381,11 +381,21 @@ QString etatImpossible(pilote::Programme &p)
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
+    void eleveAgite_data();
     void eleveAgite();
 };
 
+// The two screens school computers have most.
+void TestSoak::eleveAgite_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
 void TestSoak::eleveAgite()
 {
+    QFETCH(QSize, ecran);
     const std::uint64_t graine = std::uint64_t(entierEnv("VELMORA_SOAK_SEED", qint64(kGraineParDefaut)));
     const int nbActions = int(entierEnv("VELMORA_SOAK_ACTIONS", kActionsParDefaut));
     const qint64 pendu = entierEnv("VELMORA_SOAK_PENDU_S", kPenduS);
@@ -393,7 +403,7 @@ void TestSoak::eleveAgite()
     qInfo("Graine %llu, %d actions, bloqué au-delà de %lld s par action", qulonglong(graine), nbActions, pendu);
 
     pilote::Journal journal;
-    pilote::Programme p(graine);
+    pilote::Programme p(graine, ecran);
     Singe singe(p, graine);
     std::deque<QString> dernieres;
     // The replay line and the last actions go to the log in full; the failure
