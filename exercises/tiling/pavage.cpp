@@ -22,6 +22,20 @@
 #include <memory>
 
 namespace pavage {
+
+// A picture a piece of a tiling keeps in the pixmap cache under the name `cle`:
+// what `dessin` paints in `zone`, in `parties` parts painted in order, or with
+// `bandes`, the whole drawing clipped to each of `parties` horizontal bands of the
+// picture in turn (a band costs about what the whole does, but a frame pays for one).
+// It is drawn whole where the screen finds it missing, or ahead a part at a time.
+struct ImageGardee {
+    QString cle;
+    QRectF zone;
+    int parties = 1;
+    bool bandes = false;
+    std::function<void(QPainter *, int partie)> dessin;
+};
+
 namespace {
 
 const QColor kEncre(0x46, 0x50, 0x58);   // slate: letters and numbers
@@ -53,35 +67,63 @@ QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, 
         .arg(r.x(), 0, 'f', 2).arg(r.y(), 0, 'f', 2);
 }
 
-// Draws what `dessin` paints in `zone` from a pixmap kept per screen scale, so a
-// tiling shown again (every question shows one afresh) costs a few blits instead
-// of antialiased fills and strokes. Rotated painters draw directly.
-void peindreEnCache(QPainter *p, const QString &cle, const QRectF &zone,
-                    const std::function<void(QPainter *)> &dessin)
+// The transparent pixmap a picture of `zone` drawn with `t` fills.
+QPixmap toile(const QTransform &t, const QRectF &zone, QPointF reste)
+{
+    QPixmap pm(int(std::ceil(zone.width() * t.m11() + reste.x())) + 1,
+               int(std::ceil(zone.height() * t.m22() + reste.y())) + 1);
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+// Each part with a painter of its own, so that a picture drawn a part a frame is
+// the very picture drawn at once.
+void peindrePartie(QPixmap &pm, const QTransform &t, QPointF reste, const ImageGardee &image, int partie)
+{
+    QPainter q(&pm);
+    if (image.bandes && partie >= 0) { // on whole pixels: the bands together are the picture drawn at once
+        const int haut = pm.height() * partie / image.parties;
+        q.setClipRect(QRect(0, haut, pm.width(), pm.height() * (partie + 1) / image.parties - haut));
+    }
+    q.translate(reste);
+    q.scale(t.m11(), t.m22());
+    q.translate(-image.zone.topLeft());
+    image.dessin(&q, partie);
+}
+
+void garder(const QString &nom, const QPixmap &pm)
+{
+    if (QPixmapCache::cacheLimit() < 64 * 1024)
+        QPixmapCache::setCacheLimit(64 * 1024);
+    QPixmapCache::insert(nom, pm);
+}
+
+// Draws `image` from a pixmap kept per screen scale, so a tiling shown again (every
+// question shows one afresh) costs a few blits instead of antialiased fills and
+// strokes. Rotated painters draw directly.
+void peindreEnCache(QPainter *p, const ImageGardee &image)
 {
     const QTransform t = p->worldTransform();
     QPoint coin;
     QPointF reste;
-    const QString nom = nomEnCache(t, cle, zone, &coin, &reste);
+    const QString nom = nomEnCache(t, image.cle, image.zone, &coin, &reste);
     if (nom.isEmpty()) {
-        dessin(p);
+        for (int k = 0; k < (image.bandes ? 1 : image.parties); ++k) {
+            p->save();
+            image.dessin(p, k);
+            p->restore();
+        }
         return;
     }
     QPixmap pm;
     if (!QPixmapCache::find(nom, &pm)) {
-        const QSize taille(int(std::ceil(zone.width() * t.m11() + reste.x())) + 1,
-                           int(std::ceil(zone.height() * t.m22() + reste.y())) + 1);
-        pm = QPixmap(taille);
-        pm.fill(Qt::transparent);
-        QPainter q(&pm);
-        q.translate(reste);
-        q.scale(t.m11(), t.m22());
-        q.translate(-zone.topLeft());
-        dessin(&q);
-        q.end();
-        if (QPixmapCache::cacheLimit() < 64 * 1024)
-            QPixmapCache::setCacheLimit(64 * 1024);
-        QPixmapCache::insert(nom, pm);
+        pm = toile(t, image.zone, reste);
+        if (image.bandes) // unclipped: every band costs the whole drawing's lines
+            peindrePartie(pm, t, reste, image, -1);
+        else
+            for (int k = 0; k < image.parties; ++k)
+                peindrePartie(pm, t, reste, image, k);
+        garder(nom, pm);
     }
     p->save();
     p->resetTransform();
@@ -121,16 +163,22 @@ public:
     QRectF boundingRect() const override { return bornes_; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        if (attend(this, p))
-            return;
-        peindreEnCache(p, cle_, bornes_, [this](QPainter *q) {
-            q->setRenderHint(QPainter::Antialiasing);
-            q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
-            q->drawLines(lignes_);
-        });
+        if (!attend(this, p))
+            peindreEnCache(p, image());
+    }
+    // Round-capped wide lines are the costliest drawing of a tiling, a long frame's
+    // work on a slow machine: drawn ahead, they go a band of the picture a frame.
+    ImageGardee image() const
+    {
+        return {cle_, bornes_, kBandes, true, [this](QPainter *q, int) {
+                    q->setRenderHint(QPainter::Antialiasing);
+                    q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
+                    q->drawLines(lignes_);
+                }};
     }
 
 private:
+    static constexpr int kBandes = 3;
     QColor couleur_;
     QString cle_;
     QList<QLineF> lignes_;
@@ -242,20 +290,24 @@ QPainterPath Motif::shape() const
 
 void Motif::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (attend(this, p))
-        return;
-    const QRectF r = polygone_.boundingRect();
+    if (!attend(this, p))
+        peindreEnCache(p, image());
+}
+
+ImageGardee Motif::image() const
+{
     const QString cle = QStringLiteral("%1/%2/%3").arg(parentObject() ? parentObject()->objectName() : QString())
                             .arg(numero_).arg(couleur_.name());
-    peindreEnCache(p, cle, boundingRect(), [&](QPainter *q) {
-        q->setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(r.topLeft(), r.bottomRight());
-        g.setColorAt(0, couleur_.lighter(112));
-        g.setColorAt(1, couleur_.darker(104));
-        q->setPen(Qt::NoPen);  // the seams lie under the outlines
-        q->setBrush(g);
-        q->drawPolygon(polygone_);
-    });
+    return {cle, boundingRect(), 1, false, [this](QPainter *q, int) {
+                const QRectF r = polygone_.boundingRect();
+                q->setRenderHint(QPainter::Antialiasing);
+                QLinearGradient g(r.topLeft(), r.bottomRight());
+                g.setColorAt(0, couleur_.lighter(112));
+                g.setColorAt(1, couleur_.darker(104));
+                q->setPen(Qt::NoPen); // the seams lie under the outlines
+                q->setBrush(g);
+                q->drawPolygon(polygone_);
+            }};
 }
 
 void Motif::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -321,58 +373,96 @@ void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
     }
     if (enAttente(p))
         return;
+    peindreEnCache(p, image());
+}
+
+ImageGardee DessinPavage::image() const
+{
     // The board: a soft card of the tiling's own family, the patch casting a
-    // light shadow on it.
-    peindreEnCache(p, objectName(), boundingRect(), [this](QPainter *q) {
-        q->setRenderHint(QPainter::Antialiasing);
-        q->setPen(QPen(donnees_.contour.lighter(160), 2));
-        q->setBrush(donnees_.fond);
-        q->drawRoundedRect(boundingRect().adjusted(1, 1, -1, -1), 22, 22);
-        QPainterPath cadre;
-        cadre.addPolygon(donnees_.cadre);
-        cadre.closeSubpath();
-        q->setPen(Qt::NoPen);
-        q->setBrush(QColor(0, 0, 0, 30));
-        q->drawPath(cadre.translated(3, 6));
-        // The tiling going on past the patch's edge, faint and dashed, under the
-        // points that stand there: clearly not motifs to touch, but the same pattern.
-        QColor trait = donnees_.contour, teinte = donnees_.contour;
-        trait.setAlpha(150);
-        teinte.setAlpha(26);
-        QPen tirets(trait, 2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
-        tirets.setDashPattern({4, 3});
-        q->setPen(tirets);
-        q->setBrush(teinte);
-        for (const QPolygonF &p : donnees_.prolongements)
-            q->drawPolygon(p);
-    });
+    // light shadow on it; then the tiling going on past the patch's edge, faint and
+    // dashed, under the points that stand there: clearly not motifs to touch, but
+    // the same pattern. Each dashed polygon is a part.
+    return {objectName(), boundingRect(), 1 + int(donnees_.prolongements.size()), false,
+            [this](QPainter *q, int partie) {
+                q->setRenderHint(QPainter::Antialiasing);
+                if (partie == 0) {
+                    q->setPen(QPen(donnees_.contour.lighter(160), 2));
+                    q->setBrush(donnees_.fond);
+                    q->drawRoundedRect(boundingRect().adjusted(1, 1, -1, -1), 22, 22);
+                    QPainterPath cadre;
+                    cadre.addPolygon(donnees_.cadre);
+                    cadre.closeSubpath();
+                    q->setPen(Qt::NoPen);
+                    q->setBrush(QColor(0, 0, 0, 30));
+                    q->drawPath(cadre.translated(3, 6));
+                    return;
+                }
+                QColor trait = donnees_.contour, teinte = donnees_.contour;
+                trait.setAlpha(150);
+                teinte.setAlpha(26);
+                QPen tirets(trait, 2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
+                tirets.setDashPattern({4, 3});
+                q->setPen(tirets);
+                q->setBrush(teinte);
+                q->drawPolygon(donnees_.prolongements[std::size_t(partie - 1)]);
+            }};
 }
 
 void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, std::function<void()> ensuite)
 {
-    // A tiling of its own, in no scene: its pieces draw into the cache as they
-    // draw on screen, here on a one-pixel image. The board goes last: a tiling
-    // finds its board kept only once every piece is.
-    auto dessin = std::make_shared<DessinPavage>(numero, nullptr);
-    auto pieces = std::make_shared<std::vector<QGraphicsItem *>>();
-    for (QGraphicsItem *c : dessin->childItems())
-        if (!dynamic_cast<Etiquette *>(c) && !dynamic_cast<Marque *>(c)) // drawn directly, never kept
-            pieces->push_back(c);
-    pieces->push_back(dessin.get());
-    auto suivante = std::make_shared<std::size_t>(0);
+    // A tiling of its own, in no scene, built in the first frame rather than in the
+    // caller's, which often builds a tiling of its own. Its pictures are drawn into
+    // the cache a part at a time, the board last: a tiling finds its board kept only
+    // once every piece is.
+    struct Etat {
+        std::unique_ptr<DessinPavage> dessin;
+        std::vector<std::pair<ImageGardee, QTransform>> images;
+        std::size_t suivante = 0;
+        int partie = 0;
+        QString nom;
+        QPointF reste;
+        QPixmap toile;
+    };
+    auto etat = std::make_shared<Etat>();
     platform::FrameTicker::run(proprietaire, [=](double) {
-        // About a quarter of a frame's time; at least one piece.
-        constexpr qint64 kBudget = 4'000'000;
+        Etat &e = *etat;
+        if (!e.dessin) {
+            e.dessin = std::make_unique<DessinPavage>(numero, nullptr);
+            for (QGraphicsItem *c : e.dessin->childItems()) {
+                const QTransform t = c->itemTransform(e.dessin.get()) * monde;
+                if (const auto *m = dynamic_cast<Motif *>(c))
+                    e.images.emplace_back(m->image(), t);
+                else if (const auto *k = dynamic_cast<Contours *>(c))
+                    e.images.emplace_back(k->image(), t);
+            }
+            e.images.emplace_back(e.dessin->image(), monde);
+            return true;
+        }
+        // About a sixth of a frame's time, and at least one part: a motif is a
+        // fraction of a millisecond, a band of the outlines a few.
+        constexpr qint64 kBudget = 3'000'000;
         QElapsedTimer montre;
         montre.start();
-        QImage cible(1, 1, QImage::Format_ARGB32_Premultiplied);
-        QPainter peintre(&cible);
         do {
-            QGraphicsItem *piece = (*pieces)[(*suivante)++];
-            peintre.setWorldTransform(piece->itemTransform(dessin.get()) * monde);
-            piece->paint(&peintre, nullptr, nullptr);
-        } while (*suivante < pieces->size() && montre.nsecsElapsed() < kBudget);
-        if (*suivante < pieces->size())
+            const auto &[image, t] = e.images[e.suivante];
+            if (e.partie == 0) {
+                e.nom = nomEnCache(t, image.cle, image.zone, nullptr, &e.reste);
+                QPixmap garde;
+                if (e.nom.isEmpty() || QPixmapCache::find(e.nom, &garde)) {
+                    ++e.suivante;
+                    continue;
+                }
+                e.toile = toile(t, image.zone, e.reste);
+            }
+            peindrePartie(e.toile, t, e.reste, image, e.partie);
+            if (++e.partie == image.parties) {
+                garder(e.nom, e.toile);
+                e.toile = QPixmap();
+                e.partie = 0;
+                ++e.suivante;
+            }
+        } while (e.suivante < e.images.size() && montre.nsecsElapsed() < kBudget);
+        if (e.suivante < e.images.size())
             return true;
         if (ensuite)
             ensuite();

@@ -9,6 +9,8 @@
 
 namespace pavage {
 
+struct ImageGardee;
+
 struct DonneesPavage;
 
 // One tile of a drawn tiling, named "m" + its number. It answers touches inside
@@ -21,6 +23,8 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    // The picture it keeps in the pixmap cache.
+    ImageGardee image() const;
 
 signals:
     void touche(int numero);
@@ -46,6 +50,8 @@ public:
     int nombreMotifs() const { return int(motifs_.size()); }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    // The picture it keeps in the pixmap cache.
+    ImageGardee image() const;
 
     Motif *motif(int n) const;
     QGraphicsObject *etiquette(int n) const;

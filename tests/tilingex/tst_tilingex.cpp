@@ -914,8 +914,6 @@ void TestTilingEx::erreurs()
     QCOMPARE(c.texteExplication(), QString());
 }
 
-QTEST_MAIN(TestTilingEx)
-
 // A tiling drawn on the screen for the first time shows nothing until its
 // pictures are drawn, a few pieces a frame, then shows whole, as drawn directly;
 // the next question's tiling is drawn meanwhile, so it shows on its first frame.
@@ -942,6 +940,13 @@ void TestTilingEx::premiersAffichages()
         }
         return n;
     };
+    // The screen, its tiling drawn ahead, is the screen drawn at once (the pictures
+    // kept are thrown away for that).
+    auto commeDessineDeSuite = [&] {
+        const QImage vu = ecran();
+        QPixmapCache::clear();
+        return vu == direct();
+    };
     // Opened as Programme::ouvrir does, but looked at before any frame has run.
     p.app.reglages.nbQuestions = 5;
     for (int k = 1; k <= 5; ++k)
@@ -959,6 +964,9 @@ void TestTilingEx::premiersAffichages()
     p.cliquer(QPointF(10, p.app.hauteurScene - 10)); // on to the next question
     QVERIFY2(p.pavageAffiche() != premier, "the seed gives two different tilings first");
     QCOMPARE(motifsMontres(ecran()), p.pavages()->dessin()->nombreMotifs());
+    QVERIFY(commeDessineDeSuite());
 }
+
+QTEST_MAIN(TestTilingEx)
 
 #include "tst_tilingex.moc"
