@@ -1,6 +1,7 @@
 #include "geom/polygone.h"
 
 #include "geom/calque.h"
+#include "platform/strokes.h"
 
 #include <QPainter>
 
@@ -40,8 +41,13 @@ void Polygone::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     painter->drawPolygon(p);
     painter->setBrush(Qt::NoBrush);
     // Closed outline: the side back to the first vertex is stroked too.
-    painter->setPen(QPen(couleurOpaque(_colorContour), _epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPolygon(p);
+    QList<QLineF> cotes;
+    for (qsizetype i = 0; i < p.size(); ++i)
+        cotes << QLineF(p[i], p[(i + 1) % p.size()]);
+    if (!platform::strokeRounded(painter, cotes, couleurOpaque(_colorContour), _epaisseur)) {
+        painter->setPen(QPen(couleurOpaque(_colorContour), _epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPolygon(p);
+    }
 }
 
 } // namespace geom

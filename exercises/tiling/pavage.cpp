@@ -3,6 +3,7 @@
 #include "exercises/tiling/pavagedonnees.h"
 #include "platform/fonts.h"
 #include "platform/frameticker.h"
+#include "platform/strokes.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -24,15 +25,12 @@
 namespace pavage {
 
 // A picture a piece of a tiling keeps in the pixmap cache under the name `cle`:
-// what `dessin` paints in `zone`, in `parties` parts painted in order, or with
-// `bandes`, the whole drawing clipped to each of `parties` horizontal bands of the
-// picture in turn (a band costs about what the whole does, but a frame pays for one).
-// It is drawn whole where the screen finds it missing, or ahead a part at a time.
+// what `dessin` paints in `zone`, in `parties` parts painted in order. It is drawn
+// whole where the screen finds it missing, or ahead a part at a time.
 struct ImageGardee {
     QString cle;
     QRectF zone;
     int parties = 1;
-    bool bandes = false;
     std::function<void(QPainter *, int partie)> dessin;
 };
 
@@ -81,10 +79,6 @@ QPixmap toile(const QTransform &t, const QRectF &zone, QPointF reste)
 void peindrePartie(QPixmap &pm, const QTransform &t, QPointF reste, const ImageGardee &image, int partie)
 {
     QPainter q(&pm);
-    if (image.bandes && partie >= 0) { // on whole pixels: the bands together are the picture drawn at once
-        const int haut = pm.height() * partie / image.parties;
-        q.setClipRect(QRect(0, haut, pm.width(), pm.height() * (partie + 1) / image.parties - haut));
-    }
     q.translate(reste);
     q.scale(t.m11(), t.m22());
     q.translate(-image.zone.topLeft());
@@ -108,7 +102,7 @@ void peindreEnCache(QPainter *p, const ImageGardee &image)
     QPointF reste;
     const QString nom = nomEnCache(t, image.cle, image.zone, &coin, &reste);
     if (nom.isEmpty()) {
-        for (int k = 0; k < (image.bandes ? 1 : image.parties); ++k) {
+        for (int k = 0; k < image.parties; ++k) {
             p->save();
             image.dessin(p, k);
             p->restore();
@@ -118,11 +112,8 @@ void peindreEnCache(QPainter *p, const ImageGardee &image)
     QPixmap pm;
     if (!QPixmapCache::find(nom, &pm)) {
         pm = toile(t, image.zone, reste);
-        if (image.bandes) // unclipped: every band costs the whole drawing's lines
-            peindrePartie(pm, t, reste, image, -1);
-        else
-            for (int k = 0; k < image.parties; ++k)
-                peindrePartie(pm, t, reste, image, k);
+        for (int k = 0; k < image.parties; ++k)
+            peindrePartie(pm, t, reste, image, k);
         garder(nom, pm);
     }
     p->save();
@@ -166,19 +157,18 @@ public:
         if (!attend(this, p))
             peindreEnCache(p, image());
     }
-    // Round-capped wide lines are the costliest drawing of a tiling, a long frame's
-    // work on a slow machine: drawn ahead, they go a band of the picture a frame.
     ImageGardee image() const
     {
-        return {cle_, bornes_, kBandes, true, [this](QPainter *q, int) {
+        return {cle_, bornes_, 1, [this](QPainter *q, int) {
                     q->setRenderHint(QPainter::Antialiasing);
-                    q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
-                    q->drawLines(lignes_);
+                    if (!platform::strokeRounded(q, lignes_, couleur_, 3.2)) {
+                        q->setPen(QPen(couleur_, 3.2, Qt::SolidLine, Qt::RoundCap));
+                        q->drawLines(lignes_);
+                    }
                 }};
     }
 
 private:
-    static constexpr int kBandes = 3;
     QColor couleur_;
     QString cle_;
     QList<QLineF> lignes_;
@@ -298,7 +288,7 @@ ImageGardee Motif::image() const
 {
     const QString cle = QStringLiteral("%1/%2/%3").arg(parentObject() ? parentObject()->objectName() : QString())
                             .arg(numero_).arg(couleur_.name());
-    return {cle, boundingRect(), 1, false, [this](QPainter *q, int) {
+    return {cle, boundingRect(), 1, [this](QPainter *q, int) {
                 const QRectF r = polygone_.boundingRect();
                 q->setRenderHint(QPainter::Antialiasing);
                 QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -382,8 +372,7 @@ ImageGardee DessinPavage::image() const
     // light shadow on it; then the tiling going on past the patch's edge, faint and
     // dashed, under the points that stand there: clearly not motifs to touch, but
     // the same pattern. Each dashed polygon is a part.
-    return {objectName(), boundingRect(), 1 + int(donnees_.prolongements.size()), false,
-            [this](QPainter *q, int partie) {
+    return {objectName(), boundingRect(), 1 + int(donnees_.prolongements.size()), [this](QPainter *q, int partie) {
                 q->setRenderHint(QPainter::Antialiasing);
                 if (partie == 0) {
                     q->setPen(QPen(donnees_.contour.lighter(160), 2));
@@ -438,8 +427,8 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
             e.images.emplace_back(e.dessin->image(), monde);
             return true;
         }
-        // About a sixth of a frame's time, and at least one part: a motif is a
-        // fraction of a millisecond, a band of the outlines a few.
+        // About a sixth of a frame's time, and at least one part: the costliest,
+        // the board's card and shadow, takes a millisecond or two.
         constexpr qint64 kBudget = 3'000'000;
         QElapsedTimer montre;
         montre.start();

@@ -2,6 +2,7 @@
 #include "platform/effects.h"
 #include "platform/frameticker.h"
 #include "platform/manualclock.h"
+#include "platform/strokes.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
@@ -67,6 +68,8 @@ private slots:
     void primedPictureStandsInUntilItRests_data();
     void primedPictureStandsInUntilItRests();
     void piecesDrawTheWholeDrawing();
+    void roundedStrokesLookLikeThePen_data();
+    void roundedStrokesLookLikeThePen();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -835,4 +838,74 @@ void TestPlatform::piecesDrawTheWholeDrawing()
 }
 
 QTEST_MAIN(TestPlatform)
+namespace {
+
+// A zigzag of short strokes, as a tiling's outlines or a figure's sides: the
+// ends and joins are much of what is drawn.
+QImage zigzag(const std::function<void(QPainter &, const QList<QLineF> &)> &dessin, qreal opacite)
+{
+    QList<QLineF> traits;
+    for (int i = 0; i < 12; ++i)
+        traits << QLineF(10.3 + 9 * i, i % 2 ? 14.6 : 31.2, 19.3 + 9 * i, i % 2 ? 31.2 : 14.6);
+    QImage img(130, 46, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(opacite);
+    dessin(p, traits);
+    return img;
+}
+
+} // namespace
+
+void TestPlatform::roundedStrokesLookLikeThePen_data()
+{
+    QTest::addColumn<QColor>("couleur");
+    QTest::addColumn<qreal>("opacite");
+    QTest::addColumn<bool>("dessine");
+    QTest::newRow("opaque") << QColor(0x99, 0x66, 0x11) << 1.0 << true;
+    QTest::newRow("translucent colour") << QColor(0x99, 0x66, 0x11, 128) << 1.0 << false;
+    QTest::newRow("fading painter") << QColor(0x99, 0x66, 0x11) << 0.5 << false;
+}
+
+// Flat-ended lines and one disc at each end look as the round-capped pen does,
+// within a shade at the edges; where a disc would show through a line, nothing
+// is drawn and the caller's pen strokes.
+void TestPlatform::roundedStrokesLookLikeThePen()
+{
+    QFETCH(QColor, couleur);
+    QFETCH(qreal, opacite);
+    QFETCH(bool, dessine);
+    const qreal largeur = 3.2;
+    const QImage stylo = zigzag([&](QPainter &p, const QList<QLineF> &t) {
+        p.setPen(QPen(couleur, largeur, Qt::SolidLine, Qt::RoundCap));
+        p.drawLines(t);
+    }, opacite);
+    bool dessinee = false;
+    const QImage rapide = zigzag([&](QPainter &p, const QList<QLineF> &t) {
+        dessinee = platform::strokeRounded(&p, t, couleur, largeur);
+    }, opacite);
+    QCOMPARE(dessinee, dessine);
+    if (!dessine) {
+        QImage blanc(rapide.size(), rapide.format());
+        blanc.fill(Qt::white);
+        QCOMPARE(rapide, blanc);
+        return;
+    }
+    // How much ink each picture lays, and how far apart they are at worst.
+    qint64 encreStylo = 0, encreRapide = 0;
+    int pire = 0;
+    for (int y = 0; y < stylo.height(); ++y)
+        for (int x = 0; x < stylo.width(); ++x) {
+            const int a = qGray(stylo.pixel(x, y)), b = qGray(rapide.pixel(x, y));
+            encreStylo += 255 - a;
+            encreRapide += 255 - b;
+            pire = std::max(pire, std::abs(a - b));
+        }
+    const QByteArray ecart = QStringLiteral("ink %1 against the pen's %2, worst pixel %3 apart")
+                                 .arg(encreRapide).arg(encreStylo).arg(pire).toUtf8();
+    QVERIFY2(std::abs(encreRapide - encreStylo) * 100 < encreStylo * 3, ecart.constData());
+    QVERIFY2(pire < 64, ecart.constData());
+}
+
 #include "tst_platform.moc"
