@@ -17,6 +17,7 @@ class TestCommun : public QObject {
 private slots:
     void equilibre_data();
     void equilibre();
+    void equilibreApresImposees();
     void fleche_data();
     void fleche();
     void flecheSansContact();
@@ -63,6 +64,18 @@ void TestCommun::equilibre()
         }
         QCOMPARE(total, nb);
     }
+}
+
+// Questions imposed beyond their share (velmora-shot shows one this way): the
+// next one is the least asked, and it comes.
+void TestCommun::equilibreApresImposees()
+{
+    using geom::CodeTransfo;
+    const QList<CodeTransfo> choisis{CodeTransfo::SA, CodeTransfo::T, CodeTransfo::H};
+    std::map<CodeTransfo, int> compteurs{{CodeTransfo::SA, 3}, {CodeTransfo::T, 2}, {CodeTransfo::H, 4}};
+    platform::RandomSource hasard(1);
+    QCOMPARE(commun::choisirCode(choisis, compteurs, 6, hasard), CodeTransfo::T);
+    QCOMPARE(compteurs[CodeTransfo::T], 3);
 }
 
 void TestCommun::fleche_data()
