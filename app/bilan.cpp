@@ -199,12 +199,29 @@ void Bilan::setBilan()
     }
     platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, opaciteOmbre, flouOmbre, distanceOmbre).start();
     platform::Tween(donut_, 0.7).opacity(1).shadow(ombre, 0.5, 12, 12).start();
+    preparerCarte();
 
     if (auto *b = part(idsResultats::btRetourMenu))
         liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::retourMenu);
     if (auto *b = part(idsResultats::btGenererQR))
         liens_ << connect(b, &platform::SymbolPart::clicked, this, &Bilan::ouvrirCarte);
     clavierBilan(*this);
+}
+
+// The card's pictures are drawn while the panel rests, a part a frame, so that the
+// card opens, and shows its code, without drawing artwork.
+void Bilan::preparerCarte()
+{
+    if (!scene() || scene()->views().isEmpty())
+        return;
+    QGraphicsView *vue = scene()->views().constFirst();
+    auto calme = [this] { return !carte_ && !retour_ && !platform::isTweening(this); };
+    platform::FrameTicker::run(this, [this, vue = QPointer<QGraphicsView>(vue), calme](double) {
+        if (!calme())
+            return !retour_;
+        CarteQR::preparer(this, scene_, vue, calme, symboleCarte_);
+        return false;
+    });
 }
 
 void Bilan::ouvrirCarte()

@@ -64,6 +64,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    void preparerCarte();
     void fermerCarte();
     void suivreDonut();
     QPointF pixelEntier(QPointF p) const;

@@ -6,6 +6,7 @@
 #include "app/qrcode.h"
 #include "app/resultatsvue.h"
 #include "platform/fonts.h"
+#include "platform/frameticker.h"
 #include "platform/log.h"
 #include "platform/symbol.h"
 
@@ -13,6 +14,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace app {
 namespace {
@@ -182,10 +185,9 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
     new CoucheClic(QRectF(QPointF(0, 0), scene_), gris, this);
 
     carte_ = new platform::Symbol(symbole, this);
-    const QSizeF taille = carte_->size();
-    if (!taille.isEmpty())
-        carte_->setScale(std::min(0.6 * scene_.width() / taille.width(), 0.33 * scene_.height() / taille.height()));
-    carte_->setPos(scene_.width() / 2, 0.17 * scene_.height());
+    const QTransform repos = transformRepos(scene_, symbole);
+    carte_->setScale(repos.m11());
+    carte_->setPos(repos.dx(), repos.dy());
 
     champs_[0] = creerChamp(idsResultats::chNom);
     champs_[1] = creerChamp(idsResultats::chPrenom);
@@ -198,6 +200,45 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
 }
 
 CarteQR::~CarteQR() = default;
+
+QTransform CarteQR::transformRepos(QSizeF scene, const QString &symbole)
+{
+    const QSizeF t = platform::ArtworkLibrary::instance().frame(symbole).size();
+    const double s = t.isEmpty() ? 1.0 : std::min(0.6 * scene.width() / t.width(), 0.33 * scene.height() / t.height());
+    return QTransform(s, 0, 0, s, scene.width() / 2, 0.17 * scene.height());
+}
+
+void CarteQR::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, std::function<bool()> calme,
+                       const QString &symbole)
+{
+    if (!vue)
+        return;
+    const QTransform repos = transformRepos(scene, symbole) * vue->viewportTransform();
+    const qreal ratio = vue->devicePixelRatioF();
+    const QPainter::RenderHints indices = vue->renderHints();
+    platform::ArtworkLibrary::instance().prepare(proprietaire, symbole, repos, ratio, indices, calme);
+    // The fields' parts move with the names once the code is made: their pictures
+    // there too, one a frame.
+    auto champ = std::make_shared<int>(0);
+    platform::FrameTicker::run(proprietaire, [=](double) {
+        if (calme && !calme())
+            return true;
+        platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+        if (!bibliotheque.isLoaded(symbole))
+            return true;
+        const platform::Artwork &a = bibliotheque.artwork(symbole);
+        const QString id = *champ == 0 ? idsResultats::chNom : idsResultats::chPrenom;
+        for (int k = 0; k < int(a.parts.size()); ++k) {
+            const platform::ArtworkPart &p = a.parts[std::size_t(k)];
+            if (p.id != id || p.drawBounds.isEmpty())
+                continue;
+            const QPointF cible = *champ == 0 ? placements[1].nom : placements[1].prenom;
+            const QPointF pos = cible - p.bounds.topLeft();
+            bibliotheque.pictureAt(a, k, QTransform::fromTranslate(pos.x(), pos.y()) * repos, ratio, indices);
+        }
+        return ++*champ < 2;
+    });
+}
 
 CarteQR::Champ CarteQR::creerChamp(const QString &id)
 {

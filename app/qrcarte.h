@@ -5,8 +5,12 @@
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QTransform>
+
+#include <functional>
 
 class QGraphicsProxyWidget;
+class QGraphicsView;
 class QGraphicsTextItem;
 class QLineEdit;
 
@@ -32,6 +36,14 @@ public:
     CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom,
             QGraphicsItem *parent = nullptr, const QString &symbole = idsResultats::qrcode);
     ~CarteQR() override;
+
+    // Where the card of artwork `symbole` rests, in scene coordinates.
+    static QTransform transformRepos(QSizeF scene, const QString &symbole = idsResultats::qrcode);
+    // Draws the card's pictures, both states, for where it rests in `vue`, one a
+    // frame while `calme` says there are frames to spare, so that it opens and shows
+    // its code without drawing artwork.
+    static void preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, std::function<bool()> calme,
+                         const QString &symbole = idsResultats::qrcode);
 
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}

@@ -4,6 +4,7 @@
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
 #include "app/resultats.h"
+#include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <qrencode.h>
@@ -78,7 +80,7 @@ int lignes(const QGraphicsTextItem *t)
 // pupil would.
 struct Ecran {
     explicit Ecran(QSize taille = {1920, 1080}, QString nom = {}, QString prenom = {},
-                   const QString &symbole = carteEssai)
+                   const QString &symbole = carteEssai, bool carteOuverte = true)
         : taille(taille), scene(0, 0, taille.width(), taille.height()), vue(&scene)
     {
         vue.setFrameShape(QFrame::NoFrame);
@@ -94,7 +96,8 @@ struct Ecran {
         vue.show();
         vue.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&vue));
-        ouvrir();
+        if (carteOuverte)
+            ouvrir();
     }
     void ouvrir()
     {
@@ -173,6 +176,8 @@ private slots:
     void nomLongLisibleSurLaCarte();
     void reouverturePreremplie();
     void modifierPuisRefaireUneSeuleImage();
+    void carteSansDessinDArtwork_data();
+    void carteSansDessinDArtwork();
 };
 
 void TestQr::encodageRelu_data()
@@ -525,6 +530,34 @@ void TestQr::modifierPuisRefaireUneSeuleImage()
     e.touche(Qt::Key_Return); // the make key belongs to name entry only
     QCOMPARE(nombreImagesQR(*e.carte), 1);
     QCOMPARE(scanner(e.zoneQR()), QList<QByteArray>{QStringLiteral("6;BLEU;Noé;Image d'un point;SA,SC,T,R;10;7").toUtf8()});
+}
+
+void TestQr::carteSansDessinDArtwork_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+}
+
+// The panel has rested a moment: the card opens, and shows its code, from
+// pictures drawn in those quiet frames, none in the frames that show them.
+void TestQr::carteSansDessinDArtwork()
+{
+    QFETCH(QSize, taille);
+    // Room for three screens of pictures, as the program keeps.
+    QPixmapCache::setCacheLimit(3 * 4 * taille.width() * taille.height() / 1024);
+    const platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+    Ecran e(taille, {}, {}, idsResultats::qrcode, false);
+    e.vue.viewport()->repaint();
+    const int avant = bibliotheque.picturesDrawn();
+    e.ouvrir();
+    e.vue.viewport()->repaint();
+    QCOMPARE(bibliotheque.picturesDrawn() - avant, 0);
+    e.remplir("Martin", "Zoé");
+    e.bouton(idsResultats::btValider);
+    QCOMPARE(e.carte->etat(), 2);
+    e.vue.viewport()->repaint();
+    QCOMPARE(bibliotheque.picturesDrawn() - avant, 0);
 }
 
 QTEST_MAIN(TestQr)
