@@ -16,7 +16,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QPen>
-#include <QPointer>
 
 namespace app {
 
@@ -98,6 +97,12 @@ std::array<QTransform, 4> Accueil::reposEcran() const
     const QPointF coin = m.menu - menu01_->frame().topLeft() * m.sm;
     repos[3] = QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform() * vue;
     return repos;
+}
+
+bool Accueil::auRepos() const
+{
+    // Once the first button has come in, the others only grow: frames to spare.
+    return cable_ && !platform::isTweening(bt_[0]);
 }
 
 SymbolPart *Accueil::boutonNombre(int n) const
@@ -234,8 +239,7 @@ void Accueil::initMenu()
     // The about panel arms the info button itself.
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
-    // Once the first button has come in, the others only grow: frames to spare.
-    infos_->preparer([b = QPointer<Symbol>(bt_[0])] { return !b || !platform::isTweening(b); });
+    infos_->preparer([this] { return auRepos(); });
     cable_ = true;
     clavierAccueil(*this, app_.reglages);
 }
