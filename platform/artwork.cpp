@@ -151,7 +151,9 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
 // weighs more. None unless the drawing would take several.
 QList<QByteArray> pieceDocuments(const QDomDocument &doc)
 {
-    constexpr int kPieceWeight = 24;
+    // About two texts a piece: the home screen's settings panel and the exercise
+    // banners, drawn ahead, then take no more than a few milliseconds a frame.
+    constexpr int kPieceWeight = 8;
     QDomDocument whole;
     whole.setContent(reducedDocument(doc, QString()));
     const QDomElement root = whole.documentElement();
