@@ -2,7 +2,6 @@
 
 #include "platform/frameticker.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -416,12 +415,18 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransfo
     job.hints = hints;
     job.idle = std::move(idle);
     jobs_.push_back(std::move(job));
-    if (ticker_)
+    serve();
+}
+
+void ArtworkLibrary::serve()
+{
+    std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
+    if (ticker_ || jobs_.empty())
         return;
     // One ticker serves every screen's requests in turn, so however many symbols
-    // are drawn ahead at once, a frame draws one picture at most. It lives with the
-    // application, as the requests' owners come and go.
-    ticker_ = FrameTicker::run(QCoreApplication::instance(), [this](double) {
+    // are drawn ahead at once, a frame draws one picture at most. It goes with the
+    // owner of the first request; another takes over for the requests left.
+    ticker_ = FrameTicker::run(jobs_.front().owner, [this](double) {
         std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
         for (auto j = jobs_.begin(); j != jobs_.end(); ++j) {
             if (j->idle && !j->idle())
@@ -432,6 +437,26 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransfo
         }
         return !jobs_.empty();
     });
+    connect(ticker_, &QObject::destroyed, this, [this] { serve(); });
+}
+
+bool ArtworkLibrary::isPrepared(const QString &name, const QTransform &world, qreal ratio,
+                                QPainter::RenderHints hints) const
+{
+    const auto found = artworks_.constFind(name);
+    if (found == artworks_.cend())
+        return false;
+    const Artwork &a = **found;
+    for (int part = -1; part < int(a.parts.size()); ++part) {
+        if (part >= 0 && a.parts[std::size_t(part)].drawBounds.isEmpty())
+            continue;
+        const QRect rect = deviceRectFor(world, boundsOf(a, part));
+        const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+        QPixmap kept;
+        if (!QPixmapCache::find(pictureKey(a, part, itemToPixmap, rect.size(), ratio, hints), &kept))
+            return false;
+    }
+    return true;
 }
 
 bool ArtworkLibrary::step(Job &job)

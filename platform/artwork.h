@@ -95,6 +95,10 @@ public:
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
+    // Whether every picture prepare() would draw for `name` resting at `world` is
+    // kept already (false while the artwork is not read).
+    bool isPrepared(const QString &name, const QTransform &world, qreal ratio, QPainter::RenderHints hints) const;
+
     // Reads the artwork of `names` not read yet, in that order, one a frame while
     // `idle` (if given) says the screen has frames to spare. The reading stops with
     // `owner`.
@@ -123,6 +127,7 @@ private:
     };
     // One frame's work on the job; false once it is done.
     bool step(Job &job);
+    void serve();
 
     ArtworkLibrary() = default;
     static std::shared_ptr<Artwork> read(const QString &name);
