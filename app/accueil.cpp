@@ -40,7 +40,7 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     titre_->setPos(-titre_->frame().topLeft() * sT);
     titre_->setOpacity(0);
     titre_->setZValue(2);
-    Tween(titre_, 0.5).opacity(1).onDone([this] { affichageBoutons(); }).start();
+    entreeTitre();
 
     // Home background: pale blue, its bottom quarter red-orange.
     const double hF = H - hT_;
@@ -79,6 +79,34 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
         const std::array<QTransform, 4> repos = reposEcran();
         for (std::size_t k = 0; k < symboles.size(); ++k)
             bibliotheque.prepare(this, symboles[k]->name(), repos[k], vue->devicePixelRatioF(), vue->renderHints());
+        return false;
+    });
+}
+
+void Accueil::entreeTitre()
+{
+    // The title's pictures are drawn first, a piece a frame, and only then does it
+    // fade in: the frame it first shows in draws no artwork. A few frames at most,
+    // so the screen never waits long for its title.
+    constexpr double kAttenteMax = 0.15;
+    platform::FrameTicker::run(this, [this, attente = 0.0, demande = QTransform(), prepare = false](double dt) mutable {
+        platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+        const QGraphicsView *vue = app_.vue();
+        attente += dt;
+        if (vue && attente < kAttenteMax) {
+            const QTransform repos = titre_->sceneTransform() * vue->viewportTransform();
+            const qreal ratio = vue->devicePixelRatioF();
+            if (!bibliotheque.isLoaded(ids::titre))
+                return true;
+            if (!bibliotheque.isPrepared(ids::titre, repos, ratio, vue->renderHints())) {
+                if (!prepare || repos != demande)
+                    bibliotheque.prepare(this, ids::titre, repos, ratio, vue->renderHints());
+                prepare = true;
+                demande = repos;
+                return true;
+            }
+        }
+        Tween(titre_, 0.5).opacity(1).onDone([this] { affichageBoutons(); }).start();
         return false;
     });
 }

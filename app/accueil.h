@@ -47,6 +47,7 @@ public:
     Infos *infos() const { return infos_; } // null until the clicks are wired
 
 private:
+    void entreeTitre();
     void affichageBoutons();
     // Where each button and the settings panel rest once in, in device
     // coordinates of the view: the buttons, then the panel.

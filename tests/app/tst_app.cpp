@@ -15,6 +15,7 @@
 #include "platform/symbol.h"
 
 #include <QGraphicsView>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <map>
@@ -92,6 +93,8 @@ private slots:
     void ecransALaTaille();
     void ecransOuvertsSansDessiner_data();
     void ecransOuvertsSansDessiner();
+    void titreApparaitSansDessiner_data() { ecransOuvertsSansDessiner_data(); }
+    void titreApparaitSansDessiner();
 };
 
 // Each row: clicks on the settings (k = 1..5 check box k, 6 the all toggle), then
@@ -701,4 +704,27 @@ void TestApp::ecransOuvertsSansDessiner()
         horloge.advanceBy(8000);
         QVERIFY2(bibliotheque.picturesDrawn() == avant, "home after " + quoi + " comes back drawing artwork");
     }
+}
+
+// At start-up, nothing drawn yet: the title's pictures are all there before the
+// frame in which it first shows, so that frame draws no artwork.
+void TestApp::titreApparaitSansDessiner()
+{
+    QFETCH(QSize, ecran);
+    QPixmapCache::clear();
+    platform::ManualClock horloge;
+    Application a(linux(ecran), 5);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    const platform::Symbol *titre = a.accueil()->titre();
+    const QGraphicsView *vue = a.vue();
+    bool pret = false;
+    for (int k = 0; k < 60 && titre->opacity() == 0; ++k) {
+        pret = platform::ArtworkLibrary::instance().isPrepared(
+            titre->name(), titre->sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
+            vue->renderHints());
+        horloge.advanceBy(16);
+    }
+    QVERIFY(titre->opacity() > 0);
+    QVERIFY2(pret, "the title shows before its pictures are drawn");
 }
