@@ -16,7 +16,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QPen>
-#include <QPointer>
 
 namespace app {
 
@@ -41,7 +40,7 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     titre_->setPos(-titre_->frame().topLeft() * sT);
     titre_->setOpacity(0);
     titre_->setZValue(2);
-    Tween(titre_, 0.5).opacity(1).onDone([this] { affichageBoutons(); }).start();
+    entreeTitre();
 
     // Home background: pale blue, its bottom quarter red-orange.
     const double hF = H - hT_;
@@ -84,6 +83,34 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     });
 }
 
+void Accueil::entreeTitre()
+{
+    // The title's pictures are drawn first, a piece a frame, and only then does it
+    // fade in: the frame it first shows in draws no artwork. A few frames at most,
+    // so the screen never waits long for its title.
+    constexpr double kAttenteMax = 0.15;
+    platform::FrameTicker::run(this, [this, attente = 0.0, demande = QTransform(), prepare = false](double dt) mutable {
+        platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+        const QGraphicsView *vue = app_.vue();
+        attente += dt;
+        if (vue && attente < kAttenteMax) {
+            const QTransform repos = titre_->sceneTransform() * vue->viewportTransform();
+            const qreal ratio = vue->devicePixelRatioF();
+            if (!bibliotheque.isLoaded(ids::titre))
+                return true;
+            if (!bibliotheque.isPrepared(ids::titre, repos, ratio, vue->renderHints())) {
+                if (!prepare || repos != demande)
+                    bibliotheque.prepare(this, ids::titre, repos, ratio, vue->renderHints());
+                prepare = true;
+                demande = repos;
+                return true;
+            }
+        }
+        Tween(titre_, 0.5).opacity(1).onDone([this] { affichageBoutons(); }).start();
+        return false;
+    });
+}
+
 std::array<QTransform, 4> Accueil::reposEcran() const
 {
     const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
@@ -98,6 +125,12 @@ std::array<QTransform, 4> Accueil::reposEcran() const
     const QPointF coin = m.menu - menu01_->frame().topLeft() * m.sm;
     repos[3] = QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform() * vue;
     return repos;
+}
+
+bool Accueil::auRepos() const
+{
+    // Once the first button has come in, the others only grow: frames to spare.
+    return cable_ && !platform::isTweening(bt_[0]);
 }
 
 SymbolPart *Accueil::boutonNombre(int n) const
@@ -234,8 +267,7 @@ void Accueil::initMenu()
     // The about panel arms the info button itself.
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
     infos_->setZValue(10);
-    // Once the first button has come in, the others only grow: frames to spare.
-    infos_->preparer([b = QPointer<Symbol>(bt_[0])] { return !b || !platform::isTweening(b); });
+    infos_->preparer([this] { return auRepos(); });
     cable_ = true;
     clavierAccueil(*this, app_.reglages);
 }

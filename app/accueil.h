@@ -36,6 +36,8 @@ public:
     platform::Symbol *bouton(int k) const { return bt_[std::size_t(k - 1)]; }
     geom::Grille *deco(int k) const { return deco_[std::size_t(k - 1)]; }
     bool estCable() const { return cable_; }
+    // Wired and done coming in: its frames are free for drawing what comes next.
+    bool auRepos() const;
 
     // Count button n (5, 10, 15, 20), check box k (1..6), setting row k (1..6).
     platform::SymbolPart *boutonNombre(int n) const;
@@ -45,6 +47,7 @@ public:
     Infos *infos() const { return infos_; } // null until the clicks are wired
 
 private:
+    void entreeTitre();
     void affichageBoutons();
     // Where each button and the settings panel rest once in, in device
     // coordinates of the view: the buttons, then the panel.

@@ -10,6 +10,7 @@
 #include "app/resultatsids.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
+#include "platform/frameticker.h"
 #include "platform/keyboardfocus.h"
 #include "platform/log.h"
 
@@ -27,10 +28,11 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
 {
     if (!platform::loadEmbeddedFont())
         qCWarning(lcApp, "La police Calibri embarquée est introuvable.");
-    // The artwork is cached as pixmaps at screen size: room for about three
-    // screens' worth, so a full frame never evicts its own parts.
+    // The artwork is cached as pixmaps at screen size: room for about ten screens'
+    // worth, so the pictures the home screen draws ahead for every screen it opens,
+    // and its own, are still there when they are shown.
     const QSize ecran = plateforme_.screenSize;
-    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 3 * 4 * ecran.width() * ecran.height() / 1024));
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 10 * 4 * ecran.width() * ecran.height() / 1024));
     scene_ = new QGraphicsScene(this);
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex); // items move and change a lot
     vue_ = std::make_unique<QGraphicsView>(scene_);
@@ -160,6 +162,17 @@ void Application::demarrage()
     Accueil *accueil = accueil_;
     artwork.preload(accueil_, QStringList{idsResultats::infos} + platform::ArtworkLibrary::allArtwork(),
                     [accueil] { return accueil->estCable(); });
+    // Once it is wired (the about panel, the soonest to open, is drawn ahead
+    // first), the pictures each exercise screen opens with, in its quiet frames:
+    // the click that opens one draws none.
+    platform::FrameTicker::run(accueil_, [this, accueil](double) {
+        if (!accueil->estCable())
+            return true;
+        for (const TypeExercice type : {TypeExercice::Point, TypeExercice::Figure, TypeExercice::Pavage})
+            if (const auto i = inscriptions_.constFind(int(type)); i != inscriptions_.cend())
+                CadreExercice::preparer(accueil, *this, type, i->zone, [accueil] { return accueil->auRepos(); });
+        return false;
+    });
 }
 
 void Application::inscrire(TypeExercice type, Inscription inscription)

@@ -8,12 +8,14 @@
 #include "app/palette.h"
 #include "geom/grille.h"
 #include "platform/fonts.h"
+#include "platform/frameticker.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPen>
 #include <QTextDocument>
 
@@ -47,7 +49,83 @@ int numero(TypeExercice t)
     return int(t);
 }
 
+QTransform placement(double echelle, QPointF coin, const QRectF &cadre)
+{
+    const QPointF origine = coin - cadre.topLeft() * echelle;
+    return QTransform(echelle, 0, 0, echelle, origine.x(), origine.y());
+}
+
+// Where the screen's symbols rest, in scene coordinates, from the artwork's frames
+// alone, as the constructor lays them out.
+struct ReposCadre {
+    QTransform bandeau, consigne, valider;
+    bool boutonValider = false; // a button of its own, not the panel's
+};
+
+ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
+{
+    platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+    const QRectF bandeau = bibliotheque.frame(ids::bandeau + QString::number(numero(type)));
+    const QRectF consigne = bibliotheque.frame(ids::consigne + QString::number(numero(type)));
+    ReposCadre r;
+    const double sB = ecran.width() / bandeau.width();
+    r.bandeau = placement(sB, QPointF(), bandeau);
+    const double hB = bandeau.height() * sB;
+    if (zone == ZoneTravail::Pavage) {
+        const MiseEnPagePavage m = miseEnPagePavage(ecran, hB, consigne.size());
+        r.consigne = placement(m.st, m.consigne, consigne);
+        return r;
+    }
+    const GrilleExercice g = grilleExercice(ecran, hB);
+    const QSizeF affichee = geom::Grille::cadrePour(g.largeur, g.hauteur, kCarresExercice).size();
+    const QRectF valider = bibliotheque.frame(ids::symboleValider);
+    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB, affichee, consigne.size(), valider.size());
+    r.consigne = placement(m.sp, m.consigne, consigne);
+    r.valider = QTransform(m.coeffValider, 0, 0, m.coeffValider, m.valider.x(), m.valider.y());
+    r.boutonValider = true;
+    return r;
+}
+
+// The score scale inside the panel's score frame, in the panel's units.
+QTransform placementGraduations(const QRectF &cadre, const QRectF &graduations)
+{
+    return placement(cadre.width() / graduations.width(), cadre.topLeft(), graduations);
+}
+
 } // namespace
+
+void CadreExercice::preparer(QObject *proprietaire, const Application &app, TypeExercice type, ZoneTravail zone,
+                             std::function<bool()> calme)
+{
+    const QGraphicsView *vue = app.vue();
+    if (!vue)
+        return;
+    const QSizeF ecran(app.largeurScene, app.hauteurScene);
+    const ReposCadre r = reposCadre(ecran, type, zone);
+    const QTransform versEcran = vue->viewportTransform();
+    const qreal ratio = vue->devicePixelRatioF();
+    const QPainter::RenderHints indices = vue->renderHints();
+    platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+    const QString consigne = ids::consigne + QString::number(numero(type));
+    bibliotheque.prepare(proprietaire, ids::bandeau + QString::number(numero(type)), r.bandeau * versEcran, ratio,
+                         indices, calme);
+    bibliotheque.prepare(proprietaire, consigne, r.consigne * versEcran, ratio, indices, calme);
+    if (r.boutonValider)
+        bibliotheque.prepare(proprietaire, ids::symboleValider, r.valider * versEcran, ratio, indices, calme);
+    // The score scale rests in the panel's score frame, known once the panel is read.
+    platform::FrameTicker::run(proprietaire, [=, &bibliotheque](double) {
+        if (!bibliotheque.isLoaded(consigne))
+            return true;
+        const platform::Artwork &a = bibliotheque.artwork(consigne);
+        for (const platform::ArtworkPart &p : a.parts)
+            if (p.id == ids::clipReussite) {
+                const QTransform repos = placementGraduations(p.bounds, bibliotheque.frame(ids::graduations));
+                bibliotheque.prepare(proprietaire, ids::graduations, repos * r.consigne * versEcran, ratio, indices,
+                                     calme);
+            }
+        return false;
+    });
+}
 
 CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zone, QGraphicsObject *racine)
     : QObject(racine), app_(app), type_(type), zone_(zone), racine_(racine)
@@ -68,6 +146,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     else
         construireGrille();
     construireScore();
+    amorcer();
 
     app_.progres = Progres();
     majCompteur();
@@ -81,6 +160,16 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
 }
 
 CadreExercice::~CadreExercice() = default;
+
+void CadreExercice::amorcer()
+{
+    // Drawn ahead on the home screen for where it rests: the validate button grows
+    // in from that picture. What rests from the start finds its pictures kept.
+    const QGraphicsView *vue = app_.vue();
+    if (vue && btValider_)
+        btValider_->primeAt(btValider_->sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
+                            vue->renderHints());
+}
 
 void CadreExercice::lancer(std::unique_ptr<Exercice> exercice)
 {
@@ -162,9 +251,9 @@ void CadreExercice::construireScore()
     affichageScore_->setPos(cadre.x(), cadre.y() - 2);
     grad_ = new Symbol(ids::graduations, consigne_);
     if (!cadre.isEmpty() && grad_->size().width() > 0) {
-        const double s = cadre.width() / grad_->size().width();
-        grad_->setScale(s);
-        grad_->setPos(cadre.topLeft() - grad_->frame().topLeft() * s);
+        const QTransform t = placementGraduations(cadre, grad_->frame());
+        grad_->setScale(t.m11());
+        grad_->setPos(t.dx(), t.dy());
     }
 }
 

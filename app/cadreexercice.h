@@ -37,6 +37,12 @@ public:
     CadreExercice(Application &app, TypeExercice type, ZoneTravail zone, QGraphicsObject *racine);
     ~CadreExercice() override;
 
+    // Draws ahead, in `calme`'s frames, the pictures an exercise screen of this type
+    // shows as it opens, for where they rest: the click that opens it draws no
+    // artwork. The drawing stops with `proprietaire`.
+    static void preparer(QObject *proprietaire, const Application &app, TypeExercice type, ZoneTravail zone,
+                         std::function<bool()> calme);
+
     // Takes the exercise and asks its first question.
     void lancer(std::unique_ptr<Exercice> exercice);
 
@@ -105,6 +111,7 @@ public:
     static constexpr double zFleche = 10, zContinuer = 20, zFond = 30, zBilan = 40, zPopup = 50;
 
 private:
+    void amorcer();
     void construireGrille();
     void construirePavage();
     void construireScore();

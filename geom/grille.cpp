@@ -83,6 +83,13 @@ QRectF Grille::boundingRect() const
     return QRectF(0, 0, _width, _height).adjusted(-m, -m, m, m);
 }
 
+QRectF Grille::cadrePour(qreal width, qreal height, int nbCarre)
+{
+    const Quadrillage q(width, height, nbCarre);
+    const qreal m = kBordure / 2;
+    return QRectF(0, 0, q.largeur, q.hauteur).adjusted(-m, -m, m, m);
+}
+
 void Grille::drawGrid(bool show)
 {
     QPainterPath rect;

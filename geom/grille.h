@@ -39,6 +39,8 @@ public:
 
     // The drawn rectangle plus the outer half of its 2-pixel border.
     QRectF boundingRect() const override;
+    // The bounding rectangle of a grid built with these sizes, before it is built.
+    static QRectF cadrePour(qreal width, qreal height, int nbCarre);
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
     // --- Grid and coordinates -------------------------------------------------

@@ -150,7 +150,9 @@ QByteArray reducedDocument(const QDomDocument &doc, const QString &keepId)
 // weighs more. None unless the drawing would take several.
 QList<QByteArray> pieceDocuments(const QDomDocument &doc)
 {
-    constexpr int kPieceWeight = 24;
+    // About two texts a piece: the home screen's settings panel and the exercise
+    // banners, drawn ahead, then take no more than a few milliseconds a frame.
+    constexpr int kPieceWeight = 8;
     QDomDocument whole;
     whole.setContent(reducedDocument(doc, QString()));
     const QDomElement root = whole.documentElement();
@@ -405,44 +407,96 @@ QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const QTrans
 void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
                              QPainter::RenderHints hints, std::function<bool()> idle)
 {
-    // Index -1 is the symbol's own drawing, drawn a piece a frame; parts that draw
-    // nothing are never painted.
-    int next = -1, piece = 0;
-    QPixmap partial;
-    QString key;
-    FrameTicker::run(owner, [=, this, idle = std::move(idle)](double) mutable {
-        if (idle && !idle())
-            return true;
-        if (!isLoaded(name)) { // reading it is a frame's work of its own
-            artwork(name);
-            return true;
+    Job job;
+    job.owner = owner;
+    job.name = name;
+    job.world = world;
+    job.ratio = ratio;
+    job.hints = hints;
+    job.idle = std::move(idle);
+    jobs_.push_back(std::move(job));
+    serve();
+}
+
+void ArtworkLibrary::serve()
+{
+    std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
+    if (ticker_ || jobs_.empty())
+        return;
+    // One ticker serves every screen's requests in turn, so however many symbols
+    // are drawn ahead at once, a frame draws one picture at most. It goes with the
+    // owner of the first request; another takes over for the requests left.
+    ticker_ = FrameTicker::run(jobs_.front().owner, [this](double) {
+        std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
+        for (auto j = jobs_.begin(); j != jobs_.end(); ++j) {
+            if (j->idle && !j->idle())
+                continue;
+            if (!step(*j))
+                jobs_.erase(j);
+            break;
         }
-        const Artwork &a = artwork(name);
-        if (!a.valid)
-            return false;
-        while (next >= 0 && next < int(a.parts.size()) && a.parts[std::size_t(next)].drawBounds.isEmpty())
-            ++next;
-        if (next >= int(a.parts.size()))
-            return false;
-        const QRect rect = deviceRectFor(world, boundsOf(a, next));
-        const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
-        const int pieces = next < 0 ? a.pieces() : 1;
-        if (partial.isNull()) {
-            key = pictureKey(a, next, itemToPixmap, rect.size(), ratio, hints);
-            QPixmap kept;
-            if (QPixmapCache::find(key, &kept))
-                return ++next < int(a.parts.size());
-            partial = blankPicture(rect.size(), ratio);
-            piece = 0;
-        }
-        drawPicture(partial, a, next, itemToPixmap, hints, pieces > 1 ? piece : -1);
-        if (++piece < pieces)
-            return true;
-        ++picturesDrawn_;
-        QPixmapCache::insert(key, partial);
-        partial = QPixmap();
-        return ++next < int(a.parts.size());
+        return !jobs_.empty();
     });
+    connect(ticker_, &QObject::destroyed, this, [this] { serve(); });
+}
+
+bool ArtworkLibrary::isPrepared(const QString &name, const QTransform &world, qreal ratio,
+                                QPainter::RenderHints hints) const
+{
+    const auto found = artworks_.constFind(name);
+    if (found == artworks_.cend())
+        return false;
+    const Artwork &a = **found;
+    for (int part = -1; part < int(a.parts.size()); ++part) {
+        if (part >= 0 && a.parts[std::size_t(part)].drawBounds.isEmpty())
+            continue;
+        const QRect rect = deviceRectFor(world, boundsOf(a, part));
+        const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+        QPixmap kept;
+        if (!QPixmapCache::find(pictureKey(a, part, itemToPixmap, rect.size(), ratio, hints), &kept))
+            return false;
+    }
+    return true;
+}
+
+bool ArtworkLibrary::step(Job &job)
+{
+    if (!isLoaded(job.name)) { // reading it is a frame's work of its own
+        artwork(job.name);
+        return true;
+    }
+    const Artwork &a = artwork(job.name);
+    if (!a.valid)
+        return false;
+    // Index -1 is the symbol's own drawing, drawn a piece a frame; parts that draw
+    // nothing are never painted, and pictures kept already cost no frame.
+    for (;; ++job.next) {
+        while (job.next >= 0 && job.next < int(a.parts.size()) && a.parts[std::size_t(job.next)].drawBounds.isEmpty())
+            ++job.next;
+        if (job.next >= int(a.parts.size()))
+            return false;
+        if (!job.partial.isNull())
+            break;
+        const QRect rect = deviceRectFor(job.world, boundsOf(a, job.next));
+        const QTransform itemToPixmap = job.world * QTransform::fromTranslate(-rect.left(), -rect.top());
+        job.key = pictureKey(a, job.next, itemToPixmap, rect.size(), job.ratio, job.hints);
+        QPixmap kept;
+        if (QPixmapCache::find(job.key, &kept))
+            continue;
+        job.partial = blankPicture(rect.size(), job.ratio);
+        job.piece = 0;
+        break;
+    }
+    const QRect rect = deviceRectFor(job.world, boundsOf(a, job.next));
+    const QTransform itemToPixmap = job.world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    const int pieces = job.next < 0 ? a.pieces() : 1;
+    drawPicture(job.partial, a, job.next, itemToPixmap, job.hints, pieces > 1 ? job.piece : -1);
+    if (++job.piece < pieces)
+        return true;
+    ++picturesDrawn_;
+    QPixmapCache::insert(job.key, job.partial);
+    job.partial = QPixmap();
+    return ++job.next < int(a.parts.size());
 }
 
 void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::function<bool()> idle)

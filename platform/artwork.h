@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <QTransform>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -93,6 +95,10 @@ public:
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
+    // Whether every picture prepare() would draw for `name` resting at `world` is
+    // kept already (false while the artwork is not read).
+    bool isPrepared(const QString &name, const QTransform &world, qreal ratio, QPainter::RenderHints hints) const;
+
     // Reads the artwork of `names` not read yet, in that order, one a frame while
     // `idle` (if given) says the screen has frames to spare. The reading stops with
     // `owner`.
@@ -101,16 +107,35 @@ public:
     // Draws ahead, one part a frame while `idle` (if given) says the screen has
     // frames to spare, every picture a symbol of `name` needs once it rests at
     // `world`: a panel whose resting place is known before it opens then opens
-    // without drawing any artwork. The drawing stops with `owner`.
+    // without drawing any artwork. The drawing stops with `owner`. Requests are
+    // served in turn, one picture a frame for all of them together.
     void prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
                  QPainter::RenderHints hints, std::function<bool()> idle = {});
 
 private:
+    // What is left to draw of one request to prepare().
+    struct Job {
+        QPointer<QObject> owner;
+        QString name;
+        QTransform world;
+        qreal ratio = 1;
+        QPainter::RenderHints hints;
+        std::function<bool()> idle;
+        int next = -1, piece = 0;
+        QPixmap partial;
+        QString key;
+    };
+    // One frame's work on the job; false once it is done.
+    bool step(Job &job);
+    void serve();
+
     ArtworkLibrary() = default;
     static std::shared_ptr<Artwork> read(const QString &name);
     QHash<QString, std::shared_ptr<Artwork>> artworks_;
     QHash<QString, QRectF> frames_;
     int picturesDrawn_ = 0;
+    std::deque<Job> jobs_;
+    QPointer<QObject> ticker_;
 };
 
 // A symbol part's picture as a device coordinate cache keeps it: drawn again when

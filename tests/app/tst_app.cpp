@@ -9,11 +9,13 @@
 #include "app/palette.h"
 #include "app/reglages.h"
 #include "geom/grille.h"
+#include "platform/artwork.h"
 #include "platform/effects.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 
 #include <QGraphicsView>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <map>
@@ -89,6 +91,10 @@ private slots:
     void scoreAffiche();
     void ecransALaTaille_data();
     void ecransALaTaille();
+    void ecransOuvertsSansDessiner_data();
+    void ecransOuvertsSansDessiner();
+    void titreApparaitSansDessiner_data() { ecransOuvertsSansDessiner_data(); }
+    void titreApparaitSansDessiner();
 };
 
 // Each row: clicks on the settings (k = 1..5 check box k, 6 the all toggle), then
@@ -661,3 +667,64 @@ void TestApp::ecransALaTaille()
 
 QTEST_MAIN(TestApp)
 #include "tst_app.moc"
+
+void TestApp::ecransOuvertsSansDessiner_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Each exercise screen opened from the home screen once it has had its quiet
+// frames, and the home screen coming back after it: neither draws any artwork, so
+// neither frame is held up by it.
+void TestApp::ecransOuvertsSansDessiner()
+{
+    QFETCH(QSize, ecran);
+    platform::ManualClock horloge;
+    Application a(linux(ecran), 5);
+    a.inscrire(app::TypeExercice::Point, {app::ZoneTravail::Grille, {}});
+    a.inscrire(app::TypeExercice::Figure, {app::ZoneTravail::Grille, {}});
+    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    const platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
+    horloge.advanceBy(8000);
+    for (const app::TypeExercice type : {app::TypeExercice::Point, app::TypeExercice::Figure, app::TypeExercice::Pavage}) {
+        const QByteArray quoi = "exercise " + QByteArray::number(int(type));
+        int avant = bibliotheque.picturesDrawn();
+        a.ouvrirExercice(type);
+        QVERIFY(a.cadre());
+        a.vue()->viewport()->repaint();
+        QVERIFY2(bibliotheque.picturesDrawn() == avant, quoi + " opens drawing artwork");
+        horloge.advanceBy(1000);
+        avant = bibliotheque.picturesDrawn();
+        a.demarrage();
+        a.vue()->viewport()->repaint();
+        horloge.advanceBy(8000);
+        QVERIFY2(bibliotheque.picturesDrawn() == avant, "home after " + quoi + " comes back drawing artwork");
+    }
+}
+
+// At start-up, nothing drawn yet: the title's pictures are all there before the
+// frame in which it first shows, so that frame draws no artwork.
+void TestApp::titreApparaitSansDessiner()
+{
+    QFETCH(QSize, ecran);
+    QPixmapCache::clear();
+    platform::ManualClock horloge;
+    Application a(linux(ecran), 5);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    const platform::Symbol *titre = a.accueil()->titre();
+    const QGraphicsView *vue = a.vue();
+    bool pret = false;
+    for (int k = 0; k < 60 && titre->opacity() == 0; ++k) {
+        pret = platform::ArtworkLibrary::instance().isPrepared(
+            titre->name(), titre->sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
+            vue->renderHints());
+        horloge.advanceBy(16);
+    }
+    QVERIFY(titre->opacity() > 0);
+    QVERIFY2(pret, "the title shows before its pictures are drawn");
+}

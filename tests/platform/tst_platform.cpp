@@ -70,6 +70,7 @@ private slots:
     void piecesDrawTheWholeDrawing();
     void roundedStrokesLookLikeThePen_data();
     void roundedStrokesLookLikeThePen();
+    void preparedInTurnOnePictureAFrame();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -797,6 +798,31 @@ void TestPlatform::primedPictureStandsInUntilItRests()
     qt->setScale(echelleArret);
     attendue.addItem(qt);
     QCOMPARE(rendreScene(vue), rendreScene(attendue));
+}
+
+// Symbols drawn ahead together share the frames: one picture a frame for all of
+// them, and one waiting for its screen's quiet frames holds none of the others up.
+void TestPlatform::preparedInTurnOnePictureAFrame()
+{
+    QPixmapCache::clear();
+    ManualClock clock;
+    ArtworkLibrary &library = ArtworkLibrary::instance();
+    QObject ecran;
+    bool calme = false;
+    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.1, 1.1), 1, indicesRendu(),
+                    [&calme] { return calme; });
+    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.2, 1.2), 1, indicesRendu());
+    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.3, 1.3), 1, indicesRendu());
+    const int avant = library.picturesDrawn();
+    for (int k = 0; k < 12; ++k) {
+        const int n = library.picturesDrawn();
+        clock.advanceBy(16);
+        QVERIFY2(library.picturesDrawn() - n <= 1, "two pictures in one frame");
+    }
+    QCOMPARE(library.picturesDrawn() - avant, 4); // the two free symbols, two pictures each
+    calme = true;
+    clock.advanceBy(16 * 4);
+    QCOMPARE(library.picturesDrawn() - avant, 6);
 }
 
 void TestPlatform::piecesDrawTheWholeDrawing()
