@@ -863,7 +863,6 @@ void TestPlatform::piecesDrawTheWholeDrawing()
     QCOMPARE(avance.toImage(), library.pictureAt(a, -1, repos, 1, indicesRendu()).toImage());
 }
 
-QTEST_MAIN(TestPlatform)
 namespace {
 
 // A zigzag of short strokes, as a tiling's outlines or a figure's sides: the
@@ -933,5 +932,7 @@ void TestPlatform::roundedStrokesLookLikeThePen()
     QVERIFY2(std::abs(encreRapide - encreStylo) * 100 < encreStylo * 3, ecart.constData());
     QVERIFY2(pire < 64, ecart.constData());
 }
+
+QTEST_MAIN(TestPlatform)
 
 #include "tst_platform.moc"
