@@ -530,18 +530,23 @@ void PartPicture::prime(const Artwork &artwork, int part, const QTransform &worl
     primed_ = true;
 }
 
+void PartPicture::repaintNextFrame(QGraphicsObject *item)
+{
+    if (waiting_ || !item)
+        return;
+    waiting_ = true;
+    FrameTicker::run(item, [this, item](double) {
+        waiting_ = false;
+        item->update();
+        return false;
+    });
+}
+
 void PartPicture::standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item)
 {
     // Looked at again in the next animation frame, in case the part stops short
     // of its resting place.
-    if (!waiting_ && item) {
-        waiting_ = true;
-        FrameTicker::run(item, [this, item](double) {
-            waiting_ = false;
-            item->update();
-            return false;
-        });
-    }
+    repaintNextFrame(item);
     QTransform t = pictureToItem_ * world;
     // Only moved: put on whole pixels, a copy rather than a resampling.
     if (t.type() <= QTransform::TxTranslate)
@@ -626,14 +631,7 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
         if (near) {
             // Looked at again in the next animation frame: if the scale has held
             // still by then, the part is drawn exactly.
-            if (!waiting_ && item) {
-                waiting_ = true;
-                FrameTicker::run(item, [this, item](double) {
-                    waiting_ = false;
-                    item->update();
-                    return false;
-                });
-            }
+            repaintNextFrame(item);
             pending_ = true;
             pendingWorld_ = world;
             pendingRect_ = deviceRect;

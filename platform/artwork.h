@@ -176,6 +176,8 @@ private:
     QPixmap apartPicture_;
     QTransform primedToPixmap_; // the resting transform, as its picture was drawn
     void standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item);
+    // `item` repainted once more in the next animation frame (once, however often asked).
+    void repaintNextFrame(QGraphicsObject *item);
 };
 
 } // namespace platform

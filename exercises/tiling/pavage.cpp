@@ -122,6 +122,12 @@ void peindreEnCache(QPainter *p, const ImageGardee &image)
     p->restore();
 }
 
+// Whether `p` paints the screen, rather than a picture of it.
+bool surEcran(const QPainter *p)
+{
+    return p->device() && p->device()->devType() == QInternal::Widget;
+}
+
 // Whether `item`, a piece of a tiling, waits with it for its pictures.
 bool attend(const QGraphicsItem *item, const QPainter *p)
 {
@@ -341,7 +347,7 @@ QRectF DessinPavage::boundingRect() const
 
 bool DessinPavage::enAttente(const QPainter *painter) const
 {
-    return attente_ && painter->device() && painter->device()->devType() == QInternal::Widget;
+    return attente_ && surEcran(painter);
 }
 
 void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
@@ -349,7 +355,7 @@ void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
     // Shown on the screen for the first time with its pictures not drawn yet: they
     // are drawn over the next frames, a few pieces each, and the tiling then
     // appears whole, rather than in one long frame.
-    if (!vu_ && p->device() && p->device()->devType() == QInternal::Widget) {
+    if (!vu_ && surEcran(p)) {
         vu_ = true;
         const QString nom = nomEnCache(p->worldTransform(), objectName(), boundingRect());
         QPixmap garde;

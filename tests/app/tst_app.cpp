@@ -665,8 +665,6 @@ void TestApp::ecransALaTaille()
     }
 }
 
-QTEST_MAIN(TestApp)
-#include "tst_app.moc"
 
 void TestApp::ecransOuvertsSansDessiner_data()
 {
@@ -728,3 +726,6 @@ void TestApp::titreApparaitSansDessiner()
     QVERIFY(titre->opacity() > 0);
     QVERIFY2(pret, "the title shows before its pictures are drawn");
 }
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

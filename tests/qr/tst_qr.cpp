@@ -544,7 +544,8 @@ void TestQr::carteSansDessinDArtwork_data()
 void TestQr::carteSansDessinDArtwork()
 {
     QFETCH(QSize, taille);
-    // Room for three screens of pictures, as the program keeps.
+    // Room for three screens of pictures, less than the program keeps: the card's
+    // pictures drawn ahead survive even that.
     QPixmapCache::setCacheLimit(3 * 4 * taille.width() * taille.height() / 1024);
     const platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
     Ecran e(taille, {}, {}, idsResultats::qrcode, false);
