@@ -1,5 +1,7 @@
 #include "app/qrcode.h"
 
+#include "platform/devicepixels.h"
+
 #include <QPainter>
 
 #include <qrencode.h>
@@ -91,13 +93,11 @@ void ImageQR::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     if (cache_.width() != total * ppm)
         cache_ = imageQR(matrice_, ppm);
 
-    painter->save();
-    painter->resetTransform(); // device pixels from here
+    const platform::DevicePixels appareil(painter);
     painter->fillRect(zone, Qt::white);
     const QPoint coin(int(std::lround(zone.center().x() - cache_.width() / 2.0)),
                       int(std::lround(zone.center().y() - cache_.height() / 2.0)));
     painter->drawImage(coin, cache_);
-    painter->restore();
 }
 
 } // namespace app

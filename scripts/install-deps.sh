@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils appstream
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
-  libzbar-dev zbar-tools
+  libzbar-dev zbar-tools libzxing-dev zxing-cpp-tools
   xvfb xauth xdotool imagemagick python3
   at-spi2-core python3-pyatspi dbus
   clang reuse lintian

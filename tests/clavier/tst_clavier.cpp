@@ -18,7 +18,7 @@
 #include "platform/focusring.h"
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
-#include "tests/commun/scanner.h"
+#include "tests/scanner/scanner.h"
 #include "tests/commun/codes.h"
 #include "tests/support/programme.h"
 

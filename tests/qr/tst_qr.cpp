@@ -1,4 +1,4 @@
-#include "tests/commun/scanner.h"
+#include "tests/scanner/scanner.h"
 #include "tests/commun/codes.h"
 #include "app/bilan.h"
 #include "app/qrcarte.h"
@@ -34,6 +34,7 @@ const QString carteEssai = QStringLiteral("EssaiQrcode");
 const Resultat pointParDefaut{TypeExercice::Point, codesDe({"SA", "SC", "T", "R"}), 10, 7};
 
 using essai::scanner;
+using essai::scannerZXing;
 
 MatriceQR matriceDe(QRcode *code)
 {
@@ -45,10 +46,13 @@ MatriceQR matriceDe(QRcode *code)
     return m;
 }
 
-// The whole screen as the pupil sees it.
-QImage rendre(QGraphicsScene &scene, QSize taille)
+// The whole screen as the pupil sees it, on a screen of `ratio` device pixels
+// a pixel.
+QImage rendre(QGraphicsScene &scene, QSize taille, qreal ratio = 1)
 {
-    QImage image(taille, QImage::Format_RGB32);
+    QImage image(int(std::ceil(taille.width() * ratio)), int(std::ceil(taille.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     QPainter p(&image);
     scene.render(&p, QRectF(QPointF(), taille), QRectF(QPointF(), taille));
@@ -147,6 +151,13 @@ struct Ecran {
         return rendre(scene, taille).copy(r);
     }
 
+    // The code's square on a screen of `ratio` device pixels a pixel, in them.
+    QRect carreAppareil(qreal ratio) const
+    {
+        const QRectF r = carte->image()->sceneBoundingRect();
+        return QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect().adjusted(1, 1, -1, -1);
+    }
+
     QSize taille;
     platform::ManualClock horloge;
     QGraphicsScene scene;
@@ -154,6 +165,49 @@ struct Ecran {
     Bilan *bilan = nullptr;
     CarteQR *carte = nullptr;
 };
+
+// The code as a screen of `ratio` shows it in `carre` (device pixels): black and
+// white only, each module a whole square of pixels of one colour, the same as the
+// symbol's, the quiet zone light all round, and read back by both decoders.
+void verifierCodeAffiche(const QImage &ecran, const QRect &carre, const MatriceQR &matrice,
+                         const QByteArray &attendu)
+{
+    const QImage zone = ecran.copy(carre);
+    QRect noir;
+    for (int y = 0; y < zone.height(); ++y)
+        for (int x = 0; x < zone.width(); ++x) {
+            const QRgb c = zone.pixel(x, y) & 0xFFFFFF;
+            QVERIFY2(c == 0 || c == 0xFFFFFF, qPrintable(QStringLiteral("pixel gris en %1,%2").arg(x).arg(y)));
+            if (c == 0)
+                noir |= QRect(x, y, 1, 1);
+        }
+    // The finder patterns put black in the symbol's first and last rows and columns.
+    QVERIFY(!matrice.estVide() && noir.isValid());
+    QCOMPARE(noir.width(), noir.height());
+    QCOMPARE(noir.width() % matrice.largeur, 0);
+    const int ppm = noir.width() / matrice.largeur;
+    QVERIFY(ppm >= 1);
+    // One pixel of the square is cut off each side of the copy.
+    const int calme = zoneCalme * ppm - 1;
+    QVERIFY2(noir.left() >= calme && noir.top() >= calme && zone.width() - 1 - noir.right() >= calme
+                 && zone.height() - 1 - noir.bottom() >= calme,
+             qPrintable(QStringLiteral("code en %1,%2 de %3 px dans %4x%5, zone calme %6 px")
+                            .arg(noir.left()).arg(noir.top()).arg(noir.width()).arg(zone.width())
+                            .arg(zone.height()).arg(calme)));
+    for (int my = 0; my < matrice.largeur; ++my)
+        for (int mx = 0; mx < matrice.largeur; ++mx)
+            for (int y = 0; y < ppm; ++y)
+                for (int x = 0; x < ppm; ++x) {
+                    const bool vu = (zone.pixel(noir.left() + mx * ppm + x, noir.top() + my * ppm + y) & 0xFFFFFF) == 0;
+                    if (vu != matrice.noir(mx, my))
+                        QFAIL(qPrintable(QStringLiteral("module %1,%2 mal dessiné").arg(mx).arg(my)));
+                }
+    const QList<QByteArray> zbar = scanner(zone), zxing = scannerZXing(zone);
+    QCOMPARE(zbar.size(), 1);
+    QCOMPARE(zbar.first(), attendu);
+    QCOMPARE(zxing.size(), 1);
+    QCOMPARE(zxing.first(), attendu);
+}
 
 } // namespace
 
@@ -178,6 +232,9 @@ private slots:
     void modifierPuisRefaireUneSeuleImage();
     void carteSansDessinDArtwork_data();
     void carteSansDessinDArtwork();
+    void codeEntierATouteEchelle_data();
+    void codeEntierATouteEchelle();
+    void codeEntierDansLaVue();
 };
 
 void TestQr::encodageRelu_data()
@@ -559,6 +616,51 @@ void TestQr::carteSansDessinDArtwork()
     QCOMPARE(e.carte->etat(), 2);
     e.vue.viewport()->repaint();
     QCOMPARE(bibliotheque.picturesDrawn() - avant, 0);
+}
+
+void TestQr::codeEntierATouteEchelle_data()
+{
+    // Screens scaled to 100 % to 200 %, where the window's size in pixels is often
+    // fractional in device pixels (1093 at 125 %: 1366.25).
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("100 %, 1366x768") << 1.0 << QSize(1366, 768);
+    QTest::newRow("125 %, 1093x614") << 1.25 << QSize(1093, 614);
+    QTest::newRow("125 %, 1536x864") << 1.25 << QSize(1536, 864);
+    QTest::newRow("150 %, 911x512") << 1.5 << QSize(911, 512);
+    QTest::newRow("150 %, 1280x720") << 1.5 << QSize(1280, 720);
+    QTest::newRow("175 %, 1097x617") << 1.75 << QSize(1097, 617);
+    QTest::newRow("200 %, 960x540") << 2.0 << QSize(960, 540);
+    QTest::newRow("200 %, 1366x768") << 2.0 << QSize(1366, 768);
+}
+
+// The card as a screen of each pixel ratio shows it: the code in device pixels.
+void TestQr::codeEntierATouteEchelle()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, taille);
+    Ecran e(taille, {}, {}, idsResultats::qrcode);
+    e.remplir("Giraud", "Zoé");
+    e.bouton(idsResultats::btValider);
+    QCOMPARE(e.carte->etat(), 2);
+    verifierCodeAffiche(rendre(e.scene, taille, ratio), e.carreAppareil(ratio), e.carte->image()->matrice(),
+                        e.carte->payload().toUtf8());
+}
+
+// The card in the program's own view, at the ratio of the screen the tests run
+// on (run again with QT_SCALE_FACTOR at 1.25 to 2).
+void TestQr::codeEntierDansLaVue()
+{
+    Ecran e({1366, 768}, {}, {}, idsResultats::qrcode);
+    e.remplir("Giraud", "Zoé");
+    e.bouton(idsResultats::btValider);
+    QCOMPARE(e.carte->etat(), 2);
+    const QImage vue = e.vue.viewport()->grab().toImage();
+    const qreal ratio = vue.devicePixelRatio();
+    QCOMPARE(ratio, e.vue.devicePixelRatioF());
+    if (const QByteArray f = qgetenv("QT_SCALE_FACTOR"); !f.isEmpty())
+        QCOMPARE(ratio, f.toDouble());
+    verifierCodeAffiche(vue, e.carreAppareil(ratio), e.carte->image()->matrice(), e.carte->payload().toUtf8());
 }
 
 QTEST_MAIN(TestQr)

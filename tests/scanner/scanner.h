@@ -1,6 +1,7 @@
 #pragma once
-// What a teacher's scanner reads in an image: the raw bytes of every QR symbol
-// zbar finds. Tests that use it link zbar.
+// What a teacher's scanner reads in an image: the text of every QR symbol found,
+// as UTF-8 bytes, by the two decoders phones are built on, zbar and ZXing. Tests
+// that use it link velmora_scanner.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -28,5 +29,9 @@ inline QList<QByteArray> scanner(const QImage &image)
         lus << QByteArray::fromStdString(sym->get_data());
     return lus;
 }
+
+// The text as ZXing gives it, its ECI designator applied. (Apart: ZXing's
+// headers define macros that break zbar's.)
+QList<QByteArray> scannerZXing(const QImage &image);
 
 } // namespace essai
