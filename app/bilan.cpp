@@ -111,7 +111,10 @@ void Bilan::suivreDonut()
 
 // The panel slides by whole device pixels: Qt then only moves its picture along,
 // and its shadow, which depends on the picture's opacity alone, is not blurred
-// again at every frame of the slide. Where it rests stays exactly where it was.
+// again at every frame of the slide. Where it rests stays exactly where it was;
+// so does its x, which the slide does not move (on a screen scaled to 150 % the
+// centre may fall between two device pixels, and rounding it there would leave
+// the panel off its resting place).
 QPointF Bilan::pixelEntier(QPointF p) const
 {
     if (p == QPointF(scene_.width() / 2, scene_.height() / 2) || !scene() || scene()->views().isEmpty())
@@ -124,7 +127,7 @@ QPointF Bilan::pixelEntier(QPointF p) const
     if (!inversible)
         return p;
     const QPointF d = versEcran.map(p);
-    return versScene.map(QPointF(std::round(d.x()), std::round(d.y())));
+    return {p.x(), versScene.map(QPointF(d.x(), std::round(d.y()))).y()};
 }
 
 QVariant Bilan::itemChange(GraphicsItemChange change, const QVariant &value)

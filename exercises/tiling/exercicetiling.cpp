@@ -234,7 +234,10 @@ void ExercicePavage::preparerSuivant()
     const QList<QGraphicsView *> vues = d && d->scene() ? d->scene()->views() : QList<QGraphicsView *>();
     if (vues.isEmpty() || suivante >= arrayPavage_.size() || arrayPavage_[suivante] == d->numero())
         return;
-    preparerDessin(d, arrayPavage_[suivante], d->deviceTransform(vues.constFirst()->viewportTransform()));
+    const QGraphicsView *vue = vues.constFirst();
+    const qreal ratio = vue->devicePixelRatioF();
+    preparerDessin(d, arrayPavage_[suivante],
+                   d->deviceTransform(vue->viewportTransform()) * QTransform::fromScale(ratio, ratio));
 }
 
 void ExercicePavage::activeListenersPavage()

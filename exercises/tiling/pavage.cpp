@@ -1,6 +1,7 @@
 #include "exercises/tiling/pavage.h"
 
 #include "exercises/tiling/pavagedonnees.h"
+#include "platform/devicepixels.h"
 #include "platform/fonts.h"
 #include "platform/frameticker.h"
 #include "platform/strokes.h"
@@ -46,8 +47,8 @@ QFont policeGrasse(int pixels)
     return f;
 }
 
-// The name a picture of `zone`, drawn with `t`, is kept under; empty where the
-// painter draws directly (rotated or mirrored).
+// The name a picture of `zone`, drawn with `t` (to device pixels), is kept under;
+// empty where the painter draws directly (rotated or mirrored).
 QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, QPoint *coin = nullptr,
                    QPointF *reste = nullptr)
 {
@@ -94,10 +95,12 @@ void garder(const QString &nom, const QPixmap &pm)
 
 // Draws `image` from a pixmap kept per screen scale, so a tiling shown again (every
 // question shows one afresh) costs a few blits instead of antialiased fills and
-// strokes. Rotated painters draw directly.
+// strokes. The pixmap is made in the device's pixels, the screen's pixel ratio
+// included, and copied onto them: sharp on a screen scaled to 125 % or 150 %.
+// Rotated painters draw directly.
 void peindreEnCache(QPainter *p, const ImageGardee &image)
 {
-    const QTransform t = p->worldTransform();
+    const QTransform t = p->deviceTransform();
     QPoint coin;
     QPointF reste;
     const QString nom = nomEnCache(t, image.cle, image.zone, &coin, &reste);
@@ -116,10 +119,8 @@ void peindreEnCache(QPainter *p, const ImageGardee &image)
             peindrePartie(pm, t, reste, image, k);
         garder(nom, pm);
     }
-    p->save();
-    p->resetTransform();
+    const platform::DevicePixels appareil(p);
     p->drawPixmap(coin, pm);
-    p->restore();
 }
 
 // Whether `p` paints the screen, rather than a picture of it.
@@ -357,11 +358,11 @@ void DessinPavage::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
     // appears whole, rather than in one long frame.
     if (!vu_ && surEcran(p)) {
         vu_ = true;
-        const QString nom = nomEnCache(p->worldTransform(), objectName(), boundingRect());
+        const QString nom = nomEnCache(p->deviceTransform(), objectName(), boundingRect());
         QPixmap garde;
         if (!nom.isEmpty() && !QPixmapCache::find(nom, &garde)) {
             attente_ = true;
-            preparerDessin(this, numero_, p->worldTransform(), [this] {
+            preparerDessin(this, numero_, p->deviceTransform(), [this] {
                 attente_ = false;
                 update();
             });

@@ -78,8 +78,9 @@ private:
 };
 
 // Draws ahead, a few pieces a frame, the pictures tiling `numero` shows once drawn
-// with `monde` (the device transform of the tiling where it will stand): its
-// board, its outlines and its motifs, into the pixmap cache the drawn tiling reads.
+// with `monde` (the device transform of the tiling where it will stand, the
+// screen's pixel ratio included): its board, its outlines and its motifs, into
+// the pixmap cache the drawn tiling reads.
 // A tiling then appears without drawing a single tile. It stops with `proprietaire`.
 // `ensuite`, if given, is called once the last is drawn.
 void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde,

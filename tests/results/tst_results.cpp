@@ -339,11 +339,16 @@ void TestResults::bilanGlisseParPixelsEntiers()
     scene.addItem(sombre);
     auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {geom::CodeTransfo::SA}, 10, 7}, nullptr, sombre);
     scene.addItem(bilan);
+    // In device pixels (on a scaled screen a whole pixel of the scene is not one),
+    // from where it was first put: whole steps, so its picture is only moved along.
+    auto appareil = [&] { return vue.viewportTransform().map(bilan->pos()) * vue.devicePixelRatioF(); };
+    QPointF depart;
     auto surPixelEntier = [&] {
-        const QPointF d = vue.viewportTransform().map(bilan->pos());
+        const QPointF d = appareil() - depart;
         return std::abs(d.x() - std::round(d.x())) < 1e-6 && std::abs(d.y() - std::round(d.y())) < 1e-6;
     };
     bilan->setBilan();
+    depart = appareil();
     for (int t = 0; t < 300; t += 16) {
         clock.advanceBy(16);
         QVERIFY2(surPixelEntier(), qPrintable(QStringLiteral("%1 ms: y = %2").arg(t + 16).arg(bilan->y(), 0, 'f', 4)));
@@ -351,6 +356,7 @@ void TestResults::bilanGlisseParPixelsEntiers()
     clock.advanceBy(100);
     QCOMPARE(bilan->pos(), QPointF(960, 540));
     bilan->retourMenu();
+    depart = appareil();
     for (int t = 0; t < 500; t += 16) {
         clock.advanceBy(16);
         QVERIFY(surPixelEntier());

@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QPixmapCache>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPointer>
@@ -226,6 +227,8 @@ private slots:
     void rendu_data();
     void rendu();
     void clipPavage();
+    void netATouteEchelle_data();
+    void netATouteEchelle();
 
 private:
     platform::ManualClock *clock_ = nullptr;
@@ -863,6 +866,59 @@ void TestTiling::clipPavage()
     const QString dossier = qEnvironmentVariable("VELMORA_TILING_PNG");
     if (!dossier.isEmpty())
         image.save(dossier + QStringLiteral("/Clip_pavage.png"));
+}
+
+void TestTiling::netATouteEchelle_data()
+{
+    QTest::addColumn<int>("pavage");
+    QTest::addColumn<qreal>("ratio");
+    for (const int k : {1, 3, 5})
+        for (const qreal r : {1.25, 1.5})
+            QTest::newRow(qPrintable(QStringLiteral("%1 à %2 %").arg(nomPavage(k)).arg(r * 100))) << k << r;
+}
+
+// On a screen scaled to 125 % or 150 %, a tiling is the picture drawn at that
+// scale, not the 100 % one enlarged.
+void TestTiling::netATouteEchelle()
+{
+    QFETCH(int, pavage);
+    QFETCH(qreal, ratio);
+    QGraphicsScene scene;
+    auto *pavages = new Pavage;
+    scene.addItem(pavages);
+    const qreal st = echelle(1366 / ratio, 768 / ratio);
+    pavages->setScale(st);
+    pavages->setState(pavage + 1);
+    pavages->showAllLabels(true);
+    const QRectF zone(0, 0, Pavage::kLargeur * st, Pavage::kHauteur * st);
+    const QSize pixels = (zone.size() * ratio).toSize();
+
+    QPixmapCache::clear();
+    QImage direct(pixels, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter p(&direct);
+        p.scale(ratio, ratio);
+        scene.render(&p, QRectF(QPointF(), zone.size()), zone);
+    }
+    QPixmapCache::clear();
+    QImage ecran(pixels, QImage::Format_ARGB32_Premultiplied);
+    ecran.setDevicePixelRatio(ratio);
+    ecran.fill(Qt::white);
+    {
+        QPainter p(&ecran);
+        scene.render(&p, QRectF(QPointF(), zone.size()), zone);
+    }
+    ecran.setDevicePixelRatio(1);
+    int differents = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb a = direct.pixel(x, y), b = ecran.pixel(x, y);
+            differents += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))}) > 8;
+        }
+    QVERIFY2(differents == 0, qPrintable(QStringLiteral("%1 pixels sur %2 diffèrent")
+                                             .arg(differents).arg(pixels.width() * pixels.height())));
 }
 
 QTEST_MAIN(TestTiling)

@@ -923,10 +923,20 @@ void TestTilingEx::premiersAffichages()
     Programme p(4);
     QWidget *vue = p.app.vue()->viewport();
     auto ecran = [&] { return vue->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // At the screen's own pixel ratio: the test also runs on screens scaled to
+    // 150 %, where the scene is drawn scaled into an image of the screen's pixels.
+    const qreal ratio = vue->devicePixelRatioF();
     auto direct = [&] {
-        QImage img(vue->size(), QImage::Format_RGB32);
+        QImage img(ratio == 1 ? vue->size() : vue->grab().size(), QImage::Format_RGB32);
         QPainter q(&img);
-        p.app.vue()->render(&q);
+        if (ratio == 1) {
+            p.app.vue()->render(&q);
+        } else {
+            q.fillRect(img.rect(), p.app.vue()->backgroundBrush());
+            q.scale(ratio, ratio);
+            p.app.scene()->render(&q, QRectF(QPointF(), QSizeF(vue->size())),
+                                  p.app.vue()->mapToScene(vue->rect()).boundingRect());
+        }
         return img;
     };
     // Where the screen shows the shown tiling's motifs, as drawn directly, and
@@ -935,17 +945,24 @@ void TestTilingEx::premiersAffichages()
         const QImage attendu = direct();
         int n = 0;
         for (int m = 1; m <= p.pavages()->dessin()->nombreMotifs(); ++m) {
-            const QPoint o = p.ecran(p.pavages()->dessin()->mapToScene(interieur(p.pavageAffiche(), m)));
+            const QPoint o = (QPointF(p.ecran(p.pavages()->dessin()->mapToScene(interieur(p.pavageAffiche(), m))))
+                              * ratio).toPoint();
             n += img.pixel(o) == attendu.pixel(o);
         }
         return n;
     };
     // The screen, its tiling drawn ahead, is the screen drawn at once (the pictures
     // kept are thrown away for that).
+    // On a scaled screen, the tiling's part of it: the other pictures there are
+    // placed on the scene's whole pixels, not the device's.
     auto commeDessineDeSuite = [&] {
         const QImage vu = ecran();
         QPixmapCache::clear();
-        return vu == direct();
+        if (ratio == 1)
+            return vu == direct();
+        const QRectF r = p.app.vue()->mapFromScene(p.pavages()->dessin()->sceneBoundingRect()).boundingRect();
+        const QRect zone = QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect().intersected(vu.rect());
+        return vu.copy(zone) == direct().copy(zone);
     };
     // Opened as Programme::ouvrir does, but looked at before any frame has run.
     p.app.reglages.nbQuestions = 5;
@@ -956,6 +973,7 @@ void TestTilingEx::premiersAffichages()
     const int motifs = p.pavages()->dessin()->nombreMotifs();
     QCOMPARE(motifsMontres(ecran()), 0);
     p.horloge.advanceBy(600);
+
     QCOMPARE(motifsMontres(ecran()), motifs);
 
     p.toucherMotif(1);
