@@ -46,7 +46,9 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     // small region, not the whole screen.
     vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     vue_->setBackgroundBrush(QColor(couleur::bleuPale));
-    vue_->setMinimumSize(platform::kMinimumWindow);
+    // Smaller than the smallest layout only where the screen is: the screens are
+    // then shown scaled down whole.
+    vue_->setMinimumSize(platform::kMinimumWindow.boundedTo(plateforme_.screenSize));
     vue_->setFocusPolicy(Qt::StrongFocus);
     new platform::KeyboardNavigator(vue_.get(), {QColor(couleur::ardoise), QColor(couleur::ambre)});
     fenetre_ = new Fenetre(vue_.get(), plateforme_.screenSize, [this](QSize t) { redimensionner(t); }, this);
@@ -107,7 +109,8 @@ bool Application::accueilIntact() const
 
 void Application::adapterVue(QSizeF vue)
 {
-    // The screen laid out for the old size, whole and centred in the new one.
+    // The screen laid out for another size (the old one, or the smallest layout
+    // on a smaller screen), whole and centred in this one.
     const double k = std::min(vue.width() / largeurScene, vue.height() / hauteurScene);
     vue_->setTransform(std::abs(k - 1) < 1e-9 ? QTransform() : QTransform::fromScale(k, k));
 }
@@ -144,10 +147,11 @@ void Application::demarrage()
     numEleve = 0;
     vertical = false;
 
-    largeurScene = plateforme_.screenSize.width();
-    hauteurScene = plateforme_.screenSize.height();
+    const QSize miseEnPage = platform::layoutSize(plateforme_.screenSize);
+    largeurScene = miseEnPage.width();
+    hauteurScene = miseEnPage.height();
     scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
-    vue_->resetTransform();
+    adapterVue(plateforme_.screenSize);
 
     racine_ = new Groupe;
     scene_->addItem(racine_);

@@ -13,10 +13,12 @@ namespace app {
 
 QRect placeFenetre(const QRect &disponible, const QMargins &cadre, QSize voulue, QSize minimum)
 {
+    // Never larger than the area, frame included, even below the smallest layout
+    // (a netbook, a screen scaled to 150 %): the screens are then shown scaled
+    // down rather than cut.
     const QSize place = disponible.size().shrunkBy(cadre);
-    const QSize taille = voulue.boundedTo(place).expandedTo(minimum);
-    // Centred with its frame; a window larger than the area keeps its top-left
-    // corner, and so its title bar, on the screen.
+    const QSize taille = voulue.expandedTo(minimum).boundedTo(place);
+    // Centred with its frame.
     const QSize avecCadre = taille.grownBy(cadre);
     const QPoint coin(disponible.x() + std::max(0, (disponible.width() - avecCadre.width()) / 2),
                       disponible.y() + std::max(0, (disponible.height() - avecCadre.height()) / 2));
@@ -45,6 +47,8 @@ void Fenetre::ajuster()
 {
     margesAjustees_ = marges_();
     const QRect r = placeFenetre(zone_(), margesAjustees_, voulue_, vue_->minimumSize());
+    // Where the frame leaves less than the minimum, the window still fits.
+    vue_->setMinimumSize(vue_->minimumSize().boundedTo(r.size()));
     vue_->resize(r.size());
     // move() places the frame, not the drawing area.
     vue_->move(r.topLeft() - QPoint(margesAjustees_.left(), margesAjustees_.top()));

@@ -12,9 +12,9 @@ namespace app {
 
 // Where the program's window goes on a screen with a window manager: the window
 // frame included, the whole window lies in the screen's available area (no edge
-// under a panel or off the screen). `voulue` is the drawing area wanted, cut to
-// what the area leaves inside the frame, never below `minimum`; the window is
-// centred in the area. The rectangle returned is the drawing area itself.
+// under a panel or off the screen). `voulue` is the drawing area wanted, at least
+// `minimum`, cut to what the area leaves inside the frame; the window is centred
+// in the area. The rectangle returned is the drawing area itself.
 QRect placeFenetre(const QRect &disponible, const QMargins &cadre, QSize voulue, QSize minimum);
 
 // Watches the program's window off Windows: fits it, frame included, in the

@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 QSize windowedSize()
@@ -11,7 +14,17 @@ QSize windowedSize()
     QSize size(1366, 768);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
-    return size.expandedTo(kMinimumWindow);
+    return size;
+}
+
+QSize layoutSize(QSize area)
+{
+    if (area.isEmpty() || (area.width() >= kMinimumWindow.width() && area.height() >= kMinimumWindow.height()))
+        return area;
+    const double k = std::max(double(kMinimumWindow.width()) / area.width(),
+                              double(kMinimumWindow.height()) / area.height());
+    return {std::max(kMinimumWindow.width(), int(std::ceil(area.width() * k))),
+            std::max(kMinimumWindow.height(), int(std::ceil(area.height() * k)))};
 }
 
 PlatformInfo PlatformInfo::current()

@@ -248,13 +248,17 @@ class Classeur:
     def __init__(self, refs, w, h):
         self.refs = refs
         self.points = positions(w, h)
-        self.dec = None
         self.paires = {}
+        self.decalages = {}
 
-    def lire(self, saisie, ks):
+    def lire(self, saisie, cle, ks):
+        """The colours at positions ks; their offsets kept under cle, the grabs'
+        layout being the same from one to the next."""
         if not ks:
             return []
-        return list(zip(*saisie.lecture(saisie.decalages([self.points[k] for k in ks]))))
+        if (cle, saisie.ligne) not in self.decalages:
+            self.decalages[(cle, saisie.ligne)] = saisie.decalages([self.points[k] for k in ks])
+        return list(zip(*saisie.lecture(self.decalages[(cle, saisie.ligne)])))
 
     def paire(self, a, b):
         if (a.nom, b.nom) not in self.paires:
@@ -266,7 +270,7 @@ class Classeur:
         """(reference, share of its positions unlike the screen, the same for the next one)"""
         scores = []
         for ref in self.refs:
-            lus = self.lire(saisie, ref.grossier)
+            lus = self.lire(saisie, ref.nom, ref.grossier)
             n = sum(1 for k, c in zip(ref.grossier, lus) if not alike(ref.stable[k], c))
             scores.append((n / max(1, len(ref.grossier)), ref))
         scores.sort(key=lambda s: s[0])
@@ -277,7 +281,7 @@ class Classeur:
                 for b in proches[i + 1:]:
                     ks = self.paire(a, b)
                     pa = pb = 0
-                    for k, c in zip(ks, self.lire(saisie, ks)):
+                    for k, c in zip(ks, self.lire(saisie, (a.nom, b.nom), ks)):
                         pa += alike(a.stable[k], c)
                         pb += alike(b.stable[k], c)
                     gains[a.nom if pa >= pb else b.nom] += 1

@@ -12,6 +12,7 @@
 #include "platform/artwork.h"
 #include "platform/effects.h"
 #include "platform/manualclock.h"
+#include "platform/platforminfo.h"
 #include "platform/symbol.h"
 
 #include <QGraphicsView>
@@ -81,6 +82,10 @@ private slots:
     void placeFenetre_data();
     void placeFenetre();
     void fenetreDansLaZoneAvecSonCadre();
+    void tailleDeMiseEnPage_data();
+    void tailleDeMiseEnPage();
+    void petitEcranMontreEnEntier_data();
+    void petitEcranMontreEnEntier();
     void fenetreAgrandiePendantUnExercice();
     void agrandirGardeLesReglages();
 
@@ -367,9 +372,68 @@ void TestApp::placeFenetre_data()
                                           << QRect(277, 163, 1366, 768);
     QTest::newRow("second écran") << QRect(1920, 0, 1366, 768) << QMargins(1, 20, 1, 5) << portable
                                   << QRect(1921, 20, 1364, 743);
-    // Too small for the smallest layout: the title bar stays on the screen.
+    // Too small for the smallest layout (a netbook, a laptop scaled to 150 % or
+    // 200 %): the whole window on the screen all the same.
     QTest::newRow("écran de 1024x600") << QRect(0, 0, 1024, 600) << QMargins(1, 20, 1, 5) << minimum
-                                       << QRect(1, 20, 1024, 640);
+                                       << QRect(1, 20, 1022, 575);
+    QTest::newRow("1366x768 à 150 %") << QRect(0, 0, 911, 512) << QMargins() << minimum << QRect(0, 0, 911, 512);
+    QTest::newRow("1366x768 à 200 %, cadre") << QRect(0, 0, 683, 384) << QMargins(1, 20, 1, 5) << minimum
+                                             << QRect(1, 20, 681, 359);
+}
+
+void TestApp::tailleDeMiseEnPage_data()
+{
+    QTest::addColumn<QSize>("zone");
+    QTest::addColumn<QSize>("attendue");
+    QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1366, 768);
+    QTest::newRow("la plus petite") << QSize(1024, 640) << QSize(1024, 640);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1920, 1080);
+    // Enlarged evenly until 1024 x 640 fits: by 1.25, 1.6667, 1.1130, 1.28.
+    QTest::newRow("1366x768 à 150 %") << QSize(911, 512) << QSize(1139, 640);
+    QTest::newRow("1366x768 à 200 %") << QSize(683, 384) << QSize(1139, 640);
+    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575) << QSize(1138, 640);
+    QTest::newRow("carrée") << QSize(800, 800) << QSize(1024, 1024);
+}
+
+void TestApp::tailleDeMiseEnPage()
+{
+    QFETCH(QSize, zone);
+    QFETCH(QSize, attendue);
+    QCOMPARE(platform::layoutSize(zone), attendue);
+}
+
+void TestApp::petitEcranMontreEnEntier_data()
+{
+    QTest::addColumn<QSize>("zone");
+    QTest::newRow("1366x768 à 150 %") << QSize(911, 512);
+    QTest::newRow("1366x768 à 200 %") << QSize(683, 384);
+    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575);
+}
+
+// A drawing area smaller than the smallest layout: the window keeps its size, the
+// home screen and an exercise are laid out for the smallest layout and shown
+// whole, scaled down.
+void TestApp::petitEcranMontreEnEntier()
+{
+    QFETCH(QSize, zone);
+    platform::ManualClock horloge;
+    Application a(linux(zone), 3);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    QCOMPARE(a.vue()->size(), zone);
+    QVERIFY(a.largeurScene >= 1024 && a.hauteurScene >= 640);
+    horloge.advanceBy(3000);
+    const QRectF visible(QPointF(0, 0), QSizeF(zone));
+    auto montre = [&](const QGraphicsItem *item) {
+        return visible.adjusted(-0.5, -0.5, 0.5, 0.5).contains(a.vue()->viewportTransform().mapRect(item->sceneBoundingRect()));
+    };
+    for (int k = 1; k <= 3; ++k)
+        QVERIFY(montre(a.accueil()->bouton(k)));
+    a.ouvrirExercice(app::TypeExercice::Point);
+    horloge.advanceBy(3000);
+    QVERIFY(a.cadre());
+    QVERIFY(montre(a.cadre()->bandeau()));
+    QVERIFY(montre(a.cadre()->bandeau()->part(QStringLiteral("btQuit"))));
 }
 
 void TestApp::placeFenetre()
@@ -411,7 +475,7 @@ void TestApp::fenetreDansLaZoneAvecSonCadre()
     QTest::keyClick(a.vue(), Qt::Key_F11);
     QCoreApplication::processEvents();
     QVERIFY(a.vue()->isFullScreen());
-    QCOMPARE(QSizeF(a.largeurScene, a.hauteurScene), QSizeF(a.vue()->viewport()->size()));
+    QCOMPARE(QSize(int(a.largeurScene), int(a.hauteurScene)), platform::layoutSize(a.vue()->viewport()->size()));
     QTest::keyClick(a.vue(), Qt::Key_F11);
     QCoreApplication::processEvents();
     QVERIFY(!a.vue()->isFullScreen());
