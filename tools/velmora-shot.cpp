@@ -444,11 +444,16 @@ int main(int argc, char **argv)
     horloge.advanceBy(1000);
 
     if (!o.png.isEmpty()) {
-        QImage image(o.taille, QImage::Format_ARGB32_Premultiplied);
+        // At the screen's pixel ratio (QT_SCALE_FACTOR), as the screen shows it.
+        const qreal ratio = application.vue()->devicePixelRatioF();
+        QImage image(o.taille * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(application.vue()->backgroundBrush().color());
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        application.scene()->render(&p, QRectF(QPointF(0, 0), o.taille), QRectF(QPointF(0, 0), o.taille));
+        // The whole scene: below the smallest layout it is larger than the screen,
+        // which shows it scaled down.
+        application.scene()->render(&p, QRectF(QPointF(0, 0), o.taille), application.scene()->sceneRect());
         p.end();
         if (!image.save(o.png)) {
             std::fprintf(stderr, "velmora-shot: cannot write %s\n", qPrintable(o.png));

@@ -177,6 +177,8 @@ REFERENCES = {
     'quit': [('quit', []), ('exercise-figure', ['keys=Escape']), ('exercise-tiling', ['keys=Escape'])],
 }
 KINDS = ['home', 'about', 'exercise-point', 'exercise-figure', 'exercise-tiling', 'results', 'qr', 'quit']
+# Panels over a screen: closing one shows that screen again, which is no new arrival on it.
+SUR = {'quit': ('exercise-point', 'exercise-figure', 'exercise-tiling'), 'about': ('home',), 'qr': ('results',)}
 PAS = 4            # one position in 4x4 pixels is read
 ECART = 60         # summed channel difference under which two pixels are alike
 INCONNU = 0.25     # a screen unlike every picture on more than this share is a transition
@@ -328,8 +330,8 @@ AMBRE = (0xFB, 0xC6, 0x51)
 
 
 class Marche:
-    def __init__(self, ecran, zone, classeur, alea, trace):
-        self.ecran, self.zone, self.classeur, self.alea, self.trace = ecran, zone, classeur, alea, trace
+    def __init__(self, zone, alea):
+        self.alea = alea
         self.x0, self.y0, self.w, self.h = zone
 
     def xdo(self, *args):
@@ -406,6 +408,15 @@ class Marche:
         return 'click %d,%d' % (x, y)
 
 
+def vivant(pid):
+    # A process that has ended stays in /proc as a zombie until its parent waits.
+    try:
+        with open('/proc/%d/stat' % pid) as f:
+            return f.read().rsplit(')', 1)[1].split()[0] != 'Z'
+    except OSError:
+        return False
+
+
 def walk(args):
     ecran = Ecran()
     fenetre = int(args.window, 0)
@@ -415,16 +426,16 @@ def walk(args):
     refs = faire_references(args.shot, w, h, os.path.join(args.work, 'references'), args.seed)
     classeur = Classeur(refs, w, h)
     trace = open(os.path.join(args.work, 'trace.txt'), 'w')
-    marche = Marche(ecran, zone, classeur, alea, trace)
+    marche = Marche(zone, alea)
     debut = time.time()
     fin = time.monotonic() + args.seconds
-    vus = {k: 0 for k in KINDS}       # arrivals on each screen kind
+    vus = {k: 0 for k in KINDS}       # arrivals on each screen kind (an exercise opened, a panel shown)
     regards = {k: 0 for k in KINDS}   # steps spent on it
     etats = {}
     inconnus, de_suite, images_inconnues, actions = 0, 0, 0, 0
     precedent, mort = None, None
     while time.monotonic() < fin:
-        if not os.path.exists('/proc/%d' % args.pid) or ecran.geometrie(fenetre) is None:
+        if not vivant(args.pid) or ecran.geometrie(fenetre) is None:
             mort = 'the program died (or its window went) after %.0f s of walking' % (time.time() - debut)
             break
         if actions % 200 == 0 and ecran.geometrie(fenetre) != zone:
@@ -432,6 +443,7 @@ def walk(args):
             break
         saisie = ecran.saisir(zone)
         if saisie is None:
+            time.sleep(0.05)
             continue
         ref, ecart, suivant = classeur.classer(saisie)
         if ecart > INCONNU:
@@ -446,7 +458,7 @@ def walk(args):
             de_suite = 0
             regards[ref.kind] += 1
             etats[ref.nom] = etats.get(ref.nom, 0) + 1
-            if ref.kind != precedent:
+            if ref.kind != precedent and ref.kind not in SUR.get(precedent, ()):
                 vus[ref.kind] += 1
             precedent = ref.kind
         try:
@@ -512,7 +524,7 @@ def summary(args):
         quand = '%2d min' % k if abs(duree - 1800) < 30 else '%5.1f min (%d/30 of the walk)' % ((t - s) / 60, k)
         print('RSS at %s: %7.1f MiB (RssAnon %.1f)' % (quand, mib(l[1]), mib(l[3])))
     pic = max(lignes, key=lambda l: l[1])
-    print('max RSS: %.1f MiB at %.1f min of the walk; VmHWM at the end %.1f MiB'
+    print('max RSS sampled: %.1f MiB at %.1f min of the walk; VmHWM at the end %.1f MiB'
           % (mib(pic[1]), (pic[0] - s) / 60, mib(lignes[-1][2])))
     tiers = [l for l in lignes if s + 2 * duree / 3 <= l[0] <= e]
     print('last third: RSS %+.3f MiB/min, RssAnon %+.3f MiB/min (%d samples)'
