@@ -1,5 +1,7 @@
 #include "app/fenetre.h"
 
+#include "platform/platforminfo.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,7 +31,7 @@ Fenetre::Fenetre(QWidget *vue, QSize voulue, std::function<void(QSize)> redimens
     : QObject(parent), vue_(vue), voulue_(voulue), redimensionne_(std::move(redimensionne)),
       zone_([vue] {
           const QScreen *ecran = vue->screen() ? vue->screen() : QGuiApplication::primaryScreen();
-          return ecran ? ecran->availableGeometry() : QRect(QPoint(), vue->size());
+          return ecran ? platform::availableArea(ecran) : QRect(QPoint(), vue->size());
       }),
       marges_([vue] { return vue->windowHandle() ? vue->windowHandle()->frameMargins() : QMargins(); })
 {

@@ -9,11 +9,23 @@
 
 namespace platform {
 
+QRect availableArea(const QScreen *screen)
+{
+    const QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio == std::floor(ratio))
+        return area;
+    // The fewest device pixels the rounded size may stand for, in whole logical
+    // pixels.
+    auto inside = [ratio](int logical) { return int(std::floor(std::ceil((logical - 0.5) * ratio) / ratio)); };
+    return {area.topLeft(), QSize(inside(area.width()), inside(area.height()))};
+}
+
 QSize windowedSize()
 {
     QSize size(1366, 768);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize());
+        size = size.boundedTo(availableArea(screen).size());
     return size;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QScreen;
 
 namespace platform {
 
@@ -19,6 +22,11 @@ struct PlatformInfo {
 // available area of the screen when it is smaller, never more (a screen scaled
 // to 150 % or 200 % leaves fewer pixels than the smallest layout).
 QSize windowedSize();
+
+// The screen's available area in its logical pixels, cut to whole pixels that
+// lie inside it: on a screen scaled to 150 %, Qt rounds 1366 device pixels to
+// 911 logical ones, which are 1366.5 device pixels, one more than there is.
+QRect availableArea(const QScreen *screen);
 
 // The smallest size the screens are laid out for.
 inline constexpr QSize kMinimumWindow{1024, 640};
