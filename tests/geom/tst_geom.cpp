@@ -1,3 +1,4 @@
+#include "tests/support/journal.h"
 #include "geom/calque.h"
 #include "geom/grille.h"
 #include "platform/fonts.h"
@@ -156,7 +157,7 @@ private slots:
 void TestGeom::initTestCase()
 {
     QVERIFY(platform::loadEmbeddedFont());
-    QLoggingCategory::setFilterRules(QStringLiteral("velmora.geom.debug=true"));
+    essai::ecouterLeJournal();
 }
 
 // --- Rounding and coordinates ------------------------------------------------------

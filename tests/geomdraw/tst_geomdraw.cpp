@@ -1,3 +1,4 @@
+#include "tests/support/journal.h"
 #include "geom/angle.h"
 #include "geom/calque.h"
 #include "geom/cercleg.h"
@@ -62,7 +63,7 @@ class TestGeomDraw : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("velmora.geom.debug=true")); }
+    void initTestCase() { essai::ecouterLeJournal(); }
 
     void penDuSegment_data();
     void penDuSegment();

@@ -1,3 +1,4 @@
+#include "tests/support/journal.h"
 #include "geom/calque.h"
 #include "geom/grille.h"
 #include "geom/pointmobile.h"
@@ -73,6 +74,7 @@ struct Plan {
 class TestPointMobile : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { essai::ecouterLeJournal(); }
     void ligneAimantee_data();
     void ligneAimantee();
     void glisseSurLIntersection_data();
