@@ -14,6 +14,13 @@ EquationGenerale EquationGenerale::depuis(const DroiteEquation &d)
     return {-d.a, 1, d.b};
 }
 
+DroiteEquation EquationGenerale::droite() const
+{
+    if (beta == 0)
+        return {0, gamma / alpha, true};
+    return {-alpha / beta, gamma / beta, false};
+}
+
 EquationGenerale EquationGenerale::parDeuxPoints(QPointF p, QPointF q)
 {
     if (p.x() == q.x())
@@ -51,9 +58,7 @@ Transformation Transformation::symetrieAxiale(const EquationGenerale &axe)
 
 Transformation Transformation::symetrieAxiale(const DroiteEquation &axe)
 {
-    Transformation t = symetrieAxiale(EquationGenerale::depuis(axe));
-    t.droite_ = axe;
-    return t;
+    return symetrieAxiale(EquationGenerale::depuis(axe));
 }
 
 Transformation Transformation::symetrieCentrale(QPointF centre)

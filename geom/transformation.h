@@ -16,13 +16,15 @@ struct DroiteEquation {
 };
 
 // The same line in the general form alpha*x + beta*y = gamma, the form the
-// reflection formula works with.
+// reflection formula works with; alpha and beta are never both zero.
 struct EquationGenerale {
     double alpha = 0;
     double beta = 1;
     double gamma = 0;
 
     static EquationGenerale depuis(const DroiteEquation &d);
+    // The line as y = a*x + b, or x = b where it is vertical.
+    DroiteEquation droite() const;
     // The line through p and q; through two equal points, the vertical line there.
     static EquationGenerale parDeuxPoints(QPointF p, QPointF q);
     friend bool operator==(const EquationGenerale &, const EquationGenerale &) = default;
@@ -59,8 +61,8 @@ public:
     // The translation's points: the vector goes from depart to arrivee.
     QPointF depart() const { return depart_; }
     QPointF arrivee() const { return arrivee_; }
-    // A reflection made from y = a x + b or x = b keeps that form, which the grid draws.
-    const DroiteEquation &droite() const { return droite_; }
+    // The axis as y = a x + b or x = b, the form the grid draws.
+    DroiteEquation droite() const { return axe_.droite(); }
     double angle() const { return angle_; }
     double rapport() const { return rapport_; }
 
@@ -75,7 +77,6 @@ private:
 
     CodeTransfo code_;
     EquationGenerale axe_;
-    DroiteEquation droite_;
     QPointF centre_;
     QPointF depart_;
     QPointF arrivee_;

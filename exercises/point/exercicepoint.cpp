@@ -30,7 +30,7 @@ void place(Grille &g, const QString &nom, QPointF p, const geom::PointDesign &d)
 
 void questionSA(Grille &g, const Question &q)
 {
-    const geom::DroiteEquation &axe = q.transfo.droite();
+    const geom::DroiteEquation axe = q.transfo.droite();
     place(g, q.lettre(), q.donne(), commun::design1);
     g.traceDroiteAvecEquation(axe.a, axe.b, axe.vertical, app::couleur::corail);
 }

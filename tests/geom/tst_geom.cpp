@@ -102,6 +102,8 @@ QPointF pt(double x, double y)
 
 } // namespace
 
+Q_DECLARE_METATYPE(geom::EquationGenerale)
+
 class TestGeom : public QObject {
     Q_OBJECT
 private slots:
@@ -125,6 +127,8 @@ private slots:
     void transformations_data();
     void transformations();
     void transformationsInvolutives();
+    void droiteDeLAxe_data();
+    void droiteDeLAxe();
     void imagesEntieres();
     void formesNommees();
 
@@ -422,6 +426,36 @@ void TestGeom::transformations_data()
     ligne("centre SC", Grille::getSymetrieCentraleAvecCoordo(2, -3, 2, -3), pt(2, -3));
     ligne("centre R", Grille::getRotationAvecCoordo(2, -3, 2, -3, 73), pt(2, -3));
     ligne("centre H", Grille::getHomothetieAvecCoordo(2, -3, 2, -3, 3), pt(2, -3));
+}
+
+void TestGeom::droiteDeLAxe_data()
+{
+    QTest::addColumn<geom::EquationGenerale>("axe");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("verticale");
+    QTest::newRow("2x + 3y = 6: y = -2/3 x + 2") << geom::EquationGenerale{2, 3, 6} << -2.0 / 3 << 2.0 << false;
+    QTest::newRow("2x = 8: x = 4") << geom::EquationGenerale{2, 0, 8} << 0.0 << 4.0 << true;
+    QTest::newRow("2y = 6: y = 3") << geom::EquationGenerale{0, 2, 6} << 0.0 << 3.0 << false;
+    QTest::newRow("par (1, 1) et (3, 5): y = 2x - 1") << geom::EquationGenerale::parDeuxPoints({1, 1}, {3, 5}) << 2.0
+                                                    << -1.0 << false;
+    QTest::newRow("par (-2, 0) et (-2, 4): x = -2") << geom::EquationGenerale::parDeuxPoints({-2, 0}, {-2, 4}) << 0.0
+                                                    << -2.0 << true;
+    QTest::newRow("y = -x + 3 tel quel") << geom::EquationGenerale::depuis({-1, 3, false}) << -1.0 << 3.0 << false;
+}
+
+// Whatever form an axis is given in, the line the grid draws is that axis.
+void TestGeom::droiteDeLAxe()
+{
+    QFETCH(geom::EquationGenerale, axe);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, verticale);
+    const geom::DroiteEquation d = Transformation::symetrieAxiale(axe).droite();
+    QCOMPARE(d.vertical, verticale);
+    if (!verticale)
+        QCOMPARE(d.a, a);
+    QCOMPARE(d.b, b);
 }
 
 void TestGeom::transformations()
