@@ -1,8 +1,6 @@
 #!/usr/bin/env python3
 """The random walk of the memory benchmark (marche.sh), and its summary.
 
-  marche.py settle WINDOW                    waits until the window's drawing area stops
-                                             moving; prints "x y w h" in screen pixels
   marche.py walk --pid PID --window WINDOW --shot VELMORA_SHOT --seconds S --t0 EPOCH
                  --work DIR [--seed N]       walks for S seconds, writes DIR/marche.json
   marche.py summary CSV WALK_JSON            the figures of a run
@@ -311,11 +309,11 @@ POIDS = {
     'about': {'click': 60, 'k:Escape': 20, 't:btMail': 4, 'k:Tab': 6, 'k:Return': 5, 'k:space': 5},
     'exercise-point/question': {'drag': 30, 't:BtValider': 25, 'k:Return': 8, 'click': 12, 'k:Tab': 5,
                                 'k:shift+Tab': 2, 'k:space': 3, 'k:Left': 2, 'k:Right': 2, 'k:Up': 2, 'k:Down': 2,
-                                't:btQuit': 1.5, 'k:Escape': 1.5},
+                                't:btQuit': 1, 'k:Escape': 1},
     'exercise-tiling/question': {'motif': 30, 't:btValider': 25, 'k:Return': 8, 'k:Left': 3, 'k:Right': 3,
-                                 'k:Up': 3, 'k:Down': 3, 'click': 8, 'k:Tab': 5, 'k:space': 5, 't:btQuit': 1.5,
-                                 'k:Escape': 1.5},
-    'verdict': {'click': 55, 'k:Return': 25, 'k:space': 8, 'k:Tab': 4, 'k:Escape': 3, 't:btQuit': 3, 'k:Left': 2},
+                                 'k:Up': 3, 'k:Down': 3, 'click': 8, 'k:Tab': 5, 'k:space': 5, 't:btQuit': 1,
+                                 'k:Escape': 1},
+    'verdict': {'click': 55, 'k:Return': 25, 'k:space': 8, 'k:Tab': 4, 'k:Escape': 1, 't:btQuit': 1, 'k:Left': 2},
     'quit': {'t:btAnnuler': 35, 't:btValider': 35, 'k:Escape': 12, 'k:Return': 8, 'k:Tab': 5, 'click': 5},
     'results': {'t:btGenererQR': 50, 't:btRetourMenu': 30, 'click': 10, 'k:Tab': 4, 'k:Return': 3, 'k:Escape': 3},
     'qr/entry': {'type': 45, 't:btValider': 25, 't:btAnnuler': 8, 'k:Escape': 5, 'k:Return': 7, 'k:Tab': 5,
@@ -396,8 +394,10 @@ class Marche:
         if action == 'type':
             champ = self.alea.choice(['ch_Nom', 'ch_Prenom'])
             self.clic(*ref.centre(champ))
-            mot = ''.join(self.alea.choice('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ -')
-                          for _ in range(self.alea.randint(1, 6)))
+            lettres = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'
+            # A letter first: xdotool takes a word that starts with "-" for an option.
+            mot = self.alea.choice(lettres) + ''.join(self.alea.choice(lettres + ' -')
+                                                      for _ in range(self.alea.randint(0, 5)))
             args = ['type', '--delay', 20, mot]
             if self.alea.random() < 0.2:
                 args = ['key', 'BackSpace', 'BackSpace'] + args
@@ -544,8 +544,6 @@ def summary(args):
 def main():
     p = argparse.ArgumentParser()
     sub = p.add_subparsers(dest='quoi', required=True)
-    q = sub.add_parser('settle')
-    q.add_argument('window')
     q = sub.add_parser('walk')
     q.add_argument('--pid', type=int, required=True)
     q.add_argument('--window', required=True)
@@ -558,9 +556,6 @@ def main():
     q.add_argument('csv')
     q.add_argument('walk')
     args = p.parse_args()
-    if args.quoi == 'settle':
-        print(*settle(Ecran(), int(args.window, 0)))
-        return 0
     return walk(args) if args.quoi == 'walk' else summary(args)
 
 
