@@ -138,14 +138,8 @@ void Application::demarrage()
     libererEcran();
     // Defaults: nothing survives a visit to an exercise.
     reglages = Reglages();
-    tab_Transfo.clear();
-    nom.clear();
-    prenom.clear();
-    contientQR = false;
     progres = Progres();
     isRotationFleche = false;
-    numEleve = 0;
-    vertical = false;
 
     const QSize miseEnPage = platform::layoutSize(plateforme_.screenSize);
     largeurScene = miseEnPage.width();
@@ -186,8 +180,7 @@ void Application::inscrire(TypeExercice type, Inscription inscription)
 
 void Application::ouvrirExercice(TypeExercice type)
 {
-    tab_Transfo = reglages.recapTransfo();
-    if (tab_Transfo.isEmpty())
+    if (codesChoisis().isEmpty())
         return;
     libererEcran();
     progres = Progres();

@@ -25,8 +25,6 @@ class Fenetre;
 struct Progres {
     int numQuestion = 1;
     int nbRepJuste = 0;
-    double reussite = 0;
-    bool exoEnCours = false;
     std::map<geom::CodeTransfo, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
 };
 
@@ -66,13 +64,10 @@ public:
 
     // Settings and pupil.
     Reglages reglages;
-    QList<geom::CodeTransfo> tab_Transfo;
-    QString nom, prenom;
-    bool contientQR = false;
+    // The chosen codes, in slot order, from the settings.
+    QList<geom::CodeTransfo> codesChoisis() const { return reglages.recapTransfo(); }
     Progres progres;
     bool isRotationFleche = false;
-    int numEleve = 0;
-    bool vertical = false;
 
     // Measured at start-up.
     double largeurScene = 0, hauteurScene = 0;

@@ -239,7 +239,6 @@ void Bilan::ouvrirCarte()
     connect(carte_, &CarteQR::nomsRetenus, this, [this](const QString &nom, const QString &prenom) {
         nom_ = nom;
         prenom_ = prenom;
-        emit nomsRetenus(nom, prenom);
     });
     connect(carte_, &CarteQR::fermee, this, &Bilan::fermerCarte);
 }

@@ -54,8 +54,6 @@ public:
     void retourMenu();
 
 signals:
-    // The names of the last code made, to keep for the next opening of the card.
-    void nomsRetenus(const QString &nom, const QString &prenom);
     // The slide out has ended: time to remove the exercise screen and enter the
     // home screen. Remove the panel with deleteLater, not from inside this signal.
     void retourAccueil();

@@ -379,22 +379,22 @@ void CadreExercice::removeValider(std::function<void()> ensuite)
 
 void CadreExercice::updateScore()
 {
-    Progres &p = app_.progres;
-    p.reussite = std::floor(100.0 * p.nbRepJuste / p.numQuestion + 0.5);
+    const Progres &p = app_.progres;
+    const double reussite = std::floor(100.0 * p.nbRepJuste / p.numQuestion + 0.5);
     SymbolPart *clip = consigne_->part(ids::clipReussite);
     const QRectF cadre = clip ? clip->boundingRect() : QRectF();
     QRgb teinte = couleur::rougeOrange;
-    if (p.reussite >= 75)
+    if (reussite >= 75)
         teinte = couleur::vert;
-    else if (p.reussite >= 50)
+    else if (reussite >= 50)
         teinte = couleur::turquoise;
-    else if (p.reussite >= 25)
+    else if (reussite >= 25)
         teinte = couleur::corail;
     rectangle_->setBrush(QColor(teinte));
-    rectangle_->setRect(0, 0, cadre.width() * p.reussite / 100, cadre.height());
+    rectangle_->setRect(0, 0, cadre.width() * reussite / 100, cadre.height());
 
-    affichageScore_->setPlainText(QString::number(p.reussite) + QStringLiteral(" %"));
-    placerTexteScore(cadre, p.reussite);
+    affichageScore_->setPlainText(QString::number(reussite) + QStringLiteral(" %"));
+    placerTexteScore(cadre, reussite);
     annoncer(affichageScore_);
     // Fill, then scale, then the text on top, so the ticks never cross a digit.
     rectangle_->setZValue(1);
@@ -477,18 +477,13 @@ void CadreExercice::setBackground()
 void CadreExercice::finExercice()
 {
     Progres &p = app_.progres;
-    p.exoEnCours = false;
     setBackground();
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         quit->setEnabled(false);
-    const Resultat resultat{type_, app_.tab_Transfo, p.numQuestion, p.nbRepJuste};
-    bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_, app_.nom,
-                       app_.prenom);
+    const Resultat resultat{type_, app_.codesChoisis(), p.numQuestion, p.nbRepJuste};
+    // The panel keeps the pupil's names while it is shown; home forgets them.
+    bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_);
     bilan_->setZValue(zBilan);
-    connect(bilan_, &Bilan::nomsRetenus, this, [this](const QString &nom, const QString &prenom) {
-        app_.nom = nom;
-        app_.prenom = prenom;
-    });
     connect(bilan_, &Bilan::retourAccueil, this, [this] {
         if (exercice_)
             exercice_->abandonner();

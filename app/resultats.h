@@ -14,7 +14,7 @@ namespace app {
 // The outcome of a finished exercise, as the results panel and the QR card show it.
 struct Resultat {
     TypeExercice exercice = TypeExercice::Point;
-    QList<geom::CodeTransfo> codes; // the chosen codes in slot order (tab_Transfo)
+    QList<geom::CodeTransfo> codes; // the chosen codes in slot order (Application::codesChoisis)
     int nbQuestions = 0; // numQuestion after the last question
     int nbRepJuste = 0;
 };

@@ -202,7 +202,7 @@ void pavageExercice(app::Application &a, platform::ManualClock &h, const Options
         std::optional<pavage::Lecture> lecture;
         if (const QString l = cle(o, "reading"); !l.isEmpty())
             lecture = l == QLatin1String("backward") ? pavage::Lecture::Arriere : pavage::Lecture::Avant;
-        const geom::CodeTransfo premier = a.tab_Transfo.value(0, geom::CodeTransfo::SA);
+        const geom::CodeTransfo premier = a.codesChoisis().value(0, geom::CodeTransfo::SA);
         exercice->imposeQuestion(qBound(1, k.isEmpty() ? 1 : k.toInt(), 5),
                                  code.isEmpty() ? premier : geom::codeDepuisTexte(code).value_or(geom::CodeTransfo::SA),
                                  lecture);

@@ -24,7 +24,6 @@ void montreBadge(app::CadreExercice &cadre, const QString &id, Badge badge)
 
 void effaceQuestion(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
 {
-    cadre.app().progres.exoEnCours = true;
     cadre.grille()->supprimeTout();
     cadre.setEtatConsigne(1);
     cadre.setSens(0);

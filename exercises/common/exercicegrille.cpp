@@ -55,7 +55,7 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
         code = *impose;
         ++compteurs[code];
     } else {
-        code = choisirCode(app_.tab_Transfo, compteurs, app_.reglages.nbQuestions, app_.hasard());
+        code = choisirCode(app_.codesChoisis(), compteurs, app_.reglages.nbQuestions, app_.hasard());
     }
     pose(code);
     cadre_.setConsigne(consigne());

@@ -146,16 +146,12 @@ ExercicePavage::~ExercicePavage()
     removeListenersPavage();
 }
 
-int ExercicePavage::numEleve() const
-{
-    return app_.numEleve;
-}
 
 void ExercicePavage::demarrer()
 {
     const int nb = app_.reglages.nbQuestions;
     arrayPavage_ = planPavages(nb, app_.hasard());
-    arrayTransfo_ = planTransfos(nb, app_.tab_Transfo, app_.hasard());
+    arrayTransfo_ = planTransfos(nb, app_.codesChoisis(), app_.hasard());
     tables_ = construireTables();
     nouvelleQuestion3();
 }
@@ -184,8 +180,7 @@ void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<
 
 void ExercicePavage::ouvrir(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
 {
-    app_.progres.exoEnCours = true;
-    app_.numEleve = 0;
+    motifChoisi_ = 0;
     cadre_.setEtatConsigne(1);
     if (SymbolPart *e = cadre_.consigne()->part(app::ids::erreurValidation)) {
         platform::stopTweens(e);
@@ -273,7 +268,7 @@ void ExercicePavage::activeMotif(int numero)
     if (!ouverte_)
         return;
     desactiveMotif();
-    app_.numEleve = numero;
+    motifChoisi_ = numero;
     teindre(pavages_->motif(numero), app::couleur::turquoise);
     reperer(numero, Repere::Choisi);
 }
@@ -326,7 +321,7 @@ void ExercicePavage::avertir()
 
 void ExercicePavage::correction()
 {
-    if (app_.numEleve == 0) {
+    if (motifChoisi_ == 0) {
         avertir();
         return;
     }
@@ -335,7 +330,7 @@ void ExercicePavage::correction()
     cadre_.detacherValider();
     removeListenersPavage();
     ouverte_ = false;
-    const int choisi = app_.numEleve, solution = question_.solution;
+    const int choisi = motifChoisi_, solution = question_.solution;
     retireRepere(0);
     if (choisi == solution) {
         cacheValider();
@@ -394,7 +389,7 @@ void ExercicePavage::cacheValider()
 
 void ExercicePavage::nextQuestion3()
 {
-    app_.numEleve = 0;
+    motifChoisi_ = 0;
     commun::nextQuestion(cadre_, [this] {
         pavages_->setState(1);
         nouvelleQuestion3();

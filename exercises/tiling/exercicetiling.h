@@ -61,7 +61,8 @@ public:
     const std::vector<int> &arrayPavage() const { return arrayPavage_; }
     const std::vector<CodeTransfo> &arrayTransfo() const { return arrayTransfo_; }
     const TablesPavage &tables() const { return tables_; }
-    int numEleve() const;
+    // The motif the pupil has touched in this question, 0 while none is.
+    int motifChoisi() const { return motifChoisi_; }
     int solution() const { return question_.solution; }
 
 private:
@@ -87,6 +88,7 @@ private:
     QuestionPavage question_;
     std::vector<QMetaObject::Connection> ecoutes_;
     bool ouverte_ = false;
+    int motifChoisi_ = 0;
 };
 
 } // namespace pavage

@@ -327,7 +327,7 @@ void TestApp::retourAccueilRemetLesDefauts()
     cliquer(p.app, a->bouton(1));
     p.attendre(100);
     QVERIFY(p.app.cadre());
-    QCOMPARE(p.app.tab_Transfo, codesDe({"H"}));
+    QCOMPARE(p.app.codesChoisis(), codesDe({"H"}));
     QCOMPARE(p.app.cadre()->texteCompteur(), QStringLiteral("1 sur 20"));
     p.attendre(1000);
     cliquer(p.app, p.app.cadre()->bandeau()->part(QStringLiteral("btQuit")));

@@ -725,10 +725,10 @@ void TestClavier::pavageAuClavier()
         QCOMPARE(p.nomFocus(), QStringLiteral("Motif %1").arg(attendu));
         QVERIFY(p.nav().ringShown());
         p.touche(Qt::Key_Space, Qt::NoModifier, 500);
-        QCOMPARE(p.app.numEleve, attendu);
+        QCOMPARE(dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice())->motifChoisi(), attendu);
         // Enter on a motif chooses it too; the validate button is the next stop.
         p.touche(Qt::Key_Return, Qt::NoModifier, 500);
-        QCOMPARE(p.app.numEleve, attendu);
+        QCOMPARE(dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice())->motifChoisi(), attendu);
         QVERIFY(c.consigne()->state() == 1);
         p.touche(Qt::Key_Tab);
         QCOMPARE(p.nomFocus(), QStringLiteral("Valider"));

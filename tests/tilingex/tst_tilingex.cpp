@@ -453,7 +453,7 @@ void TestTilingEx::jugeIndependant()
             const int autre = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
             p.toucherMotif(attendu);
             p.toucherMotif(autre); // the choice moves
-            QCOMPARE(p.app.numEleve, autre);
+            QCOMPARE(p.exercice().motifChoisi(), autre);
             p.valider();
             QCOMPARE(c.consigne()->state(), 3);
             QCOMPARE(p.app.progres.nbRepJuste, avant);
@@ -464,7 +464,7 @@ void TestTilingEx::jugeIndependant()
             QCOMPARE(p.exercice().repere(attendu), ExercicePavage::Repere::Juste);
         } else {
             p.toucherMotif(attendu);
-            QCOMPARE(p.app.numEleve, attendu);
+            QCOMPARE(p.exercice().motifChoisi(), attendu);
             p.valider();
             QVERIFY2(c.consigne()->state() == 2,
                      qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
@@ -477,7 +477,7 @@ void TestTilingEx::jugeIndependant()
         // The continue layer takes every click now; beneath it the motifs no longer answer.
         const int ailleurs = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
         emit p.pavages()->motif(ailleurs)->touche(ailleurs);
-        QCOMPARE(p.app.numEleve, 0);
+        QCOMPARE(p.exercice().motifChoisi(), 0);
         QVERIFY(!c.bilan());
         p.horloge.advanceBy(300);
         QElapsedTimer montre;
@@ -620,7 +620,7 @@ void TestTilingEx::touches()
     const int donne = e.question().donne;
     // On the label, which lets the touch through.
     p.cliquer(p.pavages()->etiquette(donne)->sceneBoundingRect().center());
-    QCOMPARE(p.app.numEleve, donne);
+    QCOMPARE(p.exercice().motifChoisi(), donne);
     p.horloge.advanceBy(450);
     QCOMPARE(p.teinte(donne), QColor(kTurquoise));
     QCOMPARE(e.repere(donne), ExercicePavage::Repere::Choisi);
@@ -630,7 +630,7 @@ void TestTilingEx::touches()
     const int sous = motifSous(k, local);
     QVERIFY(sous > 0);
     p.toucher(local);
-    QCOMPARE(p.app.numEleve, sous);
+    QCOMPARE(p.exercice().motifChoisi(), sous);
     p.horloge.advanceBy(450);
     QCOMPARE(p.teinte(sous), QColor(kTurquoise));
     if (sous != donne) {
@@ -639,7 +639,7 @@ void TestTilingEx::touches()
     }
     p.toucherMotif(sous);
     p.horloge.advanceBy(450);
-    QCOMPARE(p.app.numEleve, sous);
+    QCOMPARE(p.exercice().motifChoisi(), sous);
     QCOMPARE(p.teinte(sous), QColor(kTurquoise));
     // Moving the choice at once, within the fade: the new one ends turquoise, the old one plain.
     const int autre = sous % p.pavages()->dessin()->nombreMotifs() + 1;
