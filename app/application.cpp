@@ -138,7 +138,6 @@ void Application::demarrage()
     libererEcran();
     // Defaults: nothing survives a visit to an exercise.
     reglages = Reglages();
-    progres = Progres();
     isRotationFleche = false;
 
     const QSize miseEnPage = platform::layoutSize(plateforme_.screenSize);
@@ -183,7 +182,6 @@ void Application::ouvrirExercice(TypeExercice type)
     if (codesChoisis().isEmpty())
         return;
     libererEcran();
-    progres = Progres();
     racine_ = new Groupe;
     scene_->addItem(racine_);
     const Inscription inscription = inscriptions_.value(int(type));

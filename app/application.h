@@ -21,15 +21,8 @@ class Accueil;
 class CadreExercice;
 class Fenetre;
 
-// The progress of the exercise under way.
-struct Progres {
-    int numQuestion = 1;
-    int nbRepJuste = 0;
-    std::map<geom::CodeTransfo, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
-};
-
 // The application object: the root of everything shown and the holder of every
-// setting and of the progress. It moves between the home screen and the three
+// setting. It moves between the home screen and the three
 // exercise screens; each entry of the home screen runs start-up again.
 class Application : public QObject {
     Q_OBJECT
@@ -66,7 +59,6 @@ public:
     Reglages reglages;
     // The chosen codes, in slot order, from the settings.
     QList<geom::CodeTransfo> codesChoisis() const { return reglages.recapTransfo(); }
-    Progres progres;
     bool isRotationFleche = false;
 
     // Measured at start-up.

@@ -148,7 +148,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     construireScore();
     amorcer();
 
-    app_.progres = Progres();
+    progres_ = Progres();
     majCompteur();
     setConsigne(QString());
     setExplication(QString());
@@ -284,7 +284,7 @@ void CadreExercice::majCompteur()
     t->setFont(police(zone->boundingRect().height() * 0.7, true));
     t->setDefaultTextColor(QColor(couleur::blanc));
     t->document()->setDocumentMargin(0);
-    t->setPlainText(QStringLiteral("%1 sur %2").arg(app_.progres.numQuestion).arg(app_.reglages.nbQuestions));
+    t->setPlainText(QStringLiteral("%1 sur %2").arg(progres_.numQuestion).arg(app_.reglages.nbQuestions));
     annoncer(t);
 }
 
@@ -377,9 +377,23 @@ void CadreExercice::removeValider(std::function<void()> ensuite)
     Tween(valider_, 0.2).opacity(0).scale(0.5).onDone(std::move(ensuite)).start();
 }
 
+bool CadreExercice::questionSuivante()
+{
+    if (progres_.numQuestion >= app_.reglages.nbQuestions)
+        return false;
+    ++progres_.numQuestion;
+    return true;
+}
+
+void CadreExercice::imposerProgres(int numQuestion, int nbRepJuste)
+{
+    progres_.numQuestion = numQuestion;
+    progres_.nbRepJuste = nbRepJuste;
+}
+
 void CadreExercice::updateScore()
 {
-    const Progres &p = app_.progres;
+    const Progres &p = progres_;
     const double reussite = std::floor(100.0 * p.nbRepJuste / p.numQuestion + 0.5);
     SymbolPart *clip = consigne_->part(ids::clipReussite);
     const QRectF cadre = clip ? clip->boundingRect() : QRectF();
@@ -476,7 +490,7 @@ void CadreExercice::setBackground()
 
 void CadreExercice::finExercice()
 {
-    Progres &p = app_.progres;
+    const Progres &p = progres_;
     setBackground();
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         quit->setEnabled(false);

@@ -1,11 +1,13 @@
 #pragma once
 #include "app/exercice.h"
 #include "app/miseenpage.h"
+#include "geom/transformation.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QGraphicsObject;
@@ -21,6 +23,13 @@ class Grille;
 }
 
 namespace app {
+
+// The progress of the exercise under way.
+struct Progres {
+    int numQuestion = 1;
+    int nbRepJuste = 0;
+    std::map<geom::CodeTransfo, int> nbParCode; // nbSA, nbSC, nbT, nbR, nbH
+};
 
 class Application;
 class Bilan;
@@ -47,6 +56,17 @@ public:
     void lancer(std::unique_ptr<Exercice> exercice);
 
     Application &app() const { return app_; }
+
+    // The question under way and the score: counted here alone.
+    const Progres &progres() const { return progres_; }
+    // The questions asked so far of each code, which the draw balances.
+    std::map<geom::CodeTransfo, int> &compteurs() { return progres_.nbParCode; }
+    void compterJuste() { ++progres_.nbRepJuste; }
+    // On to the next question: false after the last one.
+    bool questionSuivante();
+    // The progress of an exercise played elsewhere, for the screenshot tool and
+    // the tests that show a given score.
+    void imposerProgres(int numQuestion, int nbRepJuste);
     Exercice *exercice() const { return exercice_.get(); }
     TypeExercice type() const { return type_; }
     QGraphicsObject *racine() const { return racine_; }
@@ -120,6 +140,7 @@ private:
     void fermerPopup(std::function<void()> ensuite);
 
     Application &app_;
+    Progres progres_;
     TypeExercice type_;
     ZoneTravail zone_;
     QGraphicsObject *racine_;

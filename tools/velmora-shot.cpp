@@ -299,8 +299,8 @@ void resultats(app::Application &a, platform::ManualClock &h, const Options &o)
     h.advanceBy(1000);
     if (!a.cadre())
         return;
-    a.progres.numQuestion = a.reglages.nbQuestions;
-    a.progres.nbRepJuste = qBound(0, cle(o, "right", QStringLiteral("7")).toInt(), a.progres.numQuestion);
+    a.cadre()->imposerProgres(a.reglages.nbQuestions,
+                              qBound(0, cle(o, "right", QStringLiteral("7")).toInt(), a.reglages.nbQuestions));
     a.cadre()->finExercice();
 }
 

@@ -34,7 +34,7 @@ void effaceQuestion(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)
 
 void repjuste(app::CadreExercice &cadre, Badge badge)
 {
-    cadre.app().progres.nbRepJuste += 1;
+    cadre.compterJuste();
     cadre.setEtatConsigne(2);
     montreBadge(cadre, app::ids::reponseJ, badge);
 }
@@ -48,13 +48,10 @@ void repfausse(app::CadreExercice &cadre, Badge badge)
 void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante)
 {
     cadre.ajoutBtInv([&cadre, suivante = std::move(suivante)] {
-        app::Progres &p = cadre.app().progres;
-        if (p.numQuestion < cadre.app().reglages.nbQuestions) {
-            ++p.numQuestion;
+        if (cadre.questionSuivante())
             suivante();
-        } else {
+        else
             cadre.finExercice();
-        }
     });
 }
 

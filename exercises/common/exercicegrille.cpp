@@ -49,7 +49,7 @@ void ExerciceGrille::abandonner()
 void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
 {
     effaceQuestion(cadre_, fleche_);
-    auto &compteurs = app_.progres.nbParCode;
+    auto &compteurs = cadre_.compteurs();
     CodeTransfo code;
     if (impose) {
         code = *impose;

@@ -119,7 +119,7 @@ void ExerciceFigure::pose(CodeTransfo code)
     const Genre tire = tireGenre(code, app_.hasard());
     const Genre genre = genreImpose_.value_or(tire);
     genreImpose_.reset();
-    const auto &compteurs = app_.progres.nbParCode;
+    const auto &compteurs = cadre_.progres().nbParCode;
     const auto compte = [&](CodeTransfo c) {
         const auto it = compteurs.find(c);
         return QString::number(it == compteurs.end() ? 0 : it->second);

@@ -158,7 +158,7 @@ void ExercicePavage::demarrer()
 
 void ExercicePavage::nouvelleQuestion3()
 {
-    const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
+    const std::size_t i = std::size_t(cadre_.progres().numQuestion - 1);
     if (i >= arrayPavage_.size() || i >= arrayTransfo_.size())
         return;
     ouvrir(arrayPavage_[i], arrayTransfo_[i], std::nullopt);
@@ -166,7 +166,7 @@ void ExercicePavage::nouvelleQuestion3()
 
 void ExercicePavage::imposeQuestion(int pavage, CodeTransfo code, std::optional<Lecture> lecture)
 {
-    const std::size_t i = std::size_t(app_.progres.numQuestion - 1);
+    const std::size_t i = std::size_t(cadre_.progres().numQuestion - 1);
     if (i < arrayPavage_.size() && i < arrayTransfo_.size()) {
         arrayPavage_[i] = std::clamp(pavage, 1, kNombrePavages);
         arrayTransfo_[i] = code;
@@ -225,7 +225,7 @@ void ExercicePavage::preparerSuivant()
     // The next question's tiling stands where this one does: its pictures are
     // drawn while the pupil looks at this one, so the next appears at once.
     DessinPavage *d = pavages_->dessin();
-    const std::size_t suivante = std::size_t(app_.progres.numQuestion);
+    const std::size_t suivante = std::size_t(cadre_.progres().numQuestion);
     const QList<QGraphicsView *> vues = d && d->scene() ? d->scene()->views() : QList<QGraphicsView *>();
     if (vues.isEmpty() || suivante >= arrayPavage_.size() || arrayPavage_[suivante] == d->numero())
         return;

@@ -634,8 +634,7 @@ void TestApp::scoreAffiche()
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Figure);
     app::CadreExercice *c = p.app.cadre();
-    p.app.progres.nbRepJuste = justes;
-    p.app.progres.numQuestion = sur;
+    c->imposerProgres(sur, justes);
     c->updateScore();
     QCOMPARE(c->texteScore()->toPlainText(), texte);
     const QRectF cadre = c->consigne()->part(QStringLiteral("clipReussite"))->boundingRect();

@@ -596,7 +596,7 @@ void TestClavier::exerciceGrilleAuClavier()
         }
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
-        QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        QCOMPARE(p.app.cadre()->progres().nbRepJuste, faux ? k - 1 : k);
         // The verdict and the score are read out.
         const QStringList lus = lusSurLaVue(p.app.vue());
         QVERIFY2(lus.contains(faux ? QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique.")
@@ -734,7 +734,7 @@ void TestClavier::pavageAuClavier()
         QCOMPARE(p.nomFocus(), QStringLiteral("Valider"));
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
-        QCOMPARE(p.app.progres.nbRepJuste, faux ? k - 1 : k);
+        QCOMPARE(p.app.cadre()->progres().nbRepJuste, faux ? k - 1 : k);
         p.continuerAuClavier();
     }
     QVERIFY(c.bilan());

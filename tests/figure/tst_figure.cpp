@@ -611,7 +611,7 @@ void TestFigure::exerciceJoueJuste()
             QVERIFY(!p.grille().checkPoint(q.lettres[i] + QStringLiteral("1")));
         }
         QCOMPARE(couleurFigure(p.grille(), q.genre, images), QRgb(0xC4E15F));
-        QCOMPARE(p.app.progres.nbRepJuste, k);
+        QCOMPARE(p.app.cadre()->progres().nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QCOMPARE(p.flechesAffichees(), 0);
         QVERIFY(!c.bilan());
@@ -619,7 +619,8 @@ void TestFigure::exerciceJoueJuste()
     }
     int total = 0;
     for (const QString &code : codes)
-        total += p.app.progres.nbParCode[*geom::codeDepuisTexte(code)];
+        if (const auto &n = p.app.cadre()->progres().nbParCode; n.count(*geom::codeDepuisTexte(code)))
+            total += n.at(*geom::codeDepuisTexte(code));
     QCOMPARE(total, nb);
     QVERIFY(c.bilan());
 }
@@ -684,7 +685,7 @@ void TestFigure::reponsesFaussesCorrigees()
     p.horloge.advanceBy(200);
     p.cliquer(c.valider());
     QCOMPARE(c.consigne()->state(), 3);
-    QCOMPARE(p.app.progres.nbRepJuste, 0);
+    QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
         QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
         QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));

@@ -292,7 +292,7 @@ void TestPoint::exerciceJoueJuste()
         QCOMPARE(p.grille().getCoordoPoint(image), q.solution);
         QCOMPARE(couleurLettre(p.grille(), image), QColor(0xC4E15F));
         QVERIFY(!p.grille().checkPoint(q.lettre + QStringLiteral("1")));
-        QCOMPARE(p.app.progres.nbRepJuste, k);
+        QCOMPARE(p.app.cadre()->progres().nbRepJuste, k);
         QCOMPARE(c.texteScore()->toPlainText(), QStringLiteral("100 %"));
         QVERIFY(!c.bilan());
         p.continuer();
@@ -300,7 +300,8 @@ void TestPoint::exerciceJoueJuste()
     // Every question counted, the results panel open after the last continue click.
     int total = 0;
     for (const QString &code : codes)
-        total += p.app.progres.nbParCode[*geom::codeDepuisTexte(code)];
+        if (const auto &n = p.app.cadre()->progres().nbParCode; n.count(*geom::codeDepuisTexte(code)))
+            total += n.at(*geom::codeDepuisTexte(code));
     QCOMPARE(total, nb);
     QVERIFY(c.bilan());
 }
@@ -331,7 +332,7 @@ void TestPoint::reponsesFaussesCorrigees()
         p.horloge.advanceBy(200); // the glide has ended
         p.cliquer(c.valider());
         QCOMPARE(c.consigne()->state(), 3);
-        QCOMPARE(p.app.progres.nbRepJuste, 0);
+        QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
         QCOMPARE(g.getCoordoPoint(image), faux);
         QCOMPARE(couleurLettre(g, image), QColor(0xEF653B));
         QCOMPARE(g.getCoordoPoint(L1), q.solution);

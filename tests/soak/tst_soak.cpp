@@ -348,7 +348,7 @@ QString etatImpossible(pilote::Programme &p)
     if (!c)
         return {};
 
-    const app::Progres &pr = p.app.progres;
+    const app::Progres &pr = p.app.cadre()->progres();
     const int nb = p.app.reglages.nbQuestions;
     if (pr.numQuestion < 1 || pr.numQuestion > nb)
         return QStringLiteral("question %1 sur %2").arg(pr.numQuestion).arg(nb);

@@ -448,7 +448,7 @@ void TestTilingEx::jugeIndependant()
             QCOMPARE(p.sensAffiche(), 0);
         const int attendu = motifImage(pav, l);
         QVERIFY2(attendu > 0, qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
-        const int avant = p.app.progres.nbRepJuste;
+        const int avant = p.app.cadre()->progres().nbRepJuste;
         if (k == faux) {
             const int autre = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
             p.toucherMotif(attendu);
@@ -456,7 +456,7 @@ void TestTilingEx::jugeIndependant()
             QCOMPARE(p.exercice().motifChoisi(), autre);
             p.valider();
             QCOMPARE(c.consigne()->state(), 3);
-            QCOMPARE(p.app.progres.nbRepJuste, avant);
+            QCOMPARE(p.app.cadre()->progres().nbRepJuste, avant);
             p.horloge.advanceBy(450);
             QCOMPARE(p.teinte(autre), QColor(kRougeOrange));
             QCOMPARE(p.teinte(attendu), QColor(kVert));
@@ -468,7 +468,7 @@ void TestTilingEx::jugeIndependant()
             p.valider();
             QVERIFY2(c.consigne()->state() == 2,
                      qPrintable(QStringLiteral("tiling %1: %2").arg(pav).arg(c.texteConsigne())));
-            QCOMPARE(p.app.progres.nbRepJuste, avant + 1);
+            QCOMPARE(p.app.cadre()->progres().nbRepJuste, avant + 1);
             p.horloge.advanceBy(450);
             QCOMPARE(p.teinte(attendu), QColor(kVert));
             QCOMPARE(p.exercice().repere(attendu), ExercicePavage::Repere::Juste);
@@ -671,7 +671,7 @@ void TestTilingEx::validerSansChoix()
     QCOMPARE(erreur->opacity(), 0.0);
     QCOMPARE(erreur->y(), 650.0);
     QCOMPARE(c.consigne()->state(), 1);
-    QCOMPARE(p.app.progres.nbRepJuste, 0);
+    QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     QVERIFY(!c.btInv());
 
     // Twice: the second press restarts the rise, so the fade starts 0.5 s after it.
@@ -692,7 +692,7 @@ void TestTilingEx::validerSansChoix()
     p.toucherMotif(solution);
     p.valider();
     QCOMPARE(c.consigne()->state(), 2);
-    QCOMPARE(p.app.progres.nbRepJuste, 1);
+    QCOMPARE(p.app.cadre()->progres().nbRepJuste, 1);
     const qreal figee = erreur->opacity();
     p.horloge.advanceBy(3000);
     QCOMPARE(erreur->opacity(), figee);
