@@ -38,10 +38,7 @@ constexpr double retraitScoreY = 2;
 
 QFont police(double pixels, bool gras)
 {
-    QFont f(QString::fromLatin1(platform::kFontFamily));
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(gras);
-    return f;
+    return platform::embeddedFont(std::max(1, int(std::lround(pixels))), gras);
 }
 
 int numero(TypeExercice t)

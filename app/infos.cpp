@@ -38,10 +38,7 @@ const QString texteEchec = QStringLiteral("Le courriel n’a pas pu s’ouvrir."
 QGraphicsTextItem *ligne(const QString &texte, double taille, bool gras, QRgb couleur, QGraphicsItem *parent)
 {
     auto *t = new QGraphicsTextItem(texte, parent);
-    QFont police(QString::fromLatin1(platform::kFontFamily));
-    police.setPixelSize(int(taille));
-    police.setBold(gras);
-    t->setFont(police);
+    t->setFont(platform::embeddedFont(int(taille), gras));
     t->setDefaultTextColor(QColor(couleur));
     t->document()->setDocumentMargin(0);
     t->setAcceptedMouseButtons(Qt::NoButton);

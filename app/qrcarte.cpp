@@ -126,10 +126,7 @@ public:
     {
         setAcceptedMouseButtons(Qt::NoButton);
         texte_ = new QGraphicsTextItem(this);
-        QFont police(QString::fromLatin1(platform::kFontFamily));
-        police.setPixelSize(int(tailleIndication) - 1);
-        police.setBold(true);
-        texte_->setFont(police);
+        texte_->setFont(platform::embeddedFont(int(tailleIndication) - 1, true));
         texte_->setDefaultTextColor(QColor(couleur::blanc));
         texte_->document()->setDocumentMargin(0);
     }
@@ -331,7 +328,7 @@ double CarteQR::ajusterTexte(QGraphicsTextItem *t, const QString &texte, double 
     QTextOption option = t->document()->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     t->document()->setDefaultTextOption(option);
-    QFont police(QString::fromLatin1(platform::kFontFamily));
+    QFont police = platform::embeddedFont(1);
     auto tient = [&](double taille, int lignes) {
         police.setPixelSize(int(taille));
         t->setFont(police);

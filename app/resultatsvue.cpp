@@ -39,8 +39,7 @@ void ecrireTexte(platform::SymbolPart *part, const QString &texte, const QColor 
     boite->setPlainText(texte);
 
     // From the part's height down until the line fits its width.
-    QFont police(QString::fromLatin1(platform::kFontFamily));
-    police.setBold(true);
+    QFont police = platform::embeddedFont(1, true);
     for (double taille = cadre.height() * 0.7; taille > 4; taille *= 0.93) {
         police.setPixelSize(int(taille));
         boite->setFont(police);

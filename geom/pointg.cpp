@@ -17,9 +17,7 @@ constexpr qreal kChevauchementSuffixe = 3;
 
 QFont policeCalibri(int taillePixels, bool gras)
 {
-    QFont f(QString::fromLatin1(platform::kFontFamily));
-    f.setPixelSize(taillePixels);
-    f.setBold(gras);
+    QFont f = platform::embeddedFont(taillePixels, gras);
     f.setStyleStrategy(QFont::PreferQuality);
     return f;
 }

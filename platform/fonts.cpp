@@ -36,4 +36,12 @@ bool loadEmbeddedFont()
     return true;
 }
 
+QFont embeddedFont(int pixels, bool bold)
+{
+    QFont f(QString::fromLatin1(kFontFamily));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 } // namespace platform

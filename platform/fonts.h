@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 
 namespace platform {
 
@@ -8,5 +9,8 @@ namespace platform {
 bool loadEmbeddedFont();
 
 inline constexpr const char *kFontFamily = "Calibri";
+
+// The program's font at `pixels` pixels high, bold or not.
+QFont embeddedFont(int pixels, bool bold = false);
 
 } // namespace platform

@@ -39,14 +39,6 @@ namespace {
 
 const QColor kEncre(0x46, 0x50, 0x58);   // slate: letters and numbers
 
-QFont policeGrasse(int pixels)
-{
-    QFont f(QString::fromLatin1(platform::kFontFamily));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
-
 // The name a picture of `zone`, drawn with `t` (to device pixels), is kept under;
 // empty where the painter draws directly (rotated or mirrored).
 QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, QPoint *coin = nullptr,
@@ -205,7 +197,7 @@ public:
         p->setPen(QPen(bord_, 2));
         p->setBrush(QColor(255, 255, 255, 235));
         p->drawRoundedRect(cadre_, 12 * k_, 12 * k_);
-        p->setFont(policeGrasse(int(std::lround(28 * k_))));
+        p->setFont(platform::embeddedFont(int(std::lround(28 * k_)), true));
         p->setPen(kEncre);
         p->drawText(cadre_.translated(0, 1), Qt::AlignCenter, texte_);
     }
@@ -226,7 +218,7 @@ public:
     {
         setObjectName(QStringLiteral("p%1").arg(k));
         setPos(p.position);
-        const QFont f = policeGrasse(26);
+        const QFont f = platform::embeddedFont(26, true);
         const QFontMetricsF fm(f);
         const QRectF r = fm.tightBoundingRect(p.lettre);
         // The letter's centre sits at the offset chosen with the tiling's data.
