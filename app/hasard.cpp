@@ -1,13 +1,9 @@
 #include "app/hasard.h"
 
-#include <cmath>
+#include "geom/arrondi.h"
+
 
 namespace app {
-
-double arrondiEntier(double v)
-{
-    return std::floor(v + 0.5);
-}
 
 double alea(platform::RandomSource &hasard, double min, double max, double step, double exclu)
 {
@@ -15,8 +11,8 @@ double alea(platform::RandomSource &hasard, double min, double max, double step,
     while (v == exclu) {
         const double r = hasard.uniform();
         v = min + r * (max - min);
-        v = arrondiEntier(v / step) * step;
-        v = arrondiEntier(10000 * v) / 10000; // removes the noise of the multiplication
+        v = geom::arrondi(v / step) * step;
+        v = geom::arrondi(10000 * v) / 10000; // removes the noise of the multiplication
     }
     return v;
 }
@@ -30,7 +26,7 @@ std::size_t indiceAuHasard(platform::RandomSource &hasard, std::size_t n)
 {
     if (n == 0)
         return 0;
-    return static_cast<std::size_t>(arrondiEntier(hasard.uniform() * double(n - 1)));
+    return static_cast<std::size_t>(geom::arrondi(hasard.uniform() * double(n - 1)));
 }
 
 } // namespace app

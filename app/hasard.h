@@ -5,9 +5,6 @@
 
 namespace app {
 
-// Rounds to a whole number, halves going upwards (-2.5 gives -2).
-double arrondiEntier(double v);
-
 // A random value from min to max (either order), rounded to a multiple of step,
 // never equal to `exclu`. The end values come half as often as the others. The
 // caller guarantees the range holds another value than `exclu`.
