@@ -1,8 +1,10 @@
 #pragma once
 #include "app/hasard.h"
+#include "exercises/common/zone.h"
 #include "platform/randomsource.h"
 
 #include <QList>
+#include <QPoint>
 
 #include <cstddef>
 
@@ -17,6 +19,19 @@ inline constexpr double kSansExclusion = 0.7;
 inline int entier(platform::RandomSource &h, int min, int max, double exclu = kSansExclusion)
 {
     return int(app::alea(h, min, max, 1, exclu));
+}
+
+// Anywhere inside, sharing neither the row nor the column of `ref`.
+inline QPoint pointHorsDe(platform::RandomSource &h, Bornes b, QPoint ref)
+{
+    return {entier(h, -b.xmax + 1, b.xmax - 1, ref.x()), entier(h, -b.ymax + 1, b.ymax - 1, ref.y())};
+}
+
+// The dilation's whole ratios.
+inline const QList<double> &rapportsEntiers()
+{
+    static const QList<double> l{-3, -2, -1, 2, 3, 4};
+    return l;
 }
 
 // An entry of the list; the first and the last come half as often as the others.

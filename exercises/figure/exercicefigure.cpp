@@ -4,6 +4,7 @@
 #include "app/cadreexercice.h"
 #include "app/palette.h"
 #include "exercises/common/designs.h"
+#include "exercises/common/place.h"
 #include "geom/grille.h"
 #include "platform/log.h"
 
@@ -11,15 +12,11 @@ namespace figure {
 
 namespace {
 
+using commun::kO;
+using commun::place;
+
 using geom::Grille;
 namespace couleur = app::couleur;
-
-const QString kO = QStringLiteral("O");
-
-void place(Grille &g, const QString &nom, QPointF p, const geom::PointDesign &d)
-{
-    g.addPoint(nom, p.x(), p.y(), d);
-}
 
 // The figure of that kind on the named points (A, B[, C]; a circle has centre A
 // and passes through B).

@@ -70,12 +70,6 @@ QPoint pointLibre(RandomSource &h, Bornes b, int marge)
     return {entier(h, -b.xmax + marge, b.xmax - marge), entier(h, -b.ymax + marge, b.ymax - marge)};
 }
 
-// Anywhere inside, sharing neither the row nor the column of `ref`.
-QPoint pointHorsDe(RandomSource &h, Bornes b, QPoint ref)
-{
-    return {entier(h, -b.xmax + 1, b.xmax - 1, ref.x()), entier(h, -b.ymax + 1, b.ymax - 1, ref.y())};
-}
-
 // At most 5 squares from `a` along each axis, inside, sharing neither its row nor its column.
 QPoint pointProche(RandomSource &h, Bornes b, QPoint a)
 {
@@ -99,7 +93,7 @@ std::optional<QPoint> tireElements(CodeTransfo code, Elements &e, Bornes b, Rand
     case T:
         e.depart = pointLibre(h, b, 1);
         // Never along a grid line: Q shares no row or column with P.
-        e.arrivee = pointHorsDe(h, b, e.depart);
+        e.arrivee = commun::pointHorsDe(h, b, e.depart);
         return e.depart;
     case SC:
     case R:
@@ -127,7 +121,7 @@ void tireDonnes(Question &q, const Ligne &l, Elements &e, Bornes b, RandomSource
         // Distinct points, never on Q.
         QPoint p;
         do {
-            p = pointHorsDe(h, b, ref ? *ref : q.donnes.first());
+            p = commun::pointHorsDe(h, b, ref ? *ref : q.donnes.first());
         } while (q.donnes.contains(p) || (l.code == T && p == e.arrivee));
         q.donnes.append(p);
     }
@@ -147,7 +141,7 @@ geom::Transformation tireTransformation(CodeTransfo code, const Question &q, con
         const bool pairs = std::all_of(q.donnes.cbegin(), q.donnes.cend(), [&](QPoint p) {
             return (p.x() - e.centre.x()) % 2 == 0 && (p.y() - e.centre.y()) % 2 == 0;
         });
-        return Transformation::homothetie(e.centre, auHasard(h, pairs ? rapportsDemis() : rapportsEntiers()));
+        return Transformation::homothetie(e.centre, auHasard(h, pairs ? rapportsDemis() : commun::rapportsEntiers()));
     }
     }
     return {};
@@ -298,12 +292,6 @@ const Ligne &ligne(CodeTransfo code, Genre genre)
 const QList<double> &rapportsDemis()
 {
     static const QList<double> l{-2.5, -2, -1.5, -0.5, 0.5, 1.5, 2, 2.5};
-    return l;
-}
-
-const QList<double> &rapportsEntiers()
-{
-    static const QList<double> l{-3, -2, -1, 2, 3, 4};
     return l;
 }
 

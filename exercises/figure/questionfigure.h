@@ -68,7 +68,6 @@ struct Question : commun::QuestionGrille {
 // The dilation ratios: half numbers only when every offset from O is even, so
 // that every image stays on an intersection.
 const QList<double> &rapportsDemis();
-const QList<double> &rapportsEntiers();
 
 // The figure kind a dispatcher draws for that code: 1 : 2 : 2 : 1.
 Genre tireGenre(CodeTransfo code, platform::RandomSource &hasard);

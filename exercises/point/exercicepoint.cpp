@@ -4,6 +4,7 @@
 #include "app/cadreexercice.h"
 #include "app/palette.h"
 #include "exercises/common/designs.h"
+#include "exercises/common/place.h"
 #include "geom/grille.h"
 #include "platform/log.h"
 
@@ -13,18 +14,14 @@ namespace point {
 
 namespace {
 
+using commun::kO;
+using commun::place;
+
 using geom::Grille;
 using geom::SegmentDesign;
 
-const QString kO = QStringLiteral("O");
-
 // The dashed amber lines of the reflection, half-turn and rotation corrections.
 constexpr SegmentDesign kTirets{true, app::couleur::ambre, 1};
-
-void place(Grille &g, const QString &nom, QPointF p, const geom::PointDesign &d)
-{
-    g.addPoint(nom, p.x(), p.y(), d);
-}
 
 // --- What each code draws: the question, then the correction of a wrong answer.
 

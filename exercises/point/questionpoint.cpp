@@ -21,12 +21,6 @@ QPoint pointDonne(Bornes b, RandomSource &h)
     return {entier(h, -b.xmax + 1, b.xmax - 1), entier(h, -b.ymax + 1, b.ymax - 1)};
 }
 
-// Anywhere inside, sharing neither the row nor the column of `ref`.
-QPoint pointHorsDe(Bornes b, RandomSource &h, QPoint ref)
-{
-    return {entier(h, -b.xmax + 1, b.xmax - 1, ref.x()), entier(h, -b.ymax + 1, b.ymax - 1, ref.y())};
-}
-
 // One pass of each code's draw: the given point and the transformation afresh.
 Transformation tirageSA(QPoint &L, Bornes b, RandomSource &h)
 {
@@ -37,34 +31,33 @@ Transformation tirageSA(QPoint &L, Bornes b, RandomSource &h)
 Transformation tirageSC(QPoint &L, Bornes b, RandomSource &h)
 {
     L = pointDonne(b, h);
-    return Transformation::symetrieCentrale(pointHorsDe(b, h, L));
+    return Transformation::symetrieCentrale(commun::pointHorsDe(h, b, L));
 }
 
 Transformation tirageT(QPoint &L, Bornes b, RandomSource &h)
 {
     L = pointDonne(b, h);
-    const QPoint P = pointHorsDe(b, h, L);
+    const QPoint P = commun::pointHorsDe(h, b, L);
     // Never horizontal nor vertical: the end point shares no row or column with the start.
-    return Transformation::translation(P, pointHorsDe(b, h, P));
+    return Transformation::translation(P, commun::pointHorsDe(h, b, P));
 }
 
 Transformation tirageR(QPoint &L, Bornes b, RandomSource &h)
 {
     L = pointDonne(b, h);
-    const QPoint O = pointHorsDe(b, h, L);
+    const QPoint O = commun::pointHorsDe(h, b, L);
     return Transformation::rotation(O, auHasard(h, app::anglePossible()));
 }
 
 Transformation tirageH(QPoint &L, Bornes b, RandomSource &h)
 {
     L = pointDonne(b, h);
-    const QPoint O = pointHorsDe(b, h, L);
+    const QPoint O = commun::pointHorsDe(h, b, L);
     // Half ratios only when both differences are even, so the image stays on the grid's intersections.
     static const QList<double> demis{-3, -2.5, -2, -1.5, -1, -0.5, 0.5, 1.5, 2, 2.5, 3};
-    static const QList<double> entiers{-3, -2, -1, 2, 3, 4};
     const QPoint d = L - O;
     const bool pairs = d.x() % 2 == 0 && d.y() % 2 == 0;
-    return Transformation::homothetie(O, auHasard(h, pairs ? demis : entiers));
+    return Transformation::homothetie(O, auHasard(h, pairs ? demis : commun::rapportsEntiers()));
 }
 
 using Tirage = Transformation (*)(QPoint &, Bornes, RandomSource &);
