@@ -43,8 +43,6 @@ using platform::KeyboardNavigator;
 
 namespace {
 
-const QStringList kCodes{"SA", "SC", "T", "R", "H"};
-
 // --- The judges' own maths, in grid squares with y upwards. ---------------------
 
 // The transformation as the pupil reads it on the screen.

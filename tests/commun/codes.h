@@ -5,6 +5,9 @@
 #include <QList>
 #include <QStringList>
 
+// The five codes in slot order.
+inline const QStringList kCodes{"SA", "SC", "T", "R", "H"};
+
 inline QList<geom::CodeTransfo> codesDe(const QStringList &textes)
 {
     QList<geom::CodeTransfo> codes;

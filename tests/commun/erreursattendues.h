@@ -2,6 +2,7 @@
 // The mistakes a teacher names, worked out by the tests themselves: for a given
 // point and the transformation read off the screen, where each known mistake puts
 // its image, in the order a teacher names them, with the sentence the pupil reads.
+#include "tests/support/geometrie.h"
 #include "tests/support/questionlue.h"
 
 #include <QList>
@@ -19,14 +20,6 @@ struct Erreur {
     QString plusieurs;      // what the pupil reads when every wrong point of a figure made it
     QList<QPointF> images;  // where it puts the image (several for "presque")
 };
-
-inline QPointF tourneDe(QPointF m, QPointF o, double angle)
-{
-    const double r = angle * M_PI / 180;
-    const QPointF d = m - o;
-    return {std::round(10 * (o.x() + d.x() * std::cos(r) - d.y() * std::sin(r))) / 10,
-            std::round(10 * (o.y() + d.x() * std::sin(r) + d.y() * std::cos(r))) / 10};
-}
 
 inline QPointF homothetique(QPointF m, QPointF o, double k)
 {
@@ -87,13 +80,13 @@ inline std::vector<Erreur> erreursAttendues(const QuestionLue &q, QPointF m, QPo
         const QString dt = QStringLiteral("Tu as fait un demi-tour au lieu de trois quarts de tour.");
         const QString qd = QStringLiteral("Tu as fait un quart de tour au lieu d'un demi-tour.");
         const double a = std::abs(q.angle);
-        e.push_back({QStringLiteral("mauvais sens"), sens, sens, {tourneDe(m, o, -q.angle)}});
+        e.push_back({QStringLiteral("mauvais sens"), sens, sens, {tourne(m, o, -q.angle)}});
         e.push_back({QStringLiteral("demi-tour pour un quart"), dq, dq,
-                     a == 90 ? QList<QPointF>{tourneDe(m, o, 180)} : QList<QPointF>{}});
+                     a == 90 ? QList<QPointF>{tourne(m, o, 180)} : QList<QPointF>{}});
         e.push_back({QStringLiteral("demi-tour pour trois quarts"), dt, dt,
-                     a == 270 ? QList<QPointF>{tourneDe(m, o, 180)} : QList<QPointF>{}});
+                     a == 270 ? QList<QPointF>{tourne(m, o, 180)} : QList<QPointF>{}});
         e.push_back({QStringLiteral("quart pour un demi-tour"), qd, qd,
-                     a == 180 ? QList<QPointF>{tourneDe(m, o, 90), tourneDe(m, o, -90)} : QList<QPointF>{}});
+                     a == 180 ? QList<QPointF>{tourne(m, o, 90), tourne(m, o, -90)} : QList<QPointF>{}});
         break;
     }
     case CodeTransfo::H: {

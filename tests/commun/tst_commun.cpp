@@ -24,7 +24,6 @@ private slots:
 };
 
 namespace {
-const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 }
 
 void TestCommun::equilibre_data()

@@ -1,3 +1,5 @@
+#include "tests/commun/codes.h"
+#include "tests/support/geometrie.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
@@ -53,7 +55,6 @@ figure::Question duProgramme(const Question &q)
     return fq;
 }
 
-const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 const QStringList kGenres{"segment", "droite", "triangle", "cercle"};
 
 // The dilation's ratios: half numbers when every offset from O is even; the
@@ -70,25 +71,8 @@ bool offsetsPairs(const Question &q)
 
 // --- The test's own maths, written from the rules, not from the program. --------
 
-QPointF symetrique(QPointF m, const geom::DroiteEquation &d)
-{
-    if (d.vertical)
-        return {2 * d.b - m.x(), m.y()};
-    if (d.a == 0)
-        return {m.x(), 2 * d.b - m.y()};
-    if (d.a == 1)
-        return {m.y() - d.b, m.x() + d.b};
-    return {d.b - m.y(), d.b - m.x()}; // slope -1
-}
-
-QPointF tourne(QPointF m, QPointF o, double angle)
-{
-    const int quarts = ((int(angle) / 90) % 4 + 4) % 4;
-    QPointF d = m - o;
-    for (int k = 0; k < quarts; ++k)
-        d = {-d.y(), d.x()};
-    return o + d;
-}
+using essai::symetrique;
+using essai::tourne;
 
 QPointF image(const Question &q, QPointF m)
 {

@@ -1,3 +1,5 @@
+#include "tests/commun/codes.h"
+#include "tests/support/geometrie.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
@@ -58,26 +60,10 @@ point::Question duProgramme(const Question &q)
     return pq;
 }
 
-const QStringList kCodes{"SA", "SC", "T", "R", "H"};
-
 // --- The test's own maths, written from the rules, not from the program. --------
 
-QPointF symetrique(QPointF m, const geom::DroiteEquation &d)
-{
-    if (d.vertical)
-        return {2 * d.b - m.x(), m.y()};
-    // Reflection in a x - y + b = 0.
-    const double t = 2 * (d.a * m.x() - m.y() + d.b) / (d.a * d.a + 1);
-    return {m.x() - t * d.a, m.y() + t};
-}
-
-QPointF tourne(QPointF m, QPointF o, double angle)
-{
-    const double r = angle * M_PI / 180;
-    const QPointF d = m - o;
-    return {std::round(o.x() + d.x() * std::cos(r) - d.y() * std::sin(r)),
-            std::round(o.y() + d.x() * std::sin(r) + d.y() * std::cos(r))};
-}
+using essai::symetrique;
+using essai::tourne;
 
 QPointF attendu(const Question &q)
 {

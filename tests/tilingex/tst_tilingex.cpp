@@ -41,7 +41,6 @@ using pavage::Lecture;
 
 namespace {
 
-const QStringList kCodes{"SA", "SC", "T", "R", "H"};
 constexpr QRgb kTurquoise = 0x78CED2, kVert = 0x7BDC8A, kRougeOrange = 0xEF653B;
 
 // --- The judge's own maths, on the tiling's geometry (its units, y downwards). ---
