@@ -52,12 +52,35 @@ QTransform placement(double echelle, QPointF coin, const QRectF &cadre)
     return QTransform(echelle, 0, 0, echelle, origine.x(), origine.y());
 }
 
-// Where the screen's symbols rest, in scene coordinates, from the artwork's frames
-// alone, as the constructor lays them out.
+// An item put where the layout has it rest: scaled, then placed.
+void poser(QGraphicsItem *item, const QTransform &repos)
+{
+    item->setScale(repos.m11());
+    item->setPos(repos.dx(), repos.dy());
+}
+
+// The score scale inside the panel's score frame, in the panel's units.
+QTransform placementGraduations(const QRectF &cadre, const QRectF &graduations)
+{
+    return placement(cadre.width() / graduations.width(), cadre.topLeft(), graduations);
+}
+
+} // namespace
+
+// The exercise screen's one layout, from the screen's size and the artwork's
+// frames alone: the screen is built from it, and drawn ahead from it before it
+// opens, so what is drawn ahead is what the screen shows. The transforms are
+// where the symbols rest, in scene coordinates.
 struct ReposCadre {
     QTransform bandeau, consigne, valider;
     bool boutonValider = false; // a button of its own, not the panel's
+    double hB = 0;              // the banner's height
+    GrilleExercice grille;      // grid screens
+    MiseEnPageExercice exercice;
+    MiseEnPagePavage pavage;    // the tiling screen
 };
+
+namespace {
 
 ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
 {
@@ -67,26 +90,21 @@ ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
     ReposCadre r;
     const double sB = ecran.width() / bandeau.width();
     r.bandeau = placement(sB, QPointF(), bandeau);
-    const double hB = bandeau.height() * sB;
+    r.hB = bandeau.height() * sB;
     if (zone == ZoneTravail::Pavage) {
-        const MiseEnPagePavage m = miseEnPagePavage(ecran, hB, consigne.size());
-        r.consigne = placement(m.st, m.consigne, consigne);
+        r.pavage = miseEnPagePavage(ecran, r.hB, consigne.size());
+        r.consigne = placement(r.pavage.st, r.pavage.consigne, consigne);
         return r;
     }
-    const GrilleExercice g = grilleExercice(ecran, hB);
-    const QSizeF affichee = geom::Grille::cadrePour(g.largeur, g.hauteur, kCarresExercice).size();
+    r.grille = grilleExercice(ecran, r.hB);
+    const QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
     const QRectF valider = bibliotheque.frame(ids::symboleValider);
-    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB, affichee, consigne.size(), valider.size());
+    r.exercice = miseEnPageExercice(ecran, r.hB, affichee, consigne.size(), valider.size());
+    const MiseEnPageExercice &m = r.exercice;
     r.consigne = placement(m.sp, m.consigne, consigne);
     r.valider = QTransform(m.coeffValider, 0, 0, m.coeffValider, m.valider.x(), m.valider.y());
     r.boutonValider = true;
     return r;
-}
-
-// The score scale inside the panel's score frame, in the panel's units.
-QTransform placementGraduations(const QRectF &cadre, const QRectF &graduations)
-{
-    return placement(cadre.width() / graduations.width(), cadre.topLeft(), graduations);
 }
 
 } // namespace
@@ -127,21 +145,19 @@ void CadreExercice::preparer(QObject *proprietaire, const Application &app, Type
 CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zone, QGraphicsObject *racine)
     : QObject(racine), app_(app), type_(type), zone_(zone), racine_(racine)
 {
-    const double W = app_.largeurScene;
+    const ReposCadre r = reposCadre(QSizeF(app_.largeurScene, app_.hauteurScene), type, zone);
 
     // Banner across the top, with its quit button.
     bandeau_ = new Symbol(ids::bandeau + QString::number(numero(type)), racine_);
-    const double sB = W / bandeau_->size().width();
-    bandeau_->setScale(sB);
-    bandeau_->setPos(-bandeau_->frame().topLeft() * sB);
-    hB_ = bandeau_->size().height() * sB;
+    poser(bandeau_, r.bandeau);
+    hB_ = r.hB;
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         connect(quit, &SymbolPart::clicked, this, &CadreExercice::quitteExo);
 
     if (zone_ == ZoneTravail::Pavage)
-        construirePavage();
+        construirePavage(r);
     else
-        construireGrille();
+        construireGrille(r);
     construireScore();
     amorcer();
 
@@ -175,10 +191,9 @@ void CadreExercice::lancer(std::unique_ptr<Exercice> exercice)
         exercice_->demarrer();
 }
 
-void CadreExercice::construireGrille()
+void CadreExercice::construireGrille(const ReposCadre &r)
 {
-    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
-    const GrilleExercice g = grilleExercice(ecran, hB_);
+    const GrilleExercice &g = r.grille;
 
     // The mask clips everything drawn on the grid to its frame; the grid lives inside it.
     masque_ = new QGraphicsRectItem(racine_);
@@ -187,34 +202,31 @@ void CadreExercice::construireGrille()
     grille_ = new geom::Grille(g.largeur, g.hauteur, kCarresExercice, couleur::blancCasse, true, couleur::bleuPale,
                                masque_);
     const QSizeF affichee = grille_->boundingRect().size();
+    const MiseEnPageExercice &m = r.exercice;
 
     consigne_ = new Symbol(ids::consigne + QString::number(numero(type_)), racine_);
     btValider_ = new Symbol(ids::symboleValider, racine_);
     valider_ = btValider_;
-    const MiseEnPageExercice m = miseEnPageExercice(ecran, hB_, affichee, consigne_->size(), btValider_->size());
 
     grille_->setPos(m.grille - grille_->boundingRect().topLeft());
     masque_->setRect(m.masque);
 
-    consigne_->setScale(m.sp);
-    consigne_->setPos(m.consigne - consigne_->frame().topLeft() * m.sp);
+    poser(consigne_, r.consigne);
     consigne_->setState(1);
 
     coeffValider_ = m.coeffValider;
-    btValider_->setPos(m.valider);
+    poser(btValider_, r.valider);
     btValider_->setOpacity(0);
-    btValider_->setScale(coeffValider_);
 
     xmax_ = kCarresExercice / 2;
     ymax_ = grille_->getNbCarresV() / 2;
     espaceH_ = affichee.width() / (2 * xmax_);
 }
 
-void CadreExercice::construirePavage()
+void CadreExercice::construirePavage(const ReposCadre &r)
 {
-    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
     consigne_ = new Symbol(ids::consigne + QString::number(numero(type_)), racine_);
-    const MiseEnPagePavage m = miseEnPagePavage(ecran, hB_, consigne_->size());
+    const MiseEnPagePavage &m = r.pavage;
     st_ = m.st;
 
     // The tiling container's place, at the nominal 500 x 680; the tiling
@@ -223,8 +235,7 @@ void CadreExercice::construirePavage()
     zonePavage_->setScale(st_);
     zonePavage_->setPos(m.pavage);
 
-    consigne_->setScale(st_);
-    consigne_->setPos(m.consigne - consigne_->frame().topLeft() * st_);
+    poser(consigne_, r.consigne);
     consigne_->setState(1);
     valider_ = consigne_->part(ids::btValider);
     if (valider_) {

@@ -24,6 +24,8 @@ class Grille;
 
 namespace app {
 
+struct ReposCadre;
+
 // The progress of the exercise under way.
 struct Progres {
     int numQuestion = 1;
@@ -132,8 +134,8 @@ public:
 
 private:
     void amorcer();
-    void construireGrille();
-    void construirePavage();
+    void construireGrille(const ReposCadre &repos);
+    void construirePavage(const ReposCadre &repos);
     void construireScore();
     void placerTexteScore(const QRectF &cadre, double reussite);
     QRectF partieLibreScore(const QRectF &cadre) const;
