@@ -76,7 +76,7 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
         const QGraphicsView *vue = app_.vue();
         if (!vue)
             return false;
-        const std::array<QTransform, 4> repos = reposEcran();
+        const std::array<QTransform, 4> repos = reposEcran(miseEnPage());
         for (std::size_t k = 0; k < symboles.size(); ++k)
             bibliotheque.prepare(this, symboles[k]->name(), repos[k], vue->devicePixelRatioF(), vue->renderHints());
         return false;
@@ -111,18 +111,27 @@ void Accueil::entreeTitre()
     });
 }
 
-std::array<QTransform, 4> Accueil::reposEcran() const
+MiseEnPageAccueil Accueil::miseEnPage() const
 {
     const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
     const Symbol *b1 = bt_[0];
     // Button 1 measured at scale 1 with its decorative grid.
     const QRectF mesure = b1->frame().united(b1->childrenBoundingRect());
-    const MiseEnPageAccueil m = miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
+    return miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
+}
+
+QPointF Accueil::origineMenu(const MiseEnPageAccueil &m) const
+{
+    return m.menu - menu01_->frame().topLeft() * m.sm;
+}
+
+std::array<QTransform, 4> Accueil::reposEcran(const MiseEnPageAccueil &m) const
+{
     const QTransform vue = app_.vue() ? app_.vue()->viewportTransform() : QTransform();
     std::array<QTransform, 4> repos;
     for (std::size_t k = 0; k < 3; ++k)
         repos[k] = QTransform(m.s, 0, 0, m.s, m.x[k], m.y) * racine_->sceneTransform() * vue;
-    const QPointF coin = m.menu - menu01_->frame().topLeft() * m.sm;
+    const QPointF coin = origineMenu(m);
     repos[3] = QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform() * vue;
     return repos;
 }
@@ -201,12 +210,8 @@ void Accueil::decorerBoutons()
 
 void Accueil::affichageBoutons()
 {
-    const QSizeF ecran(app_.largeurScene, app_.hauteurScene);
-    const Symbol *b1 = bt_[0];
-    // Button 1 measured at scale 1 with its decorative grid.
-    const QRectF mesure = b1->frame().united(b1->childrenBoundingRect());
-    const MiseEnPageAccueil m = miseEnPageAccueil(ecran, hT_, mesure.size(), menu01_->size());
-    const std::array<QTransform, 4> repos = reposEcran();
+    const MiseEnPageAccueil m = miseEnPage();
+    const std::array<QTransform, 4> repos = reposEcran(m);
     const QGraphicsView *vue = app_.vue();
 
     const double durees[] = {0.5, 1.0, 1.5};
@@ -223,7 +228,7 @@ void Accueil::affichageBoutons()
 
     menu01_->setOpacity(0);
     menu01_->setScale(m.sm);
-    menu01_->setPos(m.menu - menu01_->frame().topLeft() * m.sm);
+    menu01_->setPos(origineMenu(m));
     menu01_->setVisible(true);
     if (vue)
         menu01_->primeAt(repos[3], vue->devicePixelRatioF(), vue->renderHints());

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/miseenpage.h"
 #include "app/reglages.h"
 
 #include <QObject>
@@ -49,9 +50,13 @@ public:
 private:
     void entreeTitre();
     void affichageBoutons();
+    // The home screen's one layout, which it is drawn ahead from and built from.
+    MiseEnPageAccueil miseEnPage() const;
     // Where each button and the settings panel rest once in, in device
     // coordinates of the view: the buttons, then the panel.
-    std::array<QTransform, 4> reposEcran() const;
+    std::array<QTransform, 4> reposEcran(const MiseEnPageAccueil &m) const;
+    // The settings panel's origin, from the corner of its frame.
+    QPointF origineMenu(const MiseEnPageAccueil &m) const;
     void initMenu();
     void choixNbQuestions(int n);
     void appliquer(const ChangementReglage &c);
