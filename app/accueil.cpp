@@ -76,9 +76,9 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
         const QGraphicsView *vue = app_.vue();
         if (!vue)
             return false;
-        const std::array<QTransform, 4> repos = reposEcran(miseEnPage());
+        const std::array<platform::Placement, 4> repos = reposEcran(miseEnPage());
         for (std::size_t k = 0; k < symboles.size(); ++k)
-            bibliotheque.prepare(this, symboles[k]->name(), repos[k], vue->devicePixelRatioF(), vue->renderHints());
+            bibliotheque.prepare(this, symboles[k]->name(), repos[k]);
         return false;
     });
 }
@@ -89,18 +89,18 @@ void Accueil::entreeTitre()
     // fade in: the frame it first shows in draws no artwork. A few frames at most,
     // so the screen never waits long for its title.
     constexpr double kAttenteMax = 0.15;
-    platform::FrameTicker::run(this, [this, attente = 0.0, demande = QTransform(), prepare = false](double dt) mutable {
+    platform::FrameTicker::run(this, [this, attente = 0.0, demande = platform::Placement(),
+                                      prepare = false](double dt) mutable {
         platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
         const QGraphicsView *vue = app_.vue();
         attente += dt;
         if (vue && attente < kAttenteMax) {
-            const QTransform repos = titre_->sceneTransform() * vue->viewportTransform();
-            const qreal ratio = vue->devicePixelRatioF();
+            const platform::Placement repos = platform::Placement::on(vue, titre_->sceneTransform());
             if (!bibliotheque.isLoaded(ids::titre))
                 return true;
-            if (!bibliotheque.isPrepared(ids::titre, repos, ratio, vue->renderHints())) {
-                if (!prepare || repos != demande)
-                    bibliotheque.prepare(this, ids::titre, repos, ratio, vue->renderHints());
+            if (!bibliotheque.isPrepared(ids::titre, repos)) {
+                if (!prepare || repos.world != demande.world || repos.ratio != demande.ratio)
+                    bibliotheque.prepare(this, ids::titre, repos);
                 prepare = true;
                 demande = repos;
                 return true;
@@ -125,14 +125,14 @@ QPointF Accueil::origineMenu(const MiseEnPageAccueil &m) const
     return m.menu - menu01_->frame().topLeft() * m.sm;
 }
 
-std::array<QTransform, 4> Accueil::reposEcran(const MiseEnPageAccueil &m) const
+std::array<platform::Placement, 4> Accueil::reposEcran(const MiseEnPageAccueil &m) const
 {
-    const QTransform vue = app_.vue() ? app_.vue()->viewportTransform() : QTransform();
-    std::array<QTransform, 4> repos;
+    const QGraphicsView *vue = app_.vue();
+    std::array<platform::Placement, 4> repos;
     for (std::size_t k = 0; k < 3; ++k)
-        repos[k] = QTransform(m.s, 0, 0, m.s, m.x[k], m.y) * racine_->sceneTransform() * vue;
+        repos[k] = platform::Placement::on(vue, QTransform(m.s, 0, 0, m.s, m.x[k], m.y) * racine_->sceneTransform());
     const QPointF coin = origineMenu(m);
-    repos[3] = QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform() * vue;
+    repos[3] = platform::Placement::on(vue, QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform());
     return repos;
 }
 
@@ -211,7 +211,7 @@ void Accueil::decorerBoutons()
 void Accueil::affichageBoutons()
 {
     const MiseEnPageAccueil m = miseEnPage();
-    const std::array<QTransform, 4> repos = reposEcran(m);
+    const std::array<platform::Placement, 4> repos = reposEcran(m);
     const QGraphicsView *vue = app_.vue();
 
     const double durees[] = {0.5, 1.0, 1.5};
@@ -222,7 +222,7 @@ void Accueil::affichageBoutons()
         b->setOpacity(0);
         b->setVisible(true);
         if (vue) // drawn ahead while the title faded in: they stand in as it grows
-            b->primeAt(repos[std::size_t(k)], vue->devicePixelRatioF(), vue->renderHints());
+            b->primeAt(repos[std::size_t(k)]);
         Tween(b, durees[k]).scale(m.s).opacity(1).easing(Easing::BackOut).start();
     }
 
@@ -231,7 +231,7 @@ void Accueil::affichageBoutons()
     menu01_->setPos(origineMenu(m));
     menu01_->setVisible(true);
     if (vue)
-        menu01_->primeAt(repos[3], vue->devicePixelRatioF(), vue->renderHints());
+        menu01_->primeAt(repos[3]);
     Tween(menu01_, 0.3).opacity(1).onDone([this] { initMenu(); }).start();
 
     // The panel's start look.

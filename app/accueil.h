@@ -1,6 +1,7 @@
 #pragma once
 #include "app/miseenpage.h"
 #include "app/reglages.h"
+#include "platform/placement.h"
 
 #include <QObject>
 #include <QTransform>
@@ -54,7 +55,7 @@ private:
     MiseEnPageAccueil miseEnPage() const;
     // Where each button and the settings panel rest once in, in device
     // coordinates of the view: the buttons, then the panel.
-    std::array<QTransform, 4> reposEcran(const MiseEnPageAccueil &m) const;
+    std::array<platform::Placement, 4> reposEcran(const MiseEnPageAccueil &m) const;
     // The settings panel's origin, from the corner of its frame.
     QPointF origineMenu(const MiseEnPageAccueil &m) const;
     void initMenu();

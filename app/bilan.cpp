@@ -35,9 +35,9 @@ constexpr double distanceOmbre = 12;
 // face. Null while a picture is still to be drawn. Laid out as the effect lays out
 // its source: the panel with all it holds, in device pixels, with room for the
 // shadow, on whole pixels, within the view.
-QImage sourceOmbre(const platform::Artwork &a, const QTransform &repos, qreal ratio, QPainter::RenderHints indices,
-                   const QRect &ecran)
+QImage sourceOmbre(const platform::Artwork &a, const platform::Placement &ici, const QRect &ecran)
 {
+    const QTransform &repos = ici.world;
     platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
     QRectF tout = a.frame;
     for (const platform::ArtworkPart &p : a.parts)
@@ -50,7 +50,8 @@ QImage sourceOmbre(const platform::Artwork &a, const QTransform &repos, qreal ra
     QImage image(cadre.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
-    const QTransform monde = repos * QTransform::fromTranslate(-cadre.left(), -cadre.top());
+    // Into the image, its corner at the origin.
+    const platform::Placement monde{repos * QTransform::fromTranslate(-cadre.left(), -cadre.top()), ici.ratio, ici.hints};
     for (int k = -1; k < int(a.parts.size()); ++k) {
         if (k >= 0) {
             // Drawn only if it and every part around it are shown.
@@ -61,7 +62,7 @@ QImage sourceOmbre(const platform::Artwork &a, const QTransform &repos, qreal ra
                 continue;
         }
         QRect place;
-        const QPixmap dessin = bibliotheque.pictureAt(a, k, monde, ratio, indices, &place, true);
+        const QPixmap dessin = bibliotheque.pictureAt(a, k, monde, &place, true);
         if (dessin.isNull())
             return {};
         peintre.drawPixmap(place.topLeft(), dessin);
@@ -163,10 +164,8 @@ void Bilan::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, st
 {
     if (!vue)
         return;
-    const QTransform repos = transformRepos(scene) * vue->viewportTransform();
-    const qreal ratio = vue->devicePixelRatioF();
-    const QPainter::RenderHints indices = vue->renderHints();
-    platform::ArtworkLibrary::instance().prepare(proprietaire, idsResultats::bilan, repos, ratio, indices, calme);
+    const platform::Placement repos = platform::Placement::on(vue, transformRepos(scene));
+    platform::ArtworkLibrary::instance().prepare(proprietaire, idsResultats::bilan, repos, calme);
     // Then its shadow, once every picture is there, blurred a step a frame.
     const QRect ecran = vue->viewport()->rect();
     auto flou = std::make_shared<std::unique_ptr<platform::ShadowAhead>>();
@@ -178,7 +177,7 @@ void Bilan::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, st
         platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
         if (!bibliotheque.isLoaded(idsResultats::bilan))
             return true;
-        const QImage source = sourceOmbre(bibliotheque.artwork(idsResultats::bilan), repos, ratio, indices, ecran);
+        const QImage source = sourceOmbre(bibliotheque.artwork(idsResultats::bilan), repos, ecran);
         if (!source.isNull())
             *flou = std::make_unique<platform::ShadowAhead>(source, ombre, flouOmbre);
         return true;
@@ -198,7 +197,7 @@ void Bilan::setBilan()
     // slides in, and its last frame draws no artwork.
     if (scene() && !scene()->views().isEmpty()) {
         const QGraphicsView *vue = scene()->views().constFirst();
-        primeAt(repos * vue->viewportTransform(), vue->devicePixelRatioF(), vue->renderHints());
+        primeAt(platform::Placement::on(vue, repos));
     }
     platform::Tween(this, 0.3).y(scene_.height() / 2).shadow(ombre, opaciteOmbre, flouOmbre, distanceOmbre).start();
     platform::Tween(donut_, 0.7).opacity(1).shadow(ombre, 0.5, 12, 12).start();

@@ -117,16 +117,14 @@ void CadreExercice::preparer(QObject *proprietaire, const Application &app, Type
         return;
     const QSizeF ecran(app.largeurScene, app.hauteurScene);
     const ReposCadre r = reposCadre(ecran, type, zone);
-    const QTransform versEcran = vue->viewportTransform();
-    const qreal ratio = vue->devicePixelRatioF();
-    const QPainter::RenderHints indices = vue->renderHints();
     platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
     const QString consigne = ids::consigne + QString::number(numero(type));
-    bibliotheque.prepare(proprietaire, ids::bandeau + QString::number(numero(type)), r.bandeau * versEcran, ratio,
-                         indices, calme);
-    bibliotheque.prepare(proprietaire, consigne, r.consigne * versEcran, ratio, indices, calme);
+    const platform::Placement panneau = platform::Placement::on(vue, r.consigne);
+    bibliotheque.prepare(proprietaire, ids::bandeau + QString::number(numero(type)),
+                         platform::Placement::on(vue, r.bandeau), calme);
+    bibliotheque.prepare(proprietaire, consigne, panneau, calme);
     if (r.boutonValider)
-        bibliotheque.prepare(proprietaire, ids::symboleValider, r.valider * versEcran, ratio, indices, calme);
+        bibliotheque.prepare(proprietaire, ids::symboleValider, platform::Placement::on(vue, r.valider), calme);
     // The score scale rests in the panel's score frame, known once the panel is read.
     platform::FrameTicker::run(proprietaire, [=, &bibliotheque](double) {
         if (!bibliotheque.isLoaded(consigne))
@@ -135,8 +133,7 @@ void CadreExercice::preparer(QObject *proprietaire, const Application &app, Type
         for (const platform::ArtworkPart &p : a.parts)
             if (p.id == ids::clipReussite) {
                 const QTransform repos = placementGraduations(p.bounds, bibliotheque.frame(ids::graduations));
-                bibliotheque.prepare(proprietaire, ids::graduations, repos * r.consigne * versEcran, ratio, indices,
-                                     calme);
+                bibliotheque.prepare(proprietaire, ids::graduations, panneau.within(repos), calme);
             }
         return false;
     });
@@ -180,8 +177,7 @@ void CadreExercice::amorcer()
     // in from that picture. What rests from the start finds its pictures kept.
     const QGraphicsView *vue = app_.vue();
     if (vue && btValider_)
-        btValider_->primeAt(btValider_->sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
-                            vue->renderHints());
+        btValider_->primeAt(platform::Placement::on(vue, btValider_->sceneTransform()));
 }
 
 void CadreExercice::lancer(std::unique_ptr<Exercice> exercice)

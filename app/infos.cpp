@@ -100,9 +100,8 @@ void Infos::preparer(std::function<bool()> calme)
 {
     if (QGraphicsScene *sc = scene(); sc && !sc->views().isEmpty()) {
         const QGraphicsView *vue = sc->views().constFirst();
-        platform::ArtworkLibrary::instance().prepare(this, idsResultats::infos,
-                                                     repos() * sceneTransform() * vue->viewportTransform(),
-                                                     vue->devicePixelRatioF(), vue->renderHints(), std::move(calme));
+        platform::ArtworkLibrary::instance().prepare(
+            this, idsResultats::infos, platform::Placement::on(vue, repos() * sceneTransform()), std::move(calme));
     }
 }
 
@@ -157,8 +156,7 @@ void Infos::showApropos()
     // Its pictures, drawn ahead for where it rests, stand in while it slides down.
     if (QGraphicsScene *sc = scene(); sc && !sc->views().isEmpty()) {
         const QGraphicsView *vue = sc->views().constFirst();
-        panneau_->primeAt(repos * sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
-                          vue->renderHints());
+        panneau_->primeAt(platform::Placement::on(vue, repos * sceneTransform()));
     }
     ecrireAdresse();
     clavierInfos(*this);

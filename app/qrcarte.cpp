@@ -210,10 +210,8 @@ void CarteQR::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, 
 {
     if (!vue)
         return;
-    const QTransform repos = transformRepos(scene, symbole) * vue->viewportTransform();
-    const qreal ratio = vue->devicePixelRatioF();
-    const QPainter::RenderHints indices = vue->renderHints();
-    platform::ArtworkLibrary::instance().prepare(proprietaire, symbole, repos, ratio, indices, calme);
+    const platform::Placement repos = platform::Placement::on(vue, transformRepos(scene, symbole));
+    platform::ArtworkLibrary::instance().prepare(proprietaire, symbole, repos, calme);
     // The fields' parts move with the names once the code is made: their pictures
     // there too, one a frame.
     auto champ = std::make_shared<int>(0);
@@ -231,7 +229,7 @@ void CarteQR::preparer(QObject *proprietaire, QSizeF scene, QGraphicsView *vue, 
                 continue;
             const QPointF cible = *champ == 0 ? placements[1].nom : placements[1].prenom;
             const QPointF pos = cible - p.bounds.topLeft();
-            bibliotheque.pictureAt(a, k, QTransform::fromTranslate(pos.x(), pos.y()) * repos, ratio, indices);
+            bibliotheque.pictureAt(a, k, repos.within(QTransform::fromTranslate(pos.x(), pos.y())));
         }
         return ++*champ < 2;
     });

@@ -394,25 +394,24 @@ QRectF ArtworkLibrary::boundsOf(const Artwork &artwork, int part)
     return part < 0 ? artwork.frame : artwork.parts[std::size_t(part)].bounds;
 }
 
-QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
-                                  QPainter::RenderHints hints, QRect *deviceRect, bool keptOnly)
+QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const Placement &at, QRect *deviceRect,
+                                  bool keptOnly)
 {
-    const QRect rect = deviceRectFor(world, boundsOf(artwork, part));
+    const QRect rect = deviceRectFor(at.world, boundsOf(artwork, part));
     if (deviceRect)
         *deviceRect = rect;
-    const QTransform itemToPixmap = world * QTransform::fromTranslate(-rect.left(), -rect.top());
-    return picture(artwork, part, itemToPixmap, rect.size(), ratio, hints, keptOnly);
+    const QTransform itemToPixmap = at.world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    return picture(artwork, part, itemToPixmap, rect.size(), at.ratio, at.hints, keptOnly);
 }
 
-void ArtworkLibrary::prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
-                             QPainter::RenderHints hints, std::function<bool()> idle)
+void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placement &at, std::function<bool()> idle)
 {
     Job job;
     job.owner = owner;
     job.name = name;
-    job.world = world;
-    job.ratio = ratio;
-    job.hints = hints;
+    job.world = at.world;
+    job.ratio = at.ratio;
+    job.hints = at.hints;
     job.idle = std::move(idle);
     jobs_.push_back(std::move(job));
     serve();
@@ -440,9 +439,9 @@ void ArtworkLibrary::serve()
     connect(ticker_, &QObject::destroyed, this, [this] { serve(); });
 }
 
-bool ArtworkLibrary::isPrepared(const QString &name, const QTransform &world, qreal ratio,
-                                QPainter::RenderHints hints) const
+bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
 {
+    const auto &[world, ratio, hints] = at;
     const auto found = artworks_.constFind(name);
     if (found == artworks_.cend())
         return false;
@@ -520,7 +519,7 @@ void PartPicture::prime(const Artwork &artwork, int part, const QTransform &worl
                         QPainter::RenderHints hints)
 {
     QRect rect;
-    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, world, ratio, hints, &rect, true);
+    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, {world, ratio, hints}, &rect, true);
     if (kept.isNull())
         return;
     picture_ = kept;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/placement.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPainter>
@@ -83,10 +85,10 @@ public:
     // of the cache those the screens share.
     QPixmap pictureApart(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
                          QPainter::RenderHints hints);
-    // The picture of the part as a symbol drawn with `world` shows it, and the device
+    // The picture of the part as a symbol placed at `at` shows it, and the device
     // rectangle it covers there.
-    QPixmap pictureAt(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
-                      QPainter::RenderHints hints, QRect *deviceRect = nullptr, bool keptOnly = false);
+    QPixmap pictureAt(const Artwork &artwork, int part, const Placement &at, QRect *deviceRect = nullptr,
+                      bool keptOnly = false);
     // The rectangle a part's picture covers under `world`, as a device coordinate
     // cache rounds it.
     static QRect deviceRectFor(const QTransform &world, const QRectF &bounds);
@@ -95,9 +97,9 @@ public:
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
-    // Whether every picture prepare() would draw for `name` resting at `world` is
+    // Whether every picture prepare() would draw for `name` resting at `at` is
     // kept already (false while the artwork is not read).
-    bool isPrepared(const QString &name, const QTransform &world, qreal ratio, QPainter::RenderHints hints) const;
+    bool isPrepared(const QString &name, const Placement &at) const;
 
     // Reads the artwork of `names` not read yet, in that order, one a frame while
     // `idle` (if given) says the screen has frames to spare. The reading stops with
@@ -106,11 +108,10 @@ public:
 
     // Draws ahead, one part a frame while `idle` (if given) says the screen has
     // frames to spare, every picture a symbol of `name` needs once it rests at
-    // `world`: a panel whose resting place is known before it opens then opens
+    // `at`: a panel whose resting place is known before it opens then opens
     // without drawing any artwork. The drawing stops with `owner`. Requests are
     // served in turn, one picture a frame for all of them together.
-    void prepare(QObject *owner, const QString &name, const QTransform &world, qreal ratio,
-                 QPainter::RenderHints hints, std::function<bool()> idle = {});
+    void prepare(QObject *owner, const QString &name, const Placement &at, std::function<bool()> idle = {});
 
 private:
     // What is left to draw of one request to prepare().

@@ -134,8 +134,9 @@ void Symbol::build()
     valid_ = true;
 }
 
-void Symbol::primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints hints)
+void Symbol::primeAt(const Placement &at)
 {
+    const auto &[world, ratio, hints] = at;
     const Artwork *artwork = built().artwork_;
     if (!artwork || !artwork->valid)
         return;

@@ -81,8 +81,8 @@ public:
     const QList<SymbolPart *> &parts() const { return built().ordered_; }
 
     // Primes every part with the picture drawn ahead for the symbol resting at
-    // `world` (its device transform there; see ArtworkLibrary::prepare).
-    void primeAt(const QTransform &world, qreal ratio, QPainter::RenderHints hints);
+    // `at` (see ArtworkLibrary::prepare).
+    void primeAt(const Placement &at);
     // How many of its parts hold a primed picture not reached yet.
     int primedParts() const;
     // For a symbol that stands where no other will, turned or placed its own way:

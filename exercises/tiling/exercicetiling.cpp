@@ -10,6 +10,7 @@
 #include "exercises/tiling/clavierpavage.h"
 #include "exercises/tiling/pavage.h"
 #include "exercises/tiling/pavagedonnees.h"
+#include "platform/placement.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
@@ -229,10 +230,7 @@ void ExercicePavage::preparerSuivant()
     const QList<QGraphicsView *> vues = d && d->scene() ? d->scene()->views() : QList<QGraphicsView *>();
     if (vues.isEmpty() || suivante >= arrayPavage_.size() || arrayPavage_[suivante] == d->numero())
         return;
-    const QGraphicsView *vue = vues.constFirst();
-    const qreal ratio = vue->devicePixelRatioF();
-    preparerDessin(d, arrayPavage_[suivante],
-                   d->deviceTransform(vue->viewportTransform()) * QTransform::fromScale(ratio, ratio));
+    preparerDessin(d, arrayPavage_[suivante], platform::Placement::on(vues.constFirst(), d->sceneTransform()).toDevice());
 }
 
 void ExercicePavage::activeListenersPavage()

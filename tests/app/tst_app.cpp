@@ -782,8 +782,7 @@ void TestApp::titreApparaitSansDessiner()
     bool pret = false;
     for (int k = 0; k < 60 && titre->opacity() == 0; ++k) {
         pret = platform::ArtworkLibrary::instance().isPrepared(
-            titre->name(), titre->sceneTransform() * vue->viewportTransform(), vue->devicePixelRatioF(),
-            vue->renderHints());
+            titre->name(), platform::Placement::on(vue, titre->sceneTransform()));
         horloge.advanceBy(16);
     }
     QVERIFY(titre->opacity() > 0);

@@ -771,7 +771,7 @@ void TestPlatform::primedPictureStandsInUntilItRests()
     ArtworkLibrary &library = ArtworkLibrary::instance();
     const QTransform repos(1.3, 0, 0, 1.3, 35.3, 20.6);
     QObject ecran;
-    library.prepare(&ecran, QStringLiteral("Disque"), repos, 1, indicesRendu());
+    library.prepare(&ecran, QStringLiteral("Disque"), {repos, 1, indicesRendu()});
     clock.advanceBy(16 * 4);
 
     QGraphicsScene vue, attendue;
@@ -779,7 +779,7 @@ void TestPlatform::primedPictureStandsInUntilItRests()
     vue.addItem(s);
     s->setPos(depart);
     s->setScale(echelleDepart);
-    s->primeAt(repos, 1, indicesRendu());
+    s->primeAt({repos, 1, indicesRendu()});
     QCOMPARE(s->primedParts(), 2); // the symbol's drawing and its disc
     const int avant = library.picturesDrawn();
     for (int k = 0; k <= 8; ++k) {
@@ -809,10 +809,10 @@ void TestPlatform::preparedInTurnOnePictureAFrame()
     ArtworkLibrary &library = ArtworkLibrary::instance();
     QObject ecran;
     bool calme = false;
-    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.1, 1.1), 1, indicesRendu(),
+    library.prepare(&ecran, QStringLiteral("Disque"), {QTransform::fromScale(1.1, 1.1), 1, indicesRendu()},
                     [&calme] { return calme; });
-    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.2, 1.2), 1, indicesRendu());
-    library.prepare(&ecran, QStringLiteral("Disque"), QTransform::fromScale(1.3, 1.3), 1, indicesRendu());
+    library.prepare(&ecran, QStringLiteral("Disque"), {QTransform::fromScale(1.2, 1.2), 1, indicesRendu()});
+    library.prepare(&ecran, QStringLiteral("Disque"), {QTransform::fromScale(1.3, 1.3), 1, indicesRendu()});
     const int avant = library.picturesDrawn();
     for (int k = 0; k < 12; ++k) {
         const int n = library.picturesDrawn();
@@ -855,12 +855,12 @@ void TestPlatform::piecesDrawTheWholeDrawing()
     ArtworkLibrary &library = ArtworkLibrary::instance();
     const QTransform repos(0.57, 0, 0, 0.57, 350.3, 200.45);
     QObject ecran;
-    library.prepare(&ecran, QStringLiteral("Infos"), repos, 1, indicesRendu());
+    library.prepare(&ecran, QStringLiteral("Infos"), {repos, 1, indicesRendu()});
     clock.advanceBy(16 * (a.pieces() + 2 + int(a.parts.size())));
-    const QPixmap avance = library.pictureAt(a, -1, repos, 1, indicesRendu(), nullptr, true);
+    const QPixmap avance = library.pictureAt(a, -1, {repos, 1, indicesRendu()}, nullptr, true);
     QVERIFY(!avance.isNull());
     QPixmapCache::clear();
-    QCOMPARE(avance.toImage(), library.pictureAt(a, -1, repos, 1, indicesRendu()).toImage());
+    QCOMPARE(avance.toImage(), library.pictureAt(a, -1, {repos, 1, indicesRendu()}).toImage());
 }
 
 namespace {
