@@ -132,7 +132,8 @@ std::array<platform::Placement, 4> Accueil::reposEcran(const MiseEnPageAccueil &
     for (std::size_t k = 0; k < 3; ++k)
         repos[k] = platform::Placement::on(vue, QTransform(m.s, 0, 0, m.s, m.x[k], m.y) * racine_->sceneTransform());
     const QPointF coin = origineMenu(m);
-    repos[3] = platform::Placement::on(vue, QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform());
+    repos[3] =
+        platform::Placement::on(vue, QTransform(m.sm, 0, 0, m.sm, coin.x(), coin.y()) * racine_->sceneTransform());
     return repos;
 }
 

@@ -183,16 +183,6 @@ QList<QByteArray> pieceDocuments(const QDomDocument &doc)
     return out;
 }
 
-// Whether a device coordinate cache keeps its picture under this transform when
-// it only moves: scales, and quarter turns at scale 1.
-bool simple(const QTransform &t)
-{
-    const QTransform::TransformationType type = t.type();
-    return type <= QTransform::TxScale
-        || (type == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0 && std::abs(t.m12()) == 1
-            && std::abs(t.m21()) == 1);
-}
-
 // The artwork's viewBox, or its width and height from (0, 0).
 QRectF frameOf(const QString &viewBox, const QString &width, const QString &height)
 {
@@ -326,18 +316,6 @@ QStringList ArtworkLibrary::allArtwork()
 
 namespace {
 
-// The exact transform is the key: a picture drawn a hair's breadth elsewhere
-// has other edges, and a screen shown again must look the same.
-QString pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size, qreal ratio,
-                   QPainter::RenderHints hints)
-{
-    const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
-                              itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
-                              double(size.width()), double(size.height()), double(int(hints))};
-    return QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
-        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
-}
-
 QPixmap blankPicture(QSize size, qreal ratio)
 {
     QPixmap pix(size * ratio);
@@ -360,6 +338,18 @@ void drawPicture(QPixmap &pix, const Artwork &artwork, int part, const QTransfor
 }
 
 } // namespace
+
+// The exact transform is the key: a picture drawn a hair's breadth elsewhere
+// has other edges, and a screen shown again must look the same.
+QString ArtworkLibrary::pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
+                                   qreal ratio, QPainter::RenderHints hints)
+{
+    const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
+                              itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
+                              double(size.width()), double(size.height()), double(int(hints))};
+    return QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
+}
 
 QPixmap ArtworkLibrary::picture(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                                 qreal ratio, QPainter::RenderHints hints, bool keptOnly)
@@ -513,138 +503,6 @@ void ArtworkLibrary::preload(QObject *owner, const QStringList &wanted, std::fun
             artwork(names.takeFirst());
         return !names.isEmpty();
     });
-}
-
-void PartPicture::prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
-                        QPainter::RenderHints hints)
-{
-    QRect rect;
-    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, {world, ratio, hints}, &rect, true);
-    if (kept.isNull())
-        return;
-    picture_ = kept;
-    primedToPixmap_ = world * QTransform::fromTranslate(-rect.left(), -rect.top());
-    pictureToItem_ = primedToPixmap_.inverted();
-    pending_ = false;
-    primed_ = true;
-}
-
-void PartPicture::repaintNextFrame(QGraphicsObject *item)
-{
-    if (waiting_ || !item)
-        return;
-    waiting_ = true;
-    FrameTicker::run(item, [this, item](double) {
-        waiting_ = false;
-        item->update();
-        return false;
-    });
-}
-
-void PartPicture::standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item)
-{
-    // Looked at again in the next animation frame, in case the part stops short
-    // of its resting place.
-    repaintNextFrame(item);
-    QTransform t = pictureToItem_ * world;
-    // Only moved: put on whole pixels, a copy rather than a resampling.
-    if (t.type() <= QTransform::TxTranslate)
-        t = QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy()));
-    painter->setWorldTransform(t);
-    painter->drawPixmap(QPointF(), picture_);
-    painter->setWorldTransform(world);
-}
-
-QPixmap PartPicture::draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
-                          const QPainter *painter)
-{
-    const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
-    pictureToItem_ = itemToPixmap.inverted();
-    ArtworkLibrary &library = ArtworkLibrary::instance();
-    const qreal ratio = painter->device()->devicePixelRatio();
-    if (apart_) {
-        // Its own picture serves again as long as it is drawn the same way.
-        const QString key = pictureKey(artwork, part, itemToPixmap, deviceRect.size(), ratio, painter->renderHints());
-        if (key != apartKey_ || apartPicture_.isNull())
-            apartPicture_ = library.pictureApart(artwork, part, itemToPixmap, deviceRect.size(), ratio,
-                                                 painter->renderHints());
-        apartKey_ = key;
-        return apartPicture_;
-    }
-    return library.picture(artwork, part, itemToPixmap, deviceRect.size(), ratio, painter->renderHints());
-}
-
-void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
-                        const Artwork &artwork, int part)
-{
-    // As Qt's device coordinate cache does it, step for step, so that every screen
-    // looks as it did when each item kept its own picture.
-    QRectF nonEmpty = bounds;
-    if (nonEmpty.width() == 0)
-        nonEmpty.setWidth(1);
-    if (nonEmpty.height() == 0)
-        nonEmpty.setHeight(1);
-    if (nonEmpty.isEmpty())
-        return;
-    const QTransform world = painter->worldTransform();
-    const QRect deviceRect = world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
-    if (deviceRect.isEmpty() || (widget && !widget->rect().intersects(deviceRect)))
-        return;
-    bool invertible = true;
-    QTransform diff = last_.inverted(&invertible);
-    if (invertible)
-        diff *= world;
-    const QTransform previous = last_;
-    last_ = world;
-    const qreal ratio = painter->device()->devicePixelRatio();
-    if (primed_) {
-        const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
-        if (itemToPixmap == primedToPixmap_ && deviceRect.size() == picture_.size() / ratio) {
-            primed_ = false; // at rest where it was drawn for
-        } else if (previous == world) {
-            primed_ = false; // at rest elsewhere
-            picture_ = draw(artwork, part, world, deviceRect, painter);
-        } else {
-            standIn(painter, world, item);
-            return;
-        }
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(deviceRect.topLeft(), picture_);
-        painter->setWorldTransform(world);
-        return;
-    }
-    const bool moved = invertible && diff.type() <= QTransform::TxTranslate && simple(world);
-    if (moved && pending_) {
-        pending_ = false;
-        picture_ = draw(artwork, part, pendingWorld_, pendingRect_, painter);
-    }
-    if (!moved || deviceRect.size() != picture_.size() / ratio) {
-        // Scaled since the last frame, and the picture at hand near enough: it
-        // stands in until the scale holds still.
-        const auto scaleOf = [](const QTransform &t) { return QSizeF(std::abs(t.m11()), std::abs(t.m22())); };
-        const QSizeF now = scaleOf(world), had = scaleOf(pictureToItem_.inverted());
-        const bool near = !picture_.isNull() && !moved && world.type() <= QTransform::TxScale
-            && previous.type() <= QTransform::TxScale && had.width() > 0 && had.height() > 0
-            && std::abs(std::log(now.width() / had.width())) < std::log(1.25)
-            && std::abs(std::log(now.height() / had.height())) < std::log(1.25);
-        if (near) {
-            // Looked at again in the next animation frame: if the scale has held
-            // still by then, the part is drawn exactly.
-            repaintNextFrame(item);
-            pending_ = true;
-            pendingWorld_ = world;
-            pendingRect_ = deviceRect;
-            painter->setWorldTransform(pictureToItem_ * world);
-            painter->drawPixmap(QPointF(), picture_);
-            painter->setWorldTransform(world);
-            return;
-        }
-        pending_ = false;
-        picture_ = draw(artwork, part, world, deviceRect, painter);
-    }
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(deviceRect.topLeft(), picture_);
-    painter->setWorldTransform(world);
 }
 
 } // namespace platform

@@ -94,6 +94,10 @@ public:
     static QRect deviceRectFor(const QTransform &world, const QRectF &bounds);
     // What a part's picture covers in the part's own units.
     static QRectF boundsOf(const Artwork &artwork, int part);
+    // The name a part's picture is kept under: the exact transform, size, ratio and
+    // hints it was drawn with.
+    static QString pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
+                              qreal ratio, QPainter::RenderHints hints);
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
@@ -137,48 +141,6 @@ private:
     int picturesDrawn_ = 0;
     std::deque<Job> jobs_;
     QPointer<QObject> ticker_;
-};
-
-// A symbol part's picture as a device coordinate cache keeps it: drawn again when
-// the transform changes other than by a move, else moved along. The pictures
-// themselves come from the library. While the part is being scaled, frame after
-// frame, the last picture is drawn scaled instead, as long as it is less than a
-// quarter off; once the scale holds still for a frame the part is drawn anew
-// exactly as it would have been in the frame its scale last changed.
-class PartPicture {
-public:
-    // `item` is repainted once more after a frame drawn from a scaled picture.
-    void paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
-               const Artwork &artwork, int part);
-    // Takes the picture the part will show once it rests at `world` (drawn ahead
-    // with ArtworkLibrary::prepare): until it gets there, moving or scaling in, that
-    // picture stands in, and at rest there it is the exact picture. Resting anywhere
-    // else, the part is drawn anew. A picture not drawn ahead primes nothing: it
-    // would be drawn now, in the frame that opens the panel.
-    void prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio, QPainter::RenderHints hints);
-    bool isPrimed() const { return primed_; }
-    // Pictures drawn for this part alone (see ArtworkLibrary::pictureApart).
-    void setApart(bool apart) { apart_ = apart; }
-
-private:
-    QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
-                 const QPainter *painter);
-
-    QTransform last_;
-    QPixmap picture_;
-    QTransform pictureToItem_;  // from the picture's pixels back to the part
-    QTransform pendingWorld_;   // the transform the scaled frames stand in for
-    QRect pendingRect_;
-    bool pending_ = false;
-    bool waiting_ = false; // for the next animation frame
-    bool primed_ = false;
-    bool apart_ = false;
-    QString apartKey_; // how its own picture was drawn
-    QPixmap apartPicture_;
-    QTransform primedToPixmap_; // the resting transform, as its picture was drawn
-    void standIn(QPainter *painter, const QTransform &world, QGraphicsObject *item);
-    // `item` repainted once more in the next animation frame (once, however often asked).
-    void repaintNextFrame(QGraphicsObject *item);
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/artwork.h"
+#include "platform/partpicture.h"
 
 #include <QGraphicsObject>
 #include <QHash>

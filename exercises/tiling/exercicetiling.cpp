@@ -230,7 +230,8 @@ void ExercicePavage::preparerSuivant()
     const QList<QGraphicsView *> vues = d && d->scene() ? d->scene()->views() : QList<QGraphicsView *>();
     if (vues.isEmpty() || suivante >= arrayPavage_.size() || arrayPavage_[suivante] == d->numero())
         return;
-    preparerDessin(d, arrayPavage_[suivante], platform::Placement::on(vues.constFirst(), d->sceneTransform()).toDevice());
+    preparerDessin(d, arrayPavage_[suivante],
+                   platform::Placement::on(vues.constFirst(), d->sceneTransform()).toDevice());
 }
 
 void ExercicePavage::activeListenersPavage()
