@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "exercises/installation.h"
+#include "exercices/installation.h"
 #include "platform/environment.h"
 
 #include <QApplication>

@@ -481,7 +481,7 @@ void CadreExercice::figer(bool fige)
         valider_->setEnabled(!fige);
 }
 
-void CadreExercice::setBackground()
+void CadreExercice::assombrirEtFiger()
 {
     QColor c(couleur::bleuGris);
     c.setAlphaF(0.5);
@@ -495,7 +495,7 @@ void CadreExercice::setBackground()
 void CadreExercice::finExercice()
 {
     const Progres &p = progres_;
-    setBackground();
+    assombrirEtFiger();
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
         quit->setEnabled(false);
     const Resultat resultat{type_, app_.codesChoisis(), p.numQuestion, p.nbRepJuste};
@@ -514,7 +514,7 @@ void CadreExercice::quitteExo()
 {
     if (popup_)
         return; // the quit button is frozen while the confirmation is open
-    setBackground();
+    assombrirEtFiger();
     const double W = app_.largeurScene, H = app_.hauteurScene;
     popup_ = new Symbol(ids::popup, racine_);
     const double s = (H / 3) / popup_->size().height();

@@ -126,7 +126,7 @@ public:
     Bilan *bilan() const { return bilan_; }
 
     // Dims the screen and freezes the exercise (also used by the results panel).
-    void setBackground();
+    void assombrirEtFiger();
     void figer(bool fige);
 
     // Z order of what comes on top of the frame as the exercise goes.

@@ -3,7 +3,7 @@
 #include "premiereimage.h"
 
 #include "app/application.h"
-#include "exercises/installation.h"
+#include "exercices/installation.h"
 
 #include <QApplication>
 

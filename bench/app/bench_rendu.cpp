@@ -1,7 +1,7 @@
 // Time to render one whole frame of the home screen and of the exercise frame
 // into an image, at 1920x1080 and 3840x2160, every animation run to its end.
 #include "app/application.h"
-#include "exercises/installation.h"
+#include "exercices/installation.h"
 #include "platform/manualclock.h"
 
 #include <QGraphicsScene>

@@ -4,7 +4,7 @@
 // each with one wrong answer: half a random point of the inner area, half the
 // answer of a mistake drawn at random, worked out here by its own maths.
 //   bench_erreurs [questions per code, 5000 by default] [seed]
-#include "exercises/common/erreurs.h"
+#include "exercices/commun/erreurs.h"
 #include "geom/arrondi.h"
 #include "platform/randomsource.h"
 

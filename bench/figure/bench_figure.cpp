@@ -7,8 +7,8 @@
 // question and the correction of a wrong answer (A' one square aside) as PNG.
 #include "app/application.h"
 #include "app/cadreexercice.h"
-#include "exercises/figure/exercicefigure.h"
-#include "exercises/installation.h"
+#include "exercices/figure/exercicefigure.h"
+#include "exercices/installation.h"
 #include "geom/grille.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"

@@ -8,10 +8,10 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "bench/point/charge.h"
-#include "exercises/figure/exercicefigure.h"
-#include "exercises/point/exercicepoint.h"
-#include "exercises/tiling/exercicetiling.h"
-#include "exercises/tiling/pavage.h"
+#include "exercices/figure/exercicefigure.h"
+#include "exercices/point/exercicepoint.h"
+#include "exercices/pavage/exercicepavage.h"
+#include "exercices/pavage/pavage.h"
 #include "tests/soak/pilote.h"
 
 #include <QCommandLineParser>

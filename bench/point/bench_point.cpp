@@ -7,8 +7,8 @@
 #include "app/cadreexercice.h"
 #include "app/designs.h"
 #include "bench/point/charge.h"
-#include "exercises/installation.h"
-#include "exercises/point/exercicepoint.h"
+#include "exercices/installation.h"
+#include "exercices/point/exercicepoint.h"
 #include "geom/grille.h"
 #include "platform/manualclock.h"
 

@@ -5,11 +5,11 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
-#include "exercises/figure/exercicefigure.h"
-#include "exercises/point/exercicepoint.h"
-#include "exercises/tiling/exercicetiling.h"
-#include "exercises/tiling/pavage.h"
-#include "exercises/tiling/pavagedonnees.h"
+#include "exercices/figure/exercicefigure.h"
+#include "exercices/point/exercicepoint.h"
+#include "exercices/pavage/exercicepavage.h"
+#include "exercices/pavage/pavage.h"
+#include "exercices/pavage/pavagedonnees.h"
 #include "geom/calque.h"
 #include "geom/grille.h"
 #include "geom/pointclavier.h"
@@ -191,7 +191,7 @@ app::Inscription inscription(TypeExercice t)
 // --- The program, driven by keys on its view alone. -------------------------------
 
 struct Clavier : essai::ProgrammeGrille {
-    // Keeps the animation clock running between tweens (see tests/tilingex).
+    // Keeps the animation clock running between tweens (see tests/exercicepavage).
     QVariantAnimation battement;
     TypeExercice type;
 

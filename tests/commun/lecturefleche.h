@@ -1,7 +1,7 @@
 #pragma once
 // The rotation arrow read off what it draws, for the tests of the exercises that
 // show it: which way its arc turns from its start, how far, and where its target is.
-#include "exercises/common/fleche.h"
+#include "exercices/commun/fleche.h"
 #include "platform/symbol.h"
 
 #include <QGraphicsItem>

@@ -1,7 +1,7 @@
 // What the point and figure exercises share: the balancing rule that spreads the
 // questions over the chosen transformations, and the rotation arrow.
-#include "exercises/common/equilibre.h"
-#include "exercises/common/fleche.h"
+#include "exercices/commun/equilibre.h"
+#include "exercices/commun/fleche.h"
 #include "platform/randomsource.h"
 #include "tests/commun/codes.h"
 #include "tests/commun/lecturefleche.h"

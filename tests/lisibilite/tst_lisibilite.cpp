@@ -1,10 +1,10 @@
 // What the pupil reads on a corrected question: the rotation arrow starting on
 // its ray, and names, angle sizes and lines that do not print over each other.
-#include "exercises/common/designs.h"
-#include "exercises/common/equilibre.h"
-#include "exercises/common/fleche.h"
-#include "exercises/figure/exercicefigure.h"
-#include "exercises/point/exercicepoint.h"
+#include "exercices/commun/designs.h"
+#include "exercices/commun/equilibre.h"
+#include "exercices/commun/fleche.h"
+#include "exercices/figure/exercicefigure.h"
+#include "exercices/point/exercicepoint.h"
 #include "geom/calque.h"
 #include "geom/etiquettes.h"
 #include "geom/grille.h"

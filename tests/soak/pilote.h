@@ -6,7 +6,7 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/qrcode.h"
-#include "exercises/installation.h"
+#include "exercices/installation.h"
 #include "geom/pointmobile.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"

@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/exercice.h"
-#include "exercises/common/fleche.h"
+#include "exercices/commun/fleche.h"
 #include "geom/grille.h"
 #include "platform/manualclock.h"
 #include "platform/platforminfo.h"

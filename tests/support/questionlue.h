@@ -2,7 +2,7 @@
 // A question as plain values: what a test reads off the screen or off an
 // exercise, so that its own maths never goes through the program's
 // transformation.
-#include "exercises/common/question.h"
+#include "exercices/commun/question.h"
 #include "geom/transformation.h"
 
 #include <QList>

@@ -1,0 +1,98 @@
+#include "exercices/commun/exercicegrille.h"
+
+#include "app/application.h"
+#include "app/cadreexercice.h"
+#include "exercices/commun/cycle.h"
+#include "exercices/commun/designs.h"
+#include "exercices/commun/equilibre.h"
+#include "exercices/commun/erreurs.h"
+#include "geom/grille.h"
+
+namespace commun {
+
+namespace {
+
+// The sentence of the pupil's mistake, if a known one put the points there.
+std::optional<QString> explication(const QuestionGrille &q, const QList<QPointF> &reponses)
+{
+    if (q.nbPoints() == 1)
+        return erreurPoint(q.transfo, q.donnes.first(), reponses.first());
+    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
+    return erreurFigure(q.transfo, donnes, q.images(), reponses);
+}
+
+} // namespace
+
+ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante)
+    : cadre_(cadre), app_(cadre.app()), variante_(variante)
+{
+}
+
+ExerciceGrille::~ExerciceGrille() = default;
+
+Bornes ExerciceGrille::bornes() const
+{
+    return {cadre_.xmax(), cadre_.ymax()};
+}
+
+void ExerciceGrille::demarrer()
+{
+    nouvelleQuestion();
+}
+
+void ExerciceGrille::abandonner()
+{
+    if (app_.isRotationFleche)
+        retireFleche(cadre_, fleche_);
+}
+
+void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
+{
+    effaceQuestion(cadre_, fleche_);
+    auto &compteurs = cadre_.compteurs();
+    CodeTransfo code;
+    if (impose) {
+        code = *impose;
+        ++compteurs[code];
+    } else {
+        code = choisirCode(app_.codesChoisis(), compteurs, app_.reglages.nbQuestions, app_.hasard());
+    }
+    pose(code);
+    cadre_.setConsigne(consigne());
+    cadre_.setSens(etatSens(questionGrille().transfo));
+    cadre_.attacherValider([this] { correction(); });
+    cadre_.addValider();
+}
+
+void ExerciceGrille::correction()
+{
+    cadre_.detacherValider();
+    cadre_.removeValider([this] { nextQuestion(cadre_, [this] { nouvelleQuestion(); }); });
+    geom::Grille &g = *cadre_.grille();
+    const QuestionGrille &q = questionGrille();
+    const QStringList images = q.images();
+    // A point dropped just before the press lands where it was dropped, then is judged.
+    g.termineGlissements();
+    QList<QPointF> reponses;
+    for (const QString &n : images) {
+        g.setImmobilePoint(n);
+        reponses.append(g.getCoordoPoint(n));
+    }
+    const bool juste = estJuste(q, reponses);
+    for (const QString &n : images)
+        g.setDesignPoint(n, juste ? designJuste : designFaux);
+    if (juste) {
+        dessineJuste();
+        repjuste(cadre_);
+    } else {
+        dessineFaux();
+        if (q.code() == CodeTransfo::R)
+            fleche_ = addFleche(cadre_, q.lettres.first(), q.transfo.angle(), variante_);
+        repfausse(cadre_);
+        cadre_.setExplication(explication(q, reponses).value_or(QString()));
+    }
+    degageEtiquettes(cadre_, fleche_.get());
+    cadre_.updateScore();
+}
+
+} // namespace commun
