@@ -15,9 +15,12 @@
 #include "platform/log.h"
 
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -28,11 +31,16 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
 {
     if (!platform::loadEmbeddedFont())
         qCWarning(lcApp, "La police Calibri embarquée est introuvable.");
-    // The artwork is cached as pixmaps at screen size: room for about ten screens'
-    // worth, so the pictures the home screen draws ahead for every screen it opens,
-    // and its own, are still there when they are shown.
+    // The pictures, artwork and tilings alike, are kept as pixmaps in the screen's
+    // device pixels: room for about ten screens' worth, so the pictures the home
+    // screen draws ahead for every screen it opens, and its own, are still there
+    // when they are shown; never less than 64 MiB, what the five tilings' pictures
+    // take at the sizes they are shown at.
+    const QScreen *ecranPrincipal = QGuiApplication::primaryScreen();
+    const double ratio = ecranPrincipal ? ecranPrincipal->devicePixelRatio() : 1.0;
     const QSize ecran = plateforme_.screenSize;
-    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 10 * 4 * ecran.width() * ecran.height() / 1024));
+    const double ecranKio = 4 * ecran.width() * ratio * ecran.height() * ratio / 1024;
+    QPixmapCache::setCacheLimit(std::max({QPixmapCache::cacheLimit(), 64 * 1024, int(10 * ecranKio)}));
     scene_ = new QGraphicsScene(this);
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex); // items move and change a lot
     vue_ = std::make_unique<QGraphicsView>(scene_);

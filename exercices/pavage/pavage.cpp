@@ -78,10 +78,9 @@ void peindrePartie(QPixmap &pm, const QTransform &t, QPointF reste, const ImageG
     image.dessin(&q, partie);
 }
 
+// In the program's one picture cache, whose size the application sets.
 void garder(const QString &nom, const QPixmap &pm)
 {
-    if (QPixmapCache::cacheLimit() < 64 * 1024)
-        QPixmapCache::setCacheLimit(64 * 1024);
     QPixmapCache::insert(nom, pm);
 }
 
