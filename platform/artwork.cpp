@@ -407,6 +407,16 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placemen
     serve();
 }
 
+void ArtworkLibrary::prepareWork(QObject *owner, std::function<bool()> step, std::function<bool()> idle)
+{
+    Job job;
+    job.owner = owner;
+    job.work = std::move(step);
+    job.idle = std::move(idle);
+    jobs_.push_back(std::move(job));
+    serve();
+}
+
 void ArtworkLibrary::serve()
 {
     std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
@@ -450,6 +460,8 @@ bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
 
 bool ArtworkLibrary::step(Job &job)
 {
+    if (job.work)
+        return job.work();
     if (!isLoaded(job.name)) { // reading it is a frame's work of its own
         artwork(job.name);
         return true;

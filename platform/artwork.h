@@ -116,6 +116,10 @@ public:
     // without drawing any artwork. The drawing stops with `owner`. Requests are
     // served in turn, one picture a frame for all of them together.
     void prepare(QObject *owner, const QString &name, const Placement &at, std::function<bool()> idle = {});
+    // Other pictures to draw ahead (a tiling's, drawn by code): `step` does one
+    // frame's share and says whether some is left. It is served in turn with the
+    // artwork's requests, so that a frame draws for one request at most.
+    void prepareWork(QObject *owner, std::function<bool()> step, std::function<bool()> idle = {});
 
 private:
     // What is left to draw of one request to prepare().
@@ -129,6 +133,7 @@ private:
         int next = -1, piece = 0;
         QPixmap partial;
         QString key;
+        std::function<bool()> work; // a request of prepareWork
     };
     // One frame's work on the job; false once it is done.
     bool step(Job &job);

@@ -1,9 +1,9 @@
 #include "exercices/pavage/pavage.h"
 
 #include "exercices/pavage/pavagedonnees.h"
+#include "platform/artwork.h"
 #include "platform/devicepixels.h"
 #include "platform/fonts.h"
-#include "platform/frameticker.h"
 #include "platform/strokes.h"
 
 #include <QElapsedTimer>
@@ -411,7 +411,8 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
         QPixmap toile;
     };
     auto etat = std::make_shared<Etat>();
-    platform::FrameTicker::run(proprietaire, [=](double) {
+    // In turn with the artwork drawn ahead: a frame draws for one of them only.
+    platform::ArtworkLibrary::instance().prepareWork(proprietaire, [=] {
         Etat &e = *etat;
         if (!e.dessin) {
             e.dessin = std::make_unique<DessinPavage>(numero, nullptr);
