@@ -344,10 +344,16 @@ void drawPicture(QPixmap &pix, const Artwork &artwork, int part, const QTransfor
 QString ArtworkLibrary::pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                                    qreal ratio, QPainter::RenderHints hints)
 {
+    return pictureKey(artwork.name, part, itemToPixmap, size, ratio, hints);
+}
+
+QString ArtworkLibrary::pictureKey(const QString &name, int part, const QTransform &itemToPixmap, QSize size,
+                                   qreal ratio, QPainter::RenderHints hints)
+{
     const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
                               itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
                               double(size.width()), double(size.height()), double(int(hints))};
-    return QStringLiteral("velmora/%1/%2/").arg(artwork.name).arg(part)
+    return QStringLiteral("velmora/%1/%2/").arg(name).arg(part)
         + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
 }
 

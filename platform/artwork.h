@@ -98,6 +98,9 @@ public:
     // hints it was drawn with.
     static QString pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                               qreal ratio, QPainter::RenderHints hints);
+    // The same for a picture drawn by code under the name `name`.
+    static QString pictureKey(const QString &name, int part, const QTransform &itemToPixmap, QSize size,
+                              qreal ratio, QPainter::RenderHints hints);
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 

@@ -53,9 +53,13 @@ QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, 
         *coin = c;
     if (reste)
         *reste = r;
-    return QStringLiteral("velmora/%1@%2x%3+%4,%5")
-        .arg(cle).arg(t.m11(), 0, 'f', 4).arg(t.m22(), 0, 'f', 4)
-        .arg(r.x(), 0, 'f', 2).arg(r.y(), 0, 'f', 2);
+    // Keyed as the artwork's pictures are, on the scale to four places and the
+    // fraction of a pixel the picture starts at to two: a tiling drawn ahead and the
+    // same tiling on the screen reach them by transforms a rounding apart.
+    auto arrondi = [](double v, double pas) { return std::round(v / pas) * pas; };
+    const QTransform versToile(arrondi(t.m11(), 1e-4), 0, 0, arrondi(t.m22(), 1e-4), arrondi(r.x(), 0.01),
+                               arrondi(r.y(), 0.01));
+    return platform::ArtworkLibrary::pictureKey(cle, 0, versToile, {}, 1, {});
 }
 
 // The transparent pixmap a picture of `zone` drawn with `t` fills.
