@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/artworkfile.h"
 #include "platform/placement.h"
 
 #include <QHash>
@@ -19,41 +20,6 @@ class QGraphicsObject;
 class QSvgRenderer;
 
 namespace platform {
-
-// One named element of an artwork, as its file describes it.
-struct ArtworkPart {
-    QString id;
-    int parent = -1;     // the enclosing part's index in Artwork::parts, -1 for the symbol itself
-    QRectF drawBounds;   // what the part draws itself, its nested parts cut out
-    QRectF bounds;       // drawBounds, the room its text needs and its nested parts
-    bool hidden = false; // display="none" in the artwork
-};
-
-// An artwork read once for every symbol drawn from it: its frame, its parts in
-// document order and a renderer for each part's own drawing. Index -1 is the
-// symbol's own drawing, every part cut out.
-class Artwork {
-public:
-    QString name;
-    bool valid = false;
-    QRectF frame;
-    std::vector<ArtworkPart> parts;
-
-    QSvgRenderer *renderer(int part) const;
-    // Draws the part's own drawing with the painter as it stands.
-    void draw(QPainter *painter, int part) const;
-    // The symbol's own drawing in pieces, drawn one after the other as it is drawn
-    // at once: a large drawing drawn ahead takes one piece a frame. One piece
-    // unless the drawing is large.
-    int pieces() const { return std::max<int>(1, int(pieces_.size())); }
-    void drawPiece(QPainter *painter, int piece) const;
-
-private:
-    friend class ArtworkLibrary;
-    std::unique_ptr<QSvgRenderer> whole_;
-    std::vector<std::unique_ptr<QSvgRenderer>> pieces_;
-    std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
-};
 
 // Every artwork the program draws, read once, and the pictures of its parts, drawn
 // once for each device transform and shared by every symbol on every screen, so a
@@ -143,7 +109,6 @@ private:
     void serve();
 
     ArtworkLibrary() = default;
-    static std::shared_ptr<Artwork> read(const QString &name);
     QHash<QString, std::shared_ptr<Artwork>> artworks_;
     QHash<QString, QRectF> frames_;
     int picturesDrawn_ = 0;
