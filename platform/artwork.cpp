@@ -1,5 +1,6 @@
 #include "platform/artwork.h"
 
+#include "platform/drawahead.h"
 #include "platform/frameticker.h"
 
 #include <QDir>
@@ -140,47 +141,12 @@ QPixmap ArtworkLibrary::pictureAt(const Artwork &artwork, int part, const Placem
 
 void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placement &at, std::function<bool()> idle)
 {
-    Job job;
-    job.owner = owner;
-    job.name = name;
-    job.world = at.world;
-    job.ratio = at.ratio;
-    job.hints = at.hints;
-    job.idle = std::move(idle);
-    jobs_.push_back(std::move(job));
-    serve();
-}
-
-void ArtworkLibrary::prepareWork(QObject *owner, std::function<bool()> step, std::function<bool()> idle)
-{
-    Job job;
-    job.owner = owner;
-    job.work = std::move(step);
-    job.idle = std::move(idle);
-    jobs_.push_back(std::move(job));
-    serve();
-}
-
-void ArtworkLibrary::serve()
-{
-    std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
-    if (ticker_ || jobs_.empty())
-        return;
-    // One ticker serves every screen's requests in turn, so however many symbols
-    // are drawn ahead at once, a frame draws one picture at most. It goes with the
-    // owner of the first request; another takes over for the requests left.
-    ticker_ = FrameTicker::run(jobs_.front().owner, [this](double) {
-        std::erase_if(jobs_, [](const Job &j) { return !j.owner; });
-        for (auto j = jobs_.begin(); j != jobs_.end(); ++j) {
-            if (j->idle && !j->idle())
-                continue;
-            if (!step(*j))
-                jobs_.erase(j);
-            break;
-        }
-        return !jobs_.empty();
-    });
-    connect(ticker_, &QObject::destroyed, this, [this] { serve(); });
+    auto job = std::make_shared<Job>();
+    job->name = name;
+    job->world = at.world;
+    job->ratio = at.ratio;
+    job->hints = at.hints;
+    DrawAhead::instance().add(owner, [this, job] { return step(*job); }, std::move(idle));
 }
 
 bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
@@ -204,8 +170,6 @@ bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
 
 bool ArtworkLibrary::step(Job &job)
 {
-    if (job.work)
-        return job.work();
     if (!isLoaded(job.name)) { // reading it is a frame's work of its own
         artwork(job.name);
         return true;

@@ -82,38 +82,28 @@ public:
     // Draws ahead, one part a frame while `idle` (if given) says the screen has
     // frames to spare, every picture a symbol of `name` needs once it rests at
     // `at`: a panel whose resting place is known before it opens then opens
-    // without drawing any artwork. The drawing stops with `owner`. Requests are
-    // served in turn, one picture a frame for all of them together.
+    // without drawing any artwork. The drawing stops with `owner`. Requests wait
+    // in the one queue of what is drawn ahead (DrawAhead), served in turn.
     void prepare(QObject *owner, const QString &name, const Placement &at, std::function<bool()> idle = {});
-    // Other pictures to draw ahead (a tiling's, drawn by code): `step` does one
-    // frame's share and says whether some is left. It is served in turn with the
-    // artwork's requests, so that a frame draws for one request at most.
-    void prepareWork(QObject *owner, std::function<bool()> step, std::function<bool()> idle = {});
 
 private:
     // What is left to draw of one request to prepare().
     struct Job {
-        QPointer<QObject> owner;
         QString name;
         QTransform world;
         qreal ratio = 1;
         QPainter::RenderHints hints;
-        std::function<bool()> idle;
         int next = -1, piece = 0;
         QPixmap partial;
         QString key;
-        std::function<bool()> work; // a request of prepareWork
     };
     // One frame's work on the job; false once it is done.
     bool step(Job &job);
-    void serve();
 
     ArtworkLibrary() = default;
     QHash<QString, std::shared_ptr<Artwork>> artworks_;
     QHash<QString, QRectF> frames_;
     int picturesDrawn_ = 0;
-    std::deque<Job> jobs_;
-    QPointer<QObject> ticker_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "exercices/pavage/pavagedonnees.h"
 #include "platform/artwork.h"
+#include "platform/drawahead.h"
 #include "platform/devicepixels.h"
 #include "platform/fonts.h"
 #include "platform/strokes.h"
@@ -416,7 +417,7 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
     };
     auto etat = std::make_shared<Etat>();
     // In turn with the artwork drawn ahead: a frame draws for one of them only.
-    platform::ArtworkLibrary::instance().prepareWork(proprietaire, [=] {
+    platform::DrawAhead::instance().add(proprietaire, [=] {
         Etat &e = *etat;
         if (!e.dessin) {
             e.dessin = std::make_unique<DessinPavage>(numero, nullptr);
