@@ -33,8 +33,7 @@ void PartPicture::prime(const Artwork &artwork, int part, const QTransform &worl
     picture_ = kept;
     primedToPixmap_ = world * QTransform::fromTranslate(-rect.left(), -rect.top());
     pictureToItem_ = primedToPixmap_.inverted();
-    pending_ = false;
-    primed_ = true;
+    state_ = State::Primed;
 }
 
 void PartPicture::repaintNextFrame(QGraphicsObject *item)
@@ -106,12 +105,12 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
     const QTransform previous = last_;
     last_ = world;
     const qreal ratio = painter->device()->devicePixelRatio();
-    if (primed_) {
+    if (state_ == State::Primed) {
         const QTransform itemToPixmap = world * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
         if (itemToPixmap == primedToPixmap_ && deviceRect.size() == picture_.size() / ratio) {
-            primed_ = false; // at rest where it was drawn for
+            state_ = State::Drawn; // at rest where it was drawn for
         } else if (previous == world) {
-            primed_ = false; // at rest elsewhere
+            state_ = State::Drawn; // at rest elsewhere
             picture_ = draw(artwork, part, world, deviceRect, painter);
         } else {
             standIn(painter, world, item);
@@ -123,8 +122,8 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
         return;
     }
     const bool moved = invertible && diff.type() <= QTransform::TxTranslate && simple(world);
-    if (moved && pending_) {
-        pending_ = false;
+    if (moved && state_ == State::Scaling) {
+        state_ = State::Drawn;
         picture_ = draw(artwork, part, pendingWorld_, pendingRect_, painter);
     }
     if (!moved || deviceRect.size() != picture_.size() / ratio) {
@@ -140,7 +139,7 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
             // Looked at again in the next animation frame: if the scale has held
             // still by then, the part is drawn exactly.
             repaintNextFrame(item);
-            pending_ = true;
+            state_ = State::Scaling;
             pendingWorld_ = world;
             pendingRect_ = deviceRect;
             painter->setWorldTransform(pictureToItem_ * world);
@@ -148,7 +147,7 @@ void PartPicture::paint(QPainter *painter, const QRectF &bounds, QGraphicsObject
             painter->setWorldTransform(world);
             return;
         }
-        pending_ = false;
+        state_ = State::Drawn;
         picture_ = draw(artwork, part, world, deviceRect, painter);
     }
     painter->setWorldTransform(QTransform());

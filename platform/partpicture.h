@@ -29,7 +29,7 @@ public:
     // else, the part is drawn anew. A picture not drawn ahead primes nothing: it
     // would be drawn now, in the frame that opens the panel.
     void prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio, QPainter::RenderHints hints);
-    bool isPrimed() const { return primed_; }
+    bool isPrimed() const { return state_ == State::Primed; }
     // Pictures drawn for this part alone (see ArtworkLibrary::pictureApart).
     void setApart(bool apart) { apart_ = apart; }
 
@@ -37,14 +37,19 @@ private:
     QPixmap draw(const Artwork &artwork, int part, const QTransform &world, const QRect &deviceRect,
                  const QPainter *painter);
 
+    // What the picture at hand is: the exact picture of the last frame (Drawn);
+    // the picture drawn ahead for the resting place, standing in until the part
+    // gets there (Primed); or the last exact picture scaled, standing in while the
+    // part is scaled, frame after frame (Scaling).
+    enum class State { Drawn, Primed, Scaling };
+
+    State state_ = State::Drawn;
     QTransform last_;
     QPixmap picture_;
     QTransform pictureToItem_;  // from the picture's pixels back to the part
-    QTransform pendingWorld_;   // the transform the scaled frames stand in for
+    QTransform pendingWorld_;   // Scaling: the transform the scaled frames stand in for
     QRect pendingRect_;
-    bool pending_ = false;
     bool waiting_ = false; // for the next animation frame
-    bool primed_ = false;
     bool apart_ = false;
     QString apartKey_; // how its own picture was drawn
     QPixmap apartPicture_;
