@@ -60,35 +60,36 @@ QDomElement rootWithDefinitions(QDomDocument &doc, const QDomElement &root)
     return r;
 }
 
-QString attributHerite(const QDomElement &e, const QString &nom, const QString &defaut)
+QString inheritedAttribute(const QDomElement &e, const QString &name, const QString &fallback)
 {
     for (QDomNode n = e; !n.isNull() && n.isElement(); n = n.parentNode())
-        if (n.toElement().hasAttribute(nom))
-            return n.toElement().attribute(nom);
-    return defaut;
+        if (n.toElement().hasAttribute(name))
+            return n.toElement().attribute(name);
+    return fallback;
 }
 
 // Where the element's own text lands (not that of nested parts), measured with
 // the font itself, with a little room for the glyphs' overhang.
-QList<QRectF> rectanglesTexte(const QDomElement &e)
+QList<QRectF> textRectangles(const QDomElement &e)
 {
     QList<QRectF> out;
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (isPart(c))
             continue;
         if (c.tagName() != QLatin1String("text")) {
-            out += rectanglesTexte(c);
+            out += textRectangles(c);
             continue;
         }
-        QFont f(attributHerite(c, QStringLiteral("font-family"), QStringLiteral("Calibri")));
-        f.setPixelSize(qMax(1, int(std::ceil(attributHerite(c, QStringLiteral("font-size"), QStringLiteral("16")).toDouble()))));
-        f.setBold(attributHerite(c, QStringLiteral("font-weight"), QString()) == QLatin1String("bold"));
+        QFont f(inheritedAttribute(c, QStringLiteral("font-family"), QStringLiteral("Calibri")));
+        const double size = inheritedAttribute(c, QStringLiteral("font-size"), QStringLiteral("16")).toDouble();
+        f.setPixelSize(qMax(1, int(std::ceil(size))));
+        f.setBold(inheritedAttribute(c, QStringLiteral("font-weight"), QString()) == QLatin1String("bold"));
         const QFontMetricsF m(f);
         const double w = m.horizontalAdvance(c.text()) * 1.05;
         const double x = c.attribute(QStringLiteral("x")).toDouble(), y = c.attribute(QStringLiteral("y")).toDouble();
-        const QString ancre = attributHerite(c, QStringLiteral("text-anchor"), QStringLiteral("start"));
-        const double gauche = ancre == QLatin1String("middle") ? x - w / 2 : ancre == QLatin1String("end") ? x - w : x;
-        out.append(QRectF(gauche, y - m.ascent(), w, m.ascent() + m.descent()).adjusted(-2, -2, 2, 2));
+        const QString anchor = inheritedAttribute(c, QStringLiteral("text-anchor"), QStringLiteral("start"));
+        const double left = anchor == QLatin1String("middle") ? x - w / 2 : anchor == QLatin1String("end") ? x - w : x;
+        out.append(QRectF(left, y - m.ascent(), w, m.ascent() + m.descent()).adjusted(-2, -2, 2, 2));
     }
     return out;
 }
@@ -219,7 +220,7 @@ std::shared_ptr<Artwork> Artwork::read(const QString &name)
             p.drawBounds = renderer->transformForElement(p.id).mapRect(renderer->boundsOnElement(p.id));
             p.bounds = p.drawBounds;
             // The renderer under-measures text, and a picture would cut it.
-            for (const QRectF &t : rectanglesTexte(c))
+            for (const QRectF &t : textRectangles(c))
                 p.bounds = p.bounds.isEmpty() ? t : p.bounds.united(t);
             p.hidden = c.attribute(QStringLiteral("display")) == QLatin1String("none");
             const int index = int(a->parts.size());
