@@ -339,13 +339,14 @@ void TestResults::bilanGlisseParPixelsEntiers()
     scene.addItem(sombre);
     auto *bilan = new Bilan({1920, 1080}, Resultat{TypeExercice::Pavage, {geom::CodeTransfo::SA}, 10, 7}, nullptr, sombre);
     scene.addItem(bilan);
-    // In device pixels (on a scaled screen a whole pixel of the scene is not one),
-    // from where it was first put: whole steps, so its picture is only moved along.
+    // In device pixels (on a scaled screen a whole pixel of the scene is not one):
+    // y on a whole pixel, x where the slide started, so its picture is only moved
+    // along.
     auto appareil = [&] { return vue.viewportTransform().map(bilan->pos()) * vue.devicePixelRatioF(); };
     QPointF depart;
     auto surPixelEntier = [&] {
-        const QPointF d = appareil() - depart;
-        return std::abs(d.x() - std::round(d.x())) < 1e-6 && std::abs(d.y() - std::round(d.y())) < 1e-6;
+        const QPointF d = appareil();
+        return std::abs(d.x() - depart.x()) < 1e-6 && std::abs(d.y() - std::round(d.y())) < 1e-6;
     };
     bilan->setBilan();
     depart = appareil();
