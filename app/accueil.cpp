@@ -99,7 +99,7 @@ void Accueil::entreeTitre()
             if (!bibliotheque.isLoaded(ids::titre))
                 return true;
             if (!bibliotheque.isPrepared(ids::titre, repos)) {
-                if (!prepare || repos.world != demande.world || repos.ratio != demande.ratio)
+                if (!prepare || repos != demande)
                     bibliotheque.prepare(this, ids::titre, repos);
                 prepare = true;
                 demande = repos;

@@ -143,9 +143,7 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placemen
 {
     auto job = std::make_shared<Job>();
     job->name = name;
-    job->world = at.world;
-    job->ratio = at.ratio;
-    job->hints = at.hints;
+    job->at = at;
     DrawAhead::instance().add(owner, [this, job] { return step(*job); }, std::move(idle));
 }
 
@@ -186,20 +184,20 @@ bool ArtworkLibrary::step(Job &job)
             return false;
         if (!job.partial.isNull())
             break;
-        const QRect rect = deviceRectFor(job.world, boundsOf(a, job.next));
-        const QTransform itemToPixmap = job.world * QTransform::fromTranslate(-rect.left(), -rect.top());
-        job.key = pictureKey(a, job.next, itemToPixmap, rect.size(), job.ratio, job.hints);
+        const QRect rect = deviceRectFor(job.at.world, boundsOf(a, job.next));
+        const QTransform itemToPixmap = job.at.world * QTransform::fromTranslate(-rect.left(), -rect.top());
+        job.key = pictureKey(a, job.next, itemToPixmap, rect.size(), job.at.ratio, job.at.hints);
         QPixmap kept;
         if (QPixmapCache::find(job.key, &kept))
             continue;
-        job.partial = blankPicture(rect.size(), job.ratio);
+        job.partial = blankPicture(rect.size(), job.at.ratio);
         job.piece = 0;
         break;
     }
-    const QRect rect = deviceRectFor(job.world, boundsOf(a, job.next));
-    const QTransform itemToPixmap = job.world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    const QRect rect = deviceRectFor(job.at.world, boundsOf(a, job.next));
+    const QTransform itemToPixmap = job.at.world * QTransform::fromTranslate(-rect.left(), -rect.top());
     const int pieces = job.next < 0 ? a.pieces() : 1;
-    drawPicture(job.partial, a, job.next, itemToPixmap, job.hints, pieces > 1 ? job.piece : -1);
+    drawPicture(job.partial, a, job.next, itemToPixmap, job.at.hints, pieces > 1 ? job.piece : -1);
     if (++job.piece < pieces)
         return true;
     ++picturesDrawn_;

@@ -90,9 +90,7 @@ private:
     // What is left to draw of one request to prepare().
     struct Job {
         QString name;
-        QTransform world;
-        qreal ratio = 1;
-        QPainter::RenderHints hints;
+        Placement at;
         int next = -1, piece = 0;
         QPixmap partial;
         QString key;

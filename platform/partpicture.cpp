@@ -23,15 +23,14 @@ bool simple(const QTransform &t)
 
 } // namespace
 
-void PartPicture::prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio,
-                        QPainter::RenderHints hints)
+void PartPicture::prime(const Artwork &artwork, int part, const Placement &at)
 {
     QRect rect;
-    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, {world, ratio, hints}, &rect, true);
+    const QPixmap kept = ArtworkLibrary::instance().pictureAt(artwork, part, at, &rect, true);
     if (kept.isNull())
         return;
     picture_ = kept;
-    primedToPixmap_ = world * QTransform::fromTranslate(-rect.left(), -rect.top());
+    primedToPixmap_ = at.world * QTransform::fromTranslate(-rect.left(), -rect.top());
     pictureToItem_ = primedToPixmap_.inverted();
     state_ = State::Primed;
 }

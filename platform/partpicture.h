@@ -23,12 +23,12 @@ public:
     // `item` is repainted once more after a frame drawn from a scaled picture.
     void paint(QPainter *painter, const QRectF &bounds, QGraphicsObject *item, QWidget *widget,
                const Artwork &artwork, int part);
-    // Takes the picture the part will show once it rests at `world` (drawn ahead
+    // Takes the picture the part will show once it rests at `at` (drawn ahead
     // with ArtworkLibrary::prepare): until it gets there, moving or scaling in, that
     // picture stands in, and at rest there it is the exact picture. Resting anywhere
     // else, the part is drawn anew. A picture not drawn ahead primes nothing: it
     // would be drawn now, in the frame that opens the panel.
-    void prime(const Artwork &artwork, int part, const QTransform &world, qreal ratio, QPainter::RenderHints hints);
+    void prime(const Artwork &artwork, int part, const Placement &at);
     bool isPrimed() const { return state_ == State::Primed; }
     // Pictures drawn for this part alone (see ArtworkLibrary::pictureApart).
     void setApart(bool apart) { apart_ = apart; }

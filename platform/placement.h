@@ -21,6 +21,11 @@ struct Placement {
     Placement within(const QTransform &local) const { return {local * world, ratio, hints}; }
     // From the symbol's units to the device's own pixels.
     QTransform toDevice() const { return world * QTransform::fromScale(ratio, ratio); }
+
+    friend bool operator==(const Placement &a, const Placement &b)
+    {
+        return a.world == b.world && a.ratio == b.ratio && a.hints == b.hints;
+    }
 };
 
 } // namespace platform

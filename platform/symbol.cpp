@@ -136,15 +136,14 @@ void Symbol::build()
 
 void Symbol::primeAt(const Placement &at)
 {
-    const auto &[world, ratio, hints] = at;
     const Artwork *artwork = built().artwork_;
     if (!artwork || !artwork->valid)
         return;
     // Its parts lie at the symbol's origin, unmoved: they rest where it rests.
-    picture_.prime(*artwork, -1, world, ratio, hints);
+    picture_.prime(*artwork, -1, at);
     for (SymbolPart *p : std::as_const(ordered_))
         if (!artwork->parts[std::size_t(p->index_)].drawBounds.isEmpty())
-            p->picture_.prime(*artwork, p->index_, world, ratio, hints);
+            p->picture_.prime(*artwork, p->index_, at);
 }
 
 int Symbol::primedParts() const
