@@ -51,8 +51,8 @@ QImage sourceOmbre(const platform::Artwork &a, const platform::Placement &ici, c
     image.fill(Qt::transparent);
     QPainter peintre(&image);
     // Into the image, its corner at the origin.
-    const platform::Placement monde{repos * QTransform::fromTranslate(-cadre.left(), -cadre.top()), ici.ratio,
-                                    ici.hints};
+    platform::Placement monde = ici;
+    monde.world *= QTransform::fromTranslate(-cadre.left(), -cadre.top());
     for (int k = -1; k < int(a.parts.size()); ++k) {
         if (k >= 0) {
             // Drawn only if it and every part around it are shown.

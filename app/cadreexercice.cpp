@@ -158,7 +158,6 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     construireScore();
     amorcer();
 
-    progres_ = Progres();
     majCompteur();
     setConsigne(QString());
     setExplication(QString());

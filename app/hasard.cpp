@@ -2,7 +2,6 @@
 
 #include "geom/arrondi.h"
 
-
 namespace app {
 
 double alea(platform::RandomSource &hasard, double min, double max, double step, double exclu)

@@ -8,7 +8,6 @@
 #include <QPixmapCache>
 #include <QXmlStreamReader>
 
-
 namespace platform {
 
 ArtworkLibrary &ArtworkLibrary::instance()
@@ -37,8 +36,8 @@ QRectF ArtworkLibrary::frame(const QString &name)
         QXmlStreamReader xml(&file);
         if (xml.readNextStartElement()) {
             const QXmlStreamAttributes at = xml.attributes();
-            f = artworkFrame(at.value(QLatin1String("viewBox")).toString(), at.value(QLatin1String("width")).toString(),
-                        at.value(QLatin1String("height")).toString());
+            f = artworkFrame(at.value(QLatin1String("viewBox")).toString(),
+                             at.value(QLatin1String("width")).toString(), at.value(QLatin1String("height")).toString());
         }
     }
     frames_.insert(name, f);

@@ -6,15 +6,12 @@
 #include <QObject>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <QTransform>
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QGraphicsObject;
 class QSvgRenderer;

@@ -147,7 +147,6 @@ ExercicePavage::~ExercicePavage()
     removeListenersPavage();
 }
 
-
 void ExercicePavage::demarrer()
 {
     const int nb = app_.reglages.nbQuestions;

@@ -1,6 +1,7 @@
 #include "exercices/pavage/pavage.h"
 
 #include "exercices/pavage/pavagedonnees.h"
+#include "geom/arrondi.h"
 #include "platform/artwork.h"
 #include "platform/drawahead.h"
 #include "platform/devicepixels.h"
@@ -57,9 +58,8 @@ QString nomEnCache(const QTransform &t, const QString &cle, const QRectF &zone, 
     // Keyed as the artwork's pictures are, on the scale to four places and the
     // fraction of a pixel the picture starts at to two: a tiling drawn ahead and the
     // same tiling on the screen reach them by transforms a rounding apart.
-    auto arrondi = [](double v, double pas) { return std::round(v / pas) * pas; };
-    const QTransform versToile(arrondi(t.m11(), 1e-4), 0, 0, arrondi(t.m22(), 1e-4), arrondi(r.x(), 0.01),
-                               arrondi(r.y(), 0.01));
+    using geom::arrondi;
+    const QTransform versToile(arrondi(t.m11(), 4), 0, 0, arrondi(t.m22(), 4), arrondi(r.x(), 2), arrondi(r.y(), 2));
     return platform::ArtworkLibrary::pictureKey(cle, 0, versToile, {}, 1, {});
 }
 
@@ -81,12 +81,6 @@ void peindrePartie(QPixmap &pm, const QTransform &t, QPointF reste, const ImageG
     q.scale(t.m11(), t.m22());
     q.translate(-image.zone.topLeft());
     image.dessin(&q, partie);
-}
-
-// In the program's one picture cache, whose size the application sets.
-void garder(const QString &nom, const QPixmap &pm)
-{
-    QPixmapCache::insert(nom, pm);
 }
 
 // Draws `image` from a pixmap kept per screen scale, so a tiling shown again (every
@@ -113,7 +107,7 @@ void peindreEnCache(QPainter *p, const ImageGardee &image)
         pm = toile(t, image.zone, reste);
         for (int k = 0; k < image.parties; ++k)
             peindrePartie(pm, t, reste, image, k);
-        garder(nom, pm);
+        QPixmapCache::insert(nom, pm);
     }
     const platform::DevicePixels appareil(p);
     p->drawPixmap(coin, pm);
@@ -449,7 +443,7 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
             }
             peindrePartie(e.toile, t, e.reste, image, e.partie);
             if (++e.partie == image.parties) {
-                garder(e.nom, e.toile);
+                QPixmapCache::insert(e.nom, e.toile);
                 e.toile = QPixmap();
                 e.partie = 0;
                 ++e.suivante;
