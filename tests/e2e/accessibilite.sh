@@ -13,10 +13,10 @@ if [ -z "${VELMORA_A11Y_SESSION:-}" ]; then
   VELMORA_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-pid=
-lanceur=
-trap 'kill "$pid" "$lanceur" 2>/dev/null || true' EXIT
 source "$(dirname "$0")/ecran.sh"
+# The bus launcher goes with the program, after ecran.sh's own clean-up.
+lanceur=
+trap 'kill "$pid" "$lanceur" 2>/dev/null || true; rm -rf "$work"' EXIT
 # Debian's own Python, where python3-pyatspi lives.
 py=/usr/bin/python3
 lire() { "$py" "$ici/accessibilite.py" "$@"; }

@@ -6,9 +6,6 @@
 set -euo pipefail
 velmora=$1
 shot=$2
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/ecran.sh"
 
 for facteur in 1.25 1.5 2; do

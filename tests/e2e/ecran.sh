@@ -13,6 +13,12 @@ echec() { echo "FAIL: $*"; exit 1; }
 # Any other command that fails ends the script (set -e) and says where.
 trap 'echo "FAIL: $(basename "$0") line $LINENO: $BASH_COMMAND"' ERR
 
+# A folder of the script's own ($work) and the program it starts ($pid), both
+# gone when it ends, whichever way; what the script made read-only included.
+work=$(mktemp -d)
+pid=
+trap 'kill "$pid" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+
 # json name [parts|targets] -> "x y w h" (whole pixels)
 rect() {
   python3 -c 'import json,sys

@@ -6,9 +6,6 @@
 # teachers' phones are built on. Each key waits for the screen to answer it.
 set -euo pipefail
 velmora=$1
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/ecran.sh"
 
 grab() { import -window root "$1"; }

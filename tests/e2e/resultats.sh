@@ -9,9 +9,6 @@
 set -euo pipefail
 velmora=$1
 shot=$2
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/ecran.sh"
 
 # The screens as they end, drawn by the same code at the same size.

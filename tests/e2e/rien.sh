@@ -5,9 +5,6 @@
 # process behind. Every file call is followed with strace.
 set -euo pipefail
 velmora=$1
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 source "$(dirname "$0")/ecran.sh"
 
 mkdir "$work/maison" "$work/tmp"
