@@ -302,7 +302,7 @@ void CadreExercice::setEtatConsigne(int etat)
     if (etat == 1)
         setExplication(QString());
     consigne_->setState(etat);
-    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)), true);
+    annoncer(consigne_->part(QStringLiteral("etat_") + QString::number(etat)));
 }
 
 void CadreExercice::setExplication(const QString &texte)

@@ -9,7 +9,9 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/reglages.h"
+#include "platform/announcer.h"
 #include "app/resultatsids.h"
+#include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
 
@@ -83,11 +85,11 @@ void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &ava
     lu(item, [item, avant] { return avant + texteDe(item); }, ordre, couche);
 }
 
-void annoncer(QObject *item, bool apparu)
+void annoncer(QGraphicsObject *item)
 {
-    if (apparu)
-        KeyboardNavigator::announce(item, QAccessible::ObjectShow);
-    KeyboardNavigator::announce(item, QAccessible::NameChanged);
+    const Focusable *f = platform::focusableOf(item);
+    if (f && f->name)
+        platform::Announcer::say(item, f->name());
 }
 
 void clavierAccueil(Accueil &accueil, const Reglages &reglages)
@@ -136,7 +138,7 @@ void clavierCadre(CadreExercice &cadre)
     SymbolPart *quitter = bandeau->part(ids::btQuit);
     boutonClavier(quitter, QStringLiteral("Quitter l’exercice"), ordre::quitter, couches::ecran);
     if (SymbolPart *zone = cadre.consigne()->part(ids::question))
-        texteLu(zone->textBox(), ordre::compteur, couches::ecran);
+        texteLu(zone->textBox(), ordre::compteur, couches::ecran, QStringLiteral("Question "));
     if (SymbolPart *zone = cadre.consigne()->part(ids::txtConsigne))
         texteLu(zone->textBox(), ordre::consigne, couches::ecran);
     texteLu(cadre.texteScore(), ordre::score, couches::ecran, QStringLiteral("Réussite : "));
@@ -187,6 +189,7 @@ void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup)
               QStringLiteral("Quitter l’exercice ? Veux-tu vraiment quitter l’exercice ? Tes réponses ne seront "
                              "pas gardées."),
               0, couches::dialogue);
+    annoncer(popup);
     SymbolPart *annuler = popup->part(ids::btAnnuler);
     SymbolPart *quitter = popup->part(ids::btValider);
     boutonClavier(annuler, QStringLiteral("Annuler"), 1, couches::dialogue);
@@ -210,6 +213,7 @@ void clavierInfos(Infos &infos)
     texteFixe(panneau,
               QStringLiteral("À propos de Velmora. S’entraîner aux transformations du plan, de 11 à 15 ans."),
               0, couches::panneau);
+    annoncer(panneau);
     texteLu(infos.texteAdresse(), 1, couches::panneau);
     boutonClavier(panneau->part(idsResultats::btMail), QStringLiteral("Envoyer un courriel"), 2, couches::panneau);
     platform::KeyScope scope;
@@ -221,10 +225,16 @@ void clavierInfos(Infos &infos)
 void clavierBilan(Bilan &bilan)
 {
     texteFixe(&bilan, QStringLiteral("Bilan de l’exercice"), 0, couches::panneau);
+    annoncer(&bilan);
     double ordre = 1;
-    for (const QString &id : {idsResultats::exoc, idsResultats::rj, idsResultats::rf})
-        if (SymbolPart *p = bilan.part(id))
-            texteLu(p->textBox(), ordre++, couches::panneau);
+    const std::pair<QString, QString> textes[] = {{idsResultats::exoc, QString()},
+                                                  {idsResultats::rj, QStringLiteral("Réponses justes : ")},
+                                                  {idsResultats::rf, QStringLiteral("Réponses fausses : ")}};
+    for (const auto &[id, avant] : textes)
+        if (SymbolPart *p = bilan.part(id)) {
+            texteLu(p->textBox(), ordre++, couches::panneau, avant);
+            annoncer(p->textBox());
+        }
     // The ticks of the transformations practised (state 2 is ticked).
     const QStringList noms{QStringLiteral("Symétrie axiale"), QStringLiteral("Symétrie centrale"),
                            QStringLiteral("Translation"), QStringLiteral("Rotation"), QStringLiteral("Homothétie")};
@@ -246,6 +256,7 @@ void clavierCarte(CarteQR &carte)
               0, couches::dialogue);
     texteFixe(c->part(QStringLiteral("etat_2")), QStringLiteral("Montre ce code à ton professeur."), 0,
               couches::dialogue);
+    annoncer(c->part(QStringLiteral("etat_1")));
     double ordre = 1;
     const std::pair<QLineEdit *, QString> champs[] = {{carte.champNom(), QStringLiteral("Nom")},
                                                       {carte.champPrenom(), QStringLiteral("Prénom")}};

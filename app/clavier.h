@@ -43,8 +43,8 @@ void clavierCarte(CarteQR &carte);
 void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
 // A text read by screen readers, told to them when it changes.
 void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant = {});
-// Tells screen readers that the item's text has changed, or that it has just
-// come into view (a verdict).
-void annoncer(QObject *item, bool apparu = false);
+// Says to screen readers what the item reads now (a new instruction, the
+// verdict that has just come into view), without moving the focus.
+void annoncer(QGraphicsObject *item);
 
 } // namespace app

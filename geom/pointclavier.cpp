@@ -2,6 +2,7 @@
 
 #include "geom/grille.h"
 #include "geom/pointmobile.h"
+#include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
 
 #include <cmath>
@@ -50,8 +51,12 @@ void pointAuClavier(PointMobile &mobile)
     f.arrow = [m](int key) {
         const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
         const int dy = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0;
-        if (m->avance(dx, dy))
+        if (m->avance(dx, dy)) {
             platform::KeyboardNavigator::announce(m, QAccessible::DescriptionChanged);
+            platform::Announcer::say(m, descriptionPoint(m->point().getName(), m->coordonnees()));
+        } else {
+            platform::Announcer::say(m, QStringLiteral("Bord de la grille"));
+        }
         // An arrow stopped by the grid's edge is still the point's: the view must not scroll.
         return true;
     };

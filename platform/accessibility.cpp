@@ -1,5 +1,6 @@
 #include "platform/accessibility.h"
 
+#include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
 
 #include <QAccessibleObject>
@@ -150,8 +151,20 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// The announcer: a notification whose name is what was said last.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer *>(widget())->text() : QString();
+    }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
+    if (auto *a = qobject_cast<Announcer *>(object))
+        return new AnnouncerAccessible(a);
     if (auto *v = qobject_cast<QGraphicsView *>(object); v && navigatorOf(v))
         return new ViewAccessible(v);
     if (auto *o = qobject_cast<QGraphicsObject *>(object); o && focusableOf(o))

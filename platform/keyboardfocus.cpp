@@ -1,6 +1,7 @@
 #include "platform/keyboardfocus.h"
 
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/focusring.h"
 
 #include <QGraphicsObject>
@@ -113,6 +114,7 @@ KeyboardNavigator::KeyboardNavigator(QGraphicsView *view, Colours colours) : QOb
     installAccessibility();
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
+    new Announcer(view_);
     ring_ = new FocusRing(colours.outer, colours.inner);
     if (QGraphicsScene *s = view_->scene())
         s->addItem(ring_);
@@ -327,7 +329,22 @@ bool KeyboardNavigator::press(QGraphicsObject *item)
     const Focusable *f = focusableOf(item);
     if (!f || !f->press || !reachable(item))
         return false;
+    // What a press checks or unchecks is told to screen readers, which say it of
+    // the item with the focus (a count chosen unchecks the other three).
+    QList<std::pair<QPointer<QGraphicsObject>, bool>> before;
+    for (QGraphicsObject *o : readable())
+        if (const Focusable *c = focusableOf(o); c && c->checked)
+            before.append({o, c->checked()});
     f->press();
+    for (const auto &[o, was] : before) {
+        const Focusable *c = o ? focusableOf(o) : nullptr;
+        if (!c || !c->checked || c->checked() == was)
+            continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent e(o.data(), changed);
+        QAccessible::updateAccessibility(&e);
+    }
     return true;
 }
 
@@ -409,7 +426,7 @@ bool KeyboardNavigator::key(int key, Qt::KeyboardModifiers modifiers)
         keyboardUsed_ = true;
         sync();
         if (d && d->press) {
-            d->press();
+            press(f);
             return true;
         }
         return key != Qt::Key_Space && scopeAction(false);

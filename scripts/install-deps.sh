@@ -7,7 +7,7 @@ packages=(
   libqrencode-dev fonts-crosextra-carlito
   libzbar-dev zbar-tools libzxing-dev zxing-cpp-tools
   xvfb xauth xdotool imagemagick python3
-  at-spi2-core python3-pyatspi dbus dbus-x11 strace
+  at-spi2-core python3-pyatspi dbus dbus-x11 strace orca openbox
   clang reuse lintian
 )
 packages+=(nodejs chromium firefox-esr ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "app/clavier.h"
 #include "app/ids.h"
 #include "app/palette.h"
 #include "exercices/commun/cycle.h"
@@ -310,6 +311,7 @@ void ExercicePavage::avertir()
     // A further press starts the rise again from where the warning stands.
     platform::stopTweens(e);
     e->setVisible(true);
+    app::annoncer(e);
     Tween(e, 0.5)
         .opacity(1)
         .y(kHautErreur)

@@ -16,6 +16,7 @@
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
 #include "platform/focusring.h"
+#include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
 #include "tests/scanner/scanner.h"
@@ -178,6 +179,20 @@ QStringList lusSurLaVue(QWidget *vue)
     return noms;
 }
 
+// What the screen reader was told so far, oldest first, each turn of the event
+// loop's texts spoken once; the last of them is what its notification reads now.
+QStringList dits(QWidget *vue)
+{
+    QCoreApplication::sendPostedEvents();
+    const auto *a = vue->findChild<platform::Announcer *>();
+    if (!a)
+        return {};
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<platform::Announcer *>(a));
+    if (!i || i->role() != QAccessible::Notification || i->text(QAccessible::Name) != a->spoken().value(a->spoken().size() - 1))
+        return {QStringLiteral("(the announcer is not a notification reading its last text)")};
+    return a->spoken();
+}
+
 app::Inscription inscription(TypeExercice t)
 {
     switch (t) {
@@ -212,6 +227,8 @@ struct Clavier : essai::ProgrammeGrille {
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int ms = 50)
     {
         QTest::keyClick(app.vue(), k, m);
+        // Each key a turn of the event loop of its own, as a pupil's presses are.
+        QCoreApplication::sendPostedEvents();
         horloge.advanceBy(ms);
     }
     void ecrire(const QString &texte)
@@ -601,6 +618,11 @@ void TestClavier::exerciceGrilleAuClavier()
                                    : QStringLiteral("Bravo, c’est juste ! Clique pour continuer.")),
                  qPrintable(lus.join('|')));
         QVERIFY2(lus.contains(QStringLiteral("Réussite : %1 %").arg(faux ? 80 : 100)), qPrintable(lus.join('|')));
+        // Told too, at once, without the focus moving: the verdict, then the score.
+        const QString verdict = dits(p.app.vue()).constLast();
+        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste !")),
+                 qPrintable(verdict));
+        QVERIFY2(verdict.endsWith(QStringLiteral("Réussite : %1 %.").arg(faux ? 80 : 100)), qPrintable(verdict));
         // The corrected points are fixed ones: no ring left where the focused one was.
         QVERIFY(!p.nav().ringShown());
         p.continuerAuClavier();
@@ -617,9 +639,13 @@ void TestClavier::pointAuClavier()
     app::CadreExercice &c = p.cadre();
     QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
     const QStringList noms = lusSurLaVue(p.app.vue());
-    QVERIFY2(noms.contains(QStringLiteral("1 sur 5")), qPrintable(noms.join('|')));
+    QVERIFY2(noms.contains(QStringLiteral("Question 1 sur 5")), qPrintable(noms.join('|')));
     QVERIFY2(noms.contains(c.texteConsigne().simplified()), qPrintable(noms.join('|')));
     QVERIFY(noms.contains(QStringLiteral("Quitter l’exercice")));
+    // The new question is told once: its number, then its instruction.
+    const QStringList ditsAvant = dits(p.app.vue());
+    QCOMPARE(ditsAvant.filter(QStringLiteral("Déplacer")).size(), 1);
+    QCOMPARE(ditsAvant.constLast(), QStringLiteral("Question 1 sur 5. ") + c.texteConsigne().simplified());
 
     const QString lettre = lirePoints(p).images.value(0).left(1);
     const QString image = lettre + QStringLiteral("'");
@@ -628,9 +654,12 @@ void TestClavier::pointAuClavier()
     QCOMPARE(nomLu(m), QStringLiteral("Point %1 prime").arg(lettre));
     // It starts at (xmax - 1, ymax - 1): two to the left, one down.
     p.touche(Qt::Key_Left);
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2 ; %3.").arg(lettre).arg(c.xmax() - 2).arg(c.ymax() - 1));
     p.touche(Qt::Key_Left);
     p.touche(Qt::Key_Down);
     const int x = c.xmax() - 3, y = c.ymax() - 2;
+    // Each press told as it moves the point.
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2 ; %3.").arg(lettre).arg(x).arg(y));
     QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description),
              QStringLiteral("%1 prime, %2 ; %3").arg(lettre).arg(x).arg(y));
     QCOMPARE(vue->focusChild()->object(), m);
@@ -651,6 +680,7 @@ void TestClavier::pointAuClavier()
     for (int i = 0; i < 3 * c.ymax(); ++i)
         p.touche(Qt::Key_Up, Qt::NoModifier, 0);
     QCOMPARE(p.grille().getCoordoPoint(image), QPointF(x, haut));
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Bord de la grille."));
 }
 
 // Whole tiling exercises by keys: the arrows take the choice ring to the motif the
@@ -799,7 +829,12 @@ void TestClavier::bilanEtCarteAuClavier()
     app::Bilan *bilan = p.cadre().bilan();
     QVERIFY(bilan);
     const QStringList noms = lusSurLaVue(p.app.vue());
-    QVERIFY2(noms.contains(bilan->textes().rj.simplified()), qPrintable(noms.join('|')));
+    const QString justes = QStringLiteral("Réponses justes : ") + bilan->textes().rj.simplified();
+    QVERIFY2(noms.contains(justes), qPrintable(noms.join('|')));
+    // Told as the panel comes in: its title, the exercise, right then wrong.
+    const QString dit = dits(p.app.vue()).constLast();
+    QVERIFY2(dit.startsWith(QStringLiteral("Bilan de l’exercice. ")), qPrintable(dit));
+    QVERIFY2(dit.contains(justes + QStringLiteral(" Réponses fausses : ")), qPrintable(dit));
     QVERIFY(noms.contains(QStringLiteral("Mon QR code")));
     QVERIFY(noms.contains(QStringLiteral("Translation : travaillée")));
     QVERIFY(noms.contains(QStringLiteral("Rotation : non travaillée")));

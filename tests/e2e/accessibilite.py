@@ -5,13 +5,12 @@ its time limit runs out (then it says what it saw and fails):
 
   accessibilite.py boutons DELAI       the home screen's buttons, names and roles
   accessibilite.py texte DELAI DEBUT   a text of the screen starting with DEBUT
+      (or with one of DEBUT's alternatives, separated by |)
   accessibilite.py focus DELAI         prints the focused item's name and description
   accessibilite.py description DELAI ATTENDUE   the focused item says ATTENDUE
   accessibilite.py annonce DELAI ATTENDUE COMMANDE...   runs the command (keys
-      sent with xdotool) and waits for the program to announce the description
-      ATTENDUE, as a screen reader hears it
-  accessibilite.py annonce-texte DELAI DEBUT COMMANDE...   the same for a text
-      whose new name starts with DEBUT (a verdict, the next question)
+      sent with xdotool) and waits for the point's description-changed event
+      with ATTENDUE (what Orca itself says is checked by orca.sh)
 """
 import subprocess
 import sys
@@ -134,8 +133,8 @@ def main():
         attendre(delai, tous)
         print("home screen: %d buttons with their roles" % len(HOME))
     elif commande == "texte":
-        debut = sys.argv[3]
-        nom = attendre(delai, lambda vu: next((n for n, _, _, _ in vu if n.startswith(debut)), None))
+        debuts = tuple(sys.argv[3].split("|"))
+        nom = attendre(delai, lambda vu: next((n for n, _, _, _ in vu if n.startswith(debuts)), None))
         print(nom)
     elif commande == "focus":
         # The window holds the focus too: the item is the focused one below it.
@@ -150,10 +149,6 @@ def main():
         attendue = sys.argv[3]
         annonce(delai, "object:property-change:accessible-description", lambda o: o.description,
                 lambda d: d == attendue, sys.argv[4:])
-    elif commande == "annonce-texte":
-        debuts = tuple(sys.argv[3].split("|"))
-        annonce(delai, "object:property-change:accessible-name", lambda o: o.name,
-                lambda n: n.startswith(debuts), sys.argv[4:])
     else:
         sys.exit("unknown command " + commande)
 

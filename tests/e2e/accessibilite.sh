@@ -4,7 +4,7 @@
 # screen's buttons with their names and roles, then, by keys alone (xdotool), the
 # point exercise opened, its instruction read, its point focused and moved by the
 # arrows, and the point's coordinates read out; then the verdict and the next
-# question announced. Every wait polls with a time limit.
+# question in the tree. Every wait polls with a time limit.
 set -euo pipefail
 velmora=$1
 
@@ -55,12 +55,13 @@ attendue="$nom, $(( x - 2 )) ; $(( y - 1 ))"
 lire annonce "$delai" "$attendue" xdotool key Left Left Down
 lire description "$delai" "$attendue"
 
-# Enter validates: the verdict is announced, right or wrong; Enter again goes on
-# to the next question, announced too.
-lire annonce-texte "$delai" "Bravo|Ce n’est pas juste" xdotool key Return
+# Enter validates: the verdict is in the tree, right or wrong; Enter again goes on
+# to the next question. (What Orca says of them is orca.sh's.)
+touche Return
+lire texte "$delai" "Bravo|Ce n’est pas juste"
 lire texte "$delai" "Continuer"
-lire annonce-texte "$delai" "Déplacer le point " xdotool key Return
-lire texte "$delai" "2 sur 10"
+touche Return
+lire texte "$delai" "Question 2 sur 10"
 
 kill "$pid"
 wait "$pid" 2> /dev/null || true

@@ -1,0 +1,61 @@
+#include "platform/announcer.h"
+
+#include <QAccessible>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+namespace platform {
+
+Announcer::Announcer(QWidget *view) : QWidget(view)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // Shown once and for good, one pixel in the corner, painting nothing: its
+    // showing is what a screen reader hears, sent again for every text.
+    setGeometry(0, 0, 1, 1);
+    show();
+}
+
+Announcer *Announcer::of(const QGraphicsItem *item)
+{
+    const QGraphicsScene *s = item ? item->scene() : nullptr;
+    for (QGraphicsView *v : s ? s->views() : QList<QGraphicsView *>())
+        if (auto *a = v->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly))
+            return a;
+    return nullptr;
+}
+
+void Announcer::say(const QGraphicsItem *from, const QString &text)
+{
+    if (Announcer *a = of(from))
+        a->say(text);
+}
+
+void Announcer::say(const QString &text)
+{
+    const QString t = text.simplified();
+    if (t.isEmpty() || waiting_.contains(t))
+        return;
+    waiting_ << t;
+    if (waiting_.size() == 1)
+        QMetaObject::invokeMethod(this, &Announcer::speak, Qt::QueuedConnection);
+}
+
+void Announcer::speak()
+{
+    if (waiting_.isEmpty())
+        return;
+    // Each text a sentence of its own, as a screen reader pauses between them.
+    for (QString &t : waiting_)
+        if (!QStringLiteral(".!?:…").contains(t.back()))
+            t += QLatin1Char('.');
+    text_ = waiting_.join(QLatin1Char(' '));
+    waiting_.clear();
+    spoken_ << text_;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace platform
