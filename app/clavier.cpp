@@ -200,10 +200,9 @@ void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup)
         if (KeyboardNavigator *n = KeyboardNavigator::of(cadre.racine()->scene()))
             n->press(annuler);
     };
-    scope.enter = [&cadre, quitter] {
-        if (KeyboardNavigator *n = KeyboardNavigator::of(cadre.racine()->scene()))
-            n->press(quitter);
-    };
+    // Enter alone stays, as Escape does: Tab, Enter, Enter must not throw an
+    // exercise away. Quitting takes the Quitter button itself.
+    scope.enter = scope.escape;
     platform::setKeyScope(popup, std::move(scope));
 }
 

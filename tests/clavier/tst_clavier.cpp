@@ -768,8 +768,8 @@ void TestClavier::pavageAuClavier()
     QVERIFY(c.bilan());
 }
 
-// Escape opens the confirmation and cancels it; Enter confirms; the screen
-// behind takes no key while it is open.
+// Escape opens the confirmation and cancels it, and so does Enter alone; Enter on
+// Quitter quits; the screen behind takes no key while it is open.
 void TestClavier::confirmationAuClavier()
 {
     Clavier p(TypeExercice::Point, 3);
@@ -789,6 +789,12 @@ void TestClavier::confirmationAuClavier()
 
     p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
     QVERIFY(p.cadre().popup());
+    p.touche(Qt::Key_Return, Qt::NoModifier, 800);
+    QVERIFY(p.app.cadre());
+    QVERIFY(!p.cadre().popup());
+
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
+    QVERIFY(p.tabulerVers(QStringLiteral("Quitter")));
     p.touche(Qt::Key_Return, Qt::NoModifier, 800);
     QVERIFY(!p.app.cadre());
     QVERIFY(p.app.accueil());
