@@ -110,6 +110,60 @@ bool horsLignesDe(QPoint p, QPoint ref)
     return p.x() != ref.x() && p.y() != ref.y();
 }
 
+// Where image point i waits before it is dragged: the inner area's top-right
+// corner, the second one to its left, the third below the first (a reflection)
+// or below the second.
+QPointF attente(const Question &q, int i, Bornes b)
+{
+    const double x = b.xmax - 1, y = b.ymax - 1;
+    switch (i) {
+    case 0: return {x, y};
+    case 1: return {x - 1, y};
+    default: return q.code == CodeTransfo::SA ? QPointF(x, y - 1) : QPointF(x - 1, y - 1);
+    }
+}
+
+double carre(QPointF v)
+{
+    return v.x() * v.x() + v.y() * v.y();
+}
+
+// Whether image point i put at r still draws the right line or circle.
+bool surLaBonneFigure(const Question &q, int i, QPointF r)
+{
+    const QPointF u = q.solutions[1] - q.solutions[0], v = r - q.solutions[0];
+    switch (q.genre) {
+    case Genre::Droite: return u.x() * v.y() - u.y() * v.x() == 0;
+    case Genre::Cercle: return i == 1 && carre(v) == carre(u);
+    default: return false;
+    }
+}
+
+// The sentence of the right figure drawn with its points not on their own
+// images, or nothing: the right segment, line or circle.
+QString bonneFigure(const Question &q, const QList<QPointF> &r, const QStringList &images)
+{
+    const QList<QPointF> &s = q.solutions;
+    const auto mais = [&](const QString &debut) {
+        return debut + QStringLiteral(", mais %1 doit être l’image de %2 et %3 celle de %4.")
+                           .arg(images[0], q.lettres[0], images[1], q.lettres[1]);
+    };
+    switch (q.genre) {
+    case Genre::Segment:
+        return r[0] == s[1] && r[1] == s[0] ? mais(QStringLiteral("Ton segment est le bon")) : QString();
+    case Genre::Droite:
+        return r[0] != r[1] && surLaBonneFigure(q, 0, r[0]) && surLaBonneFigure(q, 1, r[1])
+                   ? mais(QStringLiteral("Ta droite est la bonne"))
+                   : QString();
+    case Genre::Cercle:
+        return r[0] == s[0] && r[1] != s[1] && surLaBonneFigure(q, 1, r[1])
+                   ? QStringLiteral("Ton cercle est le bon, mais %1 doit être l’image de %2.").arg(images[1], q.lettres[1])
+                   : QString();
+    case Genre::Triangle: return {};
+    }
+    return {};
+}
+
 // --- The program, driven through its view. ------------------------------------
 
 struct Programme : essai::ProgrammeGrille {
@@ -722,13 +776,13 @@ void TestFigure::erreursNommees()
         const int n = int(q.donnes.size());
         std::vector<std::vector<essai::Erreur>> erreurs;
         for (int i = 0; i < n; ++i)
-            erreurs.push_back(essai::erreursAttendues(q, q.donnes[i], q.solutions[i]));
+            erreurs.push_back(essai::erreursAttendues(q, q.donnes[i], q.solutions[i], attente(q, i, b)));
         // A point of the inner area where no mistake puts the image of point i.
         const auto horsErreur = [&](int i, QPointF evite) -> std::optional<QPointF> {
             for (int x = -b.xmax + 1; x < b.xmax; ++x)
                 for (int y = -b.ymax + 1; y < b.ymax; ++y) {
                     const QPointF r(x, y);
-                    if (r != q.solutions[i] && r != evite && !q.solutions.contains(r) &&
+                    if (r != q.solutions[i] && r != evite && !q.solutions.contains(r) && !surLaBonneFigure(q, i, r) &&
                         essai::phraseAttendue(erreurs[i], r, q.solutions[i]).isEmpty())
                         return r;
                 }
@@ -748,7 +802,8 @@ void TestFigure::erreursNommees()
             }
             if (!possible || (n == 2 && reponses[0] == q.solutions[1] && reponses[1] == q.solutions[0]))
                 continue;
-            // The first mistake, in a teacher's order, that made every point.
+            // The right figure first, then the first mistake, in a teacher's order, that made every point.
+            attendue = bonneFigure(q, reponses, images);
             for (std::size_t k = 0; k < erreurs[0].size() && attendue.isEmpty(); ++k) {
                 bool tous = true;
                 for (int i = 0; i < n; ++i)
@@ -758,13 +813,15 @@ void TestFigure::erreursNommees()
             }
         } else if (cas == QStringLiteral("échange")) {
             std::swap(reponses[0], reponses[1]);
-            attendue = QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[0], images[1]);
+            attendue = bonneFigure(q, reponses, images);
+            if (attendue.isEmpty())
+                attendue = QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[0], images[1]);
         } else if (cas == QStringLiteral("un seul faux")) {
             const std::optional<QPointF> r = horsErreur(n - 1, {});
             if (!r)
                 continue;
             reponses[n - 1] = *r;
-            attendue = QStringLiteral("Seul le point %1 n'est pas à sa place.").arg(images[n - 1]);
+            attendue = QStringLiteral("Seul le point %1 n’est pas à sa place.").arg(images[n - 1]);
         } else {
             const std::optional<QPointF> r0 = horsErreur(0, {});
             const std::optional<QPointF> r1 = r0 ? horsErreur(1, *r0) : std::nullopt;

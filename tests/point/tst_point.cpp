@@ -379,12 +379,15 @@ void TestPoint::erreursNommees_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("erreur"); // a mistake's name, or "aucune": a wrong point no mistake makes
     const std::map<QString, QStringList> erreurs{
-        {"SA", {"sur place", "horizontale", "verticale", "sur l'axe", "presque"}},
-        {"SC", {"sur place", "sur O", "miroir vertical", "miroir horizontal", "presque"}},
-        {"T", {"sur place", "à l'envers", "composantes échangées", "presque"}},
-        {"R", {"sur place", "mauvais sens", "demi-tour pour un quart", "demi-tour pour trois quarts",
-               "quart pour un demi-tour", "presque"}},
-        {"H", {"sur place", "signe", "1 / k", "depuis le point", "presque"}},
+        {"SA", {"non déplacé", "sur place", "horizontale", "verticale", "sur l'axe", "presque"}},
+        {"SC", {"non déplacé", "sur place", "sur O", "au-delà", "miroir vertical", "miroir horizontal", "quart de tour",
+                "presque"}},
+        {"T", {"non déplacé", "sur place", "à l'envers", "composantes échangées", "signe horizontal", "signe vertical",
+               "vertical oublié", "horizontal oublié", "sur l'arrivée", "presque"}},
+        {"R", {"non déplacé", "sur place", "pas assez loin", "mauvais sens", "demi-tour pour un quart",
+               "demi-tour pour trois quarts", "quart pour un demi-tour", "diagonale", "sur O", "presque"}},
+        {"H", {"non déplacé", "sur place", "sur O", "sur O, un autre rapport", "signe", "facteur oublié", "1 / k",
+               "horizontal seul", "vertical seul", "depuis le point", "presque"}},
     };
     for (const auto &[code, noms] : erreurs)
         for (const QString &n : noms + QStringList{"aucune"})
@@ -410,7 +413,9 @@ void TestPoint::erreursNommees()
         };
         for (int k = 1; k <= 20 && jouees < 2; ++k) {
             const Question q = lireQuestion(p);
-            const std::vector<essai::Erreur> erreurs = essai::erreursAttendues(q, q.donne, q.solution);
+            // The image point waits in the inner area's top-right corner.
+            const std::vector<essai::Erreur> erreurs =
+                essai::erreursAttendues(q, q.donne, q.solution, QPointF(b.xmax - 1, b.ymax - 1));
             std::optional<QPointF> cible;
             QString attendue;
             if (erreur == QLatin1String("aucune")) {
