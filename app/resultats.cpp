@@ -66,9 +66,9 @@ QString titreExercice(TypeExercice exercice)
 {
     switch (exercice) {
     case TypeExercice::Point:
-        return QStringLiteral("Image d'un point par une transformation.");
+        return QStringLiteral("Image d’un point par une transformation.");
     case TypeExercice::Figure:
-        return QStringLiteral("Image d'une figure par une transformation.");
+        return QStringLiteral("Image d’une figure par une transformation.");
     case TypeExercice::Pavage:
         break;
     }

@@ -80,7 +80,7 @@ struct Lu {
 Lu lire(const QString &texte, int sens)
 {
     Lu l;
-    const QRegularExpression debut(QStringLiteral("^Toucher l'image du motif (\\d+) par (.*)$"),
+    const QRegularExpression debut(QStringLiteral("^Toucher l’image du motif (\\d+) par (.*)$"),
                                    QRegularExpression::DotMatchesEverythingOption);
     const auto d = debut.match(texte);
     if (!d.hasMatch())
@@ -92,12 +92,12 @@ Lu lire(const QString &texte, int sens)
         const char *motif;
     };
     const Forme formes[] = {
-        {"SA", "^la symétrie axiale d'axe \\((\\w)(\\w)\\)\\.$"},
+        {"SA", "^la symétrie axiale d’axe \\((\\w)(\\w)\\)\\.$"},
         {"SC", "^la symétrie de centre (\\w)\\.$"},
         {"T", "^la translation qui transforme (\\w) en (\\w)\\.$"},
-        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (180)°\\.$"},
-        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (\\d+)° dans ce sens :$"},
-        {"H", "^l'homothétie :\n - de centre (\\w)\n - de rapport - 1\\.$"},
+        {"R", "^la rotation\u202F:\n- de centre (\\w)\u202F;\n- d’angle (180)°\\.$"},
+        {"R", "^la rotation\u202F:\n- de centre (\\w)\u202F;\n- d’angle (\\d+)°, dans ce sens\u202F:$"},
+        {"H", "^l’homothétie\u202F:\n- de centre (\\w)\u202F;\n- de rapport −1\\.$"},
     };
     for (const Forme &f : formes) {
         const auto m = QRegularExpression(QString::fromUtf8(f.motif)).match(reste);
@@ -527,7 +527,7 @@ void TestExercicePavage::lectures()
     const std::vector<pavage::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<pavage::LigneRotation>{};
     e.imposeQuestion(pav, *geom::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
     const QString texte = p.cadre().texteConsigne();
-    const QString debut = QStringLiteral("Toucher l'image du motif ");
+    const QString debut = QStringLiteral("Toucher l’image du motif ");
     int donne = 0;
     if (code == "T") {
         const auto r = retirees(t0, *apres.translation);
@@ -541,23 +541,24 @@ void TestExercicePavage::lectures()
         const auto r = retirees(s0, *apres.symetrie);
         QCOMPARE(r.size(), std::size_t(1));
         donne = arriere ? r.front().b : r.front().a;
-        QCOMPARE(texte, debut + QString::number(donne) + " par la symétrie axiale d'axe (" + r.front().p +
+        QCOMPARE(texte, debut + QString::number(donne) + " par la symétrie axiale d’axe (" + r.front().p +
                             r.front().q + ").");
     } else if (code == "H" || pav == 1) {
         const auto r = retirees(d0, *apres.demiTour);
         QCOMPARE(r.size(), std::size_t(1));
         donne = arriere ? r.front().b : r.front().a;
-        const QString fin = code == "H" ? QStringLiteral("\n - de rapport - 1.") : QStringLiteral("\n - d'angle 180°.");
-        const QString quoi = code == "H" ? QStringLiteral(" par l'homothétie :") : QStringLiteral(" par la rotation :");
-        QCOMPARE(texte, debut + QString::number(donne) + quoi + "\n - de centre " + r.front().c + fin);
+        const QString fin = code == "H" ? QStringLiteral("\n- de rapport −1.") : QStringLiteral("\n- d’angle 180°.");
+        const QString quoi =
+            code == "H" ? QStringLiteral(" par l’homothétie\u202F:") : QStringLiteral(" par la rotation\u202F:");
+        QCOMPARE(texte, debut + QString::number(donne) + quoi + "\n- de centre " + r.front().c + "\u202F;" + fin);
         QCOMPARE(p.sensAffiche(), 0);
     } else {
         const auto r = retirees(r0, *apres.rotation);
         QCOMPARE(r.size(), std::size_t(1));
         const auto l = r.front();
         donne = arriere ? l.b : l.a;
-        QCOMPARE(texte, debut + QString::number(donne) + " par la rotation :\n - de centre " + l.c + "\n - d'angle " +
-                            QString::number(l.angle) + "° dans ce sens :");
+        QCOMPARE(texte, debut + QString::number(donne) + " par la rotation\u202F:\n- de centre " + l.c +
+                            "\u202F;\n- d’angle " + QString::number(l.angle) + "°, dans ce sens\u202F:");
         QCOMPARE(p.sensAffiche(), arriere ? 2 : 1);
         QCOMPARE(e.solution(), arriere ? l.a : l.b);
     }
@@ -588,7 +589,7 @@ void TestExercicePavage::sensApresLeTexte()
     p.ouvrir(5, kCodes);
     p.exercice().imposeQuestion(pav, CodeTransfo::R, arriere ? Lecture::Arriere : Lecture::Avant);
     p.horloge.advanceBy(600);
-    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens :")));
+    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens\u202F:")));
     platform::SymbolPart *sens = p.part(QStringLiteral("sensRotation"));
     QVERIFY(sens->isVisible());
     QCOMPARE(sens->state(), arriere ? 2 : 1);

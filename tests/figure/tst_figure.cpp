@@ -216,7 +216,7 @@ Question lireQuestion(const Programme &p)
     const geom::Grille &g = p.grille();
     Question q;
     const auto m = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)' et (\\w)'")).match(t);
-    const auto m3 = QRegularExpression(QStringLiteral("^Déplacer les (?:3 )?points (\\w)', ?(\\w)' et (\\w)'")).match(t);
+    const auto m3 = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)', (\\w)' et (\\w)'")).match(t);
     q.lettres = m3.hasMatch() ? QStringList{m3.captured(1), m3.captured(2), m3.captured(3)}
                               : QStringList{m.captured(1), m.captured(2)};
     for (const QString &l : q.lettres)
@@ -503,11 +503,12 @@ void TestFigure::consignes_data()
     QTest::addColumn<double>("valeur"); // angle or ratio
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("sens");
+    // One form for every code and for the point exercise: the points named
+    // "M', E' et S'", the same lines for a rotation or a dilation, French typography.
     const QString d2 = QStringLiteral("Déplacer les points M' et E' pour que ");
-    const QString d3 = QStringLiteral("Déplacer les 3 points M', E' et S' pour que ");
-    const QString d3serre = QStringLiteral("Déplacer les 3 points M',E' et S' pour que ");
-    const QString rot = QStringLiteral(" par la rotation :\n- de centre O ;\n- d'angle ");
-    const QString homo = QStringLiteral(" par l'homothétie :\n- de centre O ;\n- de rapport ");
+    const QString d3 = QStringLiteral("Déplacer les points M', E' et S' pour que ");
+    const QString rot = QStringLiteral(" par la rotation\u202F:\n- de centre O\u202F;\n- d’angle ");
+    const QString homo = QStringLiteral(" par l’homothétie\u202F:\n- de centre O\u202F;\n- de rapport ");
     QTest::newRow("SA segment") << 0 << 0 << 0.0
                                 << d2 + "les segments [ME] et [M'E'] soient symétriques par rapport à la droite rouge."
                                 << 0;
@@ -521,32 +522,30 @@ void TestFigure::consignes_data()
                                << 0;
     QTest::newRow("T triangle")
         << 2 << 2 << 0.0
-        << "Déplacer les points M', E' et S' pour que le triangle M'E'S' soit l'image du triangle MES par la "
-           "translation qui transforme P en Q."
-        << 0;
+        << d3 + "le triangle M'E'S' soit l’image du triangle MES par la translation qui transforme P en Q." << 0;
     QTest::newRow("T cercle") << 2 << 3 << 0.0
-                              << d2 + "le cercle de centre M' soit l'image du cercle de centre M par la translation "
+                              << d2 + "le cercle de centre M' soit l’image du cercle de centre M par la translation "
                                       "qui transforme P en Q."
                               << 0;
     QTest::newRow("R segment 90") << 3 << 0 << 90.0
-                                  << d2 + "le segment [M'E'] soit l'image du segment [ME]" + rot + "90° dans ce sens :"
+                                  << d2 + "le segment [M'E'] soit l’image du segment [ME]" + rot +
+                                         "90°, dans ce sens\u202F:"
                                   << 1;
     QTest::newRow("R droite -270") << 3 << 1 << -270.0
-                                   << d2 + "la droite (M'E') soit l'image de la droite (ME)" + rot +
-                                          "270° dans ce sens :"
+                                   << d2 + "la droite (M'E') soit l’image de la droite (ME)" + rot +
+                                          "270°, dans ce sens\u202F:"
                                    << 2;
     QTest::newRow("R triangle 270") << 3 << 2 << 270.0
-                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + rot +
-                                           "270° dans ce sens :"
+                                    << d3 + "le triangle M'E'S' soit l’image du triangle MES" + rot +
+                                           "270°, dans ce sens\u202F:"
                                     << 1;
     QTest::newRow("R cercle 180") << 3 << 3 << 180.0
-                                  << d2 + "le cercle de centre M' soit l'image du cercle de centre M" + rot + "180°."
+                                  << d2 + "le cercle de centre M' soit l’image du cercle de centre M" + rot + "180°."
                                   << 0;
     QTest::newRow("H segment -1.5") << 4 << 0 << -1.5
-                                    << d2 + "le segment [M'E'] soit l'image du segment [ME]" + homo + "-1.5." << 0;
+                                    << d2 + "le segment [M'E'] soit l’image du segment [ME]" + homo + "−1,5." << 0;
     QTest::newRow("H triangle 0.5") << 4 << 2 << 0.5
-                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + homo + "0.5."
-                                    << 0;
+                                    << d3 + "le triangle M'E'S' soit l’image du triangle MES" + homo + "0,5." << 0;
 }
 
 void TestFigure::consignes()

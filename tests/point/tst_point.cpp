@@ -206,20 +206,23 @@ void TestPoint::consignes_data()
     QTest::addColumn<double>("valeur"); // angle or ratio
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("sens");
-    const QString d = QStringLiteral("Déplacer le point B' pour qu'il soit l'image du point B par ");
+    // French typography: narrow no-break spaces before ":" and ";", the apostrophe
+    // ’ (the prime of B' stays), the decimal comma and the minus sign.
+    const QString d = QStringLiteral("Déplacer le point B' pour qu’il soit l’image du point B par ");
+    const QString rot = QStringLiteral("la rotation\u202F:\n- de centre O\u202F;\n- d’angle ");
+    const QString homo = QStringLiteral("l’homothétie\u202F:\n- de centre O\u202F;\n- de rapport ");
     QTest::newRow("SA") << 0 << 0.0
-                        << "Déplacer le point B' pour qu'il soit le symétrique du point B par rapport à la droite rouge."
+                        << "Déplacer le point B' pour qu’il soit le symétrique du point B par rapport à la droite rouge."
                         << 0;
     QTest::newRow("SC") << 1 << 0.0 << d + "la symétrie centrale de centre O." << 0;
     QTest::newRow("T") << 2 << 0.0 << d + "la translation qui transforme M en N." << 0;
-    QTest::newRow("R 90") << 3 << 90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 1;
-    QTest::newRow("R -270") << 3 << -270.0 << d + "la rotation :\n - de centre O ;\n - d'angle 270°, dans ce sens :"
-                            << 2;
-    QTest::newRow("R -90") << 3 << -90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 2;
-    QTest::newRow("R 180") << 3 << 180.0 << d + "la rotation :\n - de centre O ;\n - d'angle 180°." << 0;
-    QTest::newRow("H -2.5") << 4 << -2.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport -2.5." << 0;
-    QTest::newRow("H 0.5") << 4 << 0.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport 0.5." << 0;
-    QTest::newRow("H -1") << 4 << -1.0 << d + "l'homothétie :\n - de centre O ;\n - de rapport -1." << 0;
+    QTest::newRow("R 90") << 3 << 90.0 << d + rot + "90°, dans ce sens\u202F:" << 1;
+    QTest::newRow("R -270") << 3 << -270.0 << d + rot + "270°, dans ce sens\u202F:" << 2;
+    QTest::newRow("R -90") << 3 << -90.0 << d + rot + "90°, dans ce sens\u202F:" << 2;
+    QTest::newRow("R 180") << 3 << 180.0 << d + rot + "180°." << 0;
+    QTest::newRow("H -2.5") << 4 << -2.5 << d + homo + "−2,5." << 0;
+    QTest::newRow("H 0.5") << 4 << 0.5 << d + homo + "0,5." << 0;
+    QTest::newRow("H -1") << 4 << -1.0 << d + homo + "−1." << 0;
 }
 
 void TestPoint::consignes()
