@@ -11,6 +11,7 @@
 #include "exercices/pavage/questionpavage.h"
 #include "exercices/pavage/tableaux.h"
 #include "platform/fonts.h"
+#include "tests/commun/questionspavage.h"
 #include "tests/support/programme.h"
 
 #include <QGraphicsTextItem>
@@ -366,22 +367,11 @@ void TestErreurs::phrasesTenues()
     QStringList phrases;
     if (type == 3) {
         // Every sentence of every row of every tiling, in both readings, for every motif.
-        platform::RandomSource hasard(5);
         std::set<QString> vues;
-        for (int k = 1; k <= pavage::kNombrePavages; ++k)
-            for (CodeTransfo c : {CodeTransfo::SA, CodeTransfo::SC, CodeTransfo::T, CodeTransfo::R, CodeTransfo::H})
-                for (pavage::Lecture l : {pavage::Lecture::Avant, pavage::Lecture::Arriere}) {
-                    const pavage::TablesPavage tables = pavage::construireTables();
-                    const auto restantes = [&] {
-                        return std::visit([](const auto &liste) { return liste->size(); }, tables.table(k, c));
-                    };
-                    while (restantes() > 0) {
-                        const pavage::QuestionPavage q = pavage::tireQuestion(tables, k, c, hasard, l);
-                        for (int n = 1; n <= int(pavage::donneesPavage(k).motifs.size()); ++n)
-                            if (auto p = pavage::erreurPavage(q, n))
-                                vues.insert(*p);
-                    }
-                }
+        for (const pavage::QuestionPavage &q : essai::questionsPavage())
+            for (int n = 1; n <= int(pavage::donneesPavage(q.pavage).motifs.size()); ++n)
+                if (auto p = pavage::erreurPavage(q, n))
+                    vues.insert(*p);
         phrases = QStringList(vues.begin(), vues.end());
         QVERIFY(phrases.size() > 20);
     } else {

@@ -12,8 +12,8 @@
 #include "exercices/pavage/erreurspavage.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
-#include "exercices/pavage/tableaux.h"
 #include "exercices/point/exercicepoint.h"
+#include "tests/commun/questionspavage.h"
 #include "tests/support/programme.h"
 
 #include <QDirIterator>
@@ -123,22 +123,12 @@ void TestTypographie::phrasesDesErreurs()
     QStringList phrases;
     for (CodeTransfo c : geom::kCodes)
         phrases << commun::phrasesPoint(c) << commun::phrasesFigure(c, QStringLiteral("B'"), QStringLiteral("C'"));
-    platform::RandomSource hasard(5);
-    for (int k = 1; k <= pavage::kNombrePavages; ++k)
-        for (CodeTransfo c : geom::kCodes)
-            for (pavage::Lecture l : {pavage::Lecture::Avant, pavage::Lecture::Arriere}) {
-                const pavage::TablesPavage tables = pavage::construireTables();
-                const auto restantes = [&] {
-                    return std::visit([](const auto &liste) { return liste->size(); }, tables.table(k, c));
-                };
-                while (restantes() > 0) {
-                    const pavage::QuestionPavage q = pavage::tireQuestion(tables, k, c, hasard, l);
-                    phrases.append(q.consigne);
-                    for (int n = 1; n <= int(pavage::donneesPavage(k).motifs.size()); ++n)
-                        if (auto p = pavage::erreurPavage(q, n))
-                            phrases.append(*p);
-                }
-            }
+    for (const pavage::QuestionPavage &q : essai::questionsPavage()) {
+        phrases.append(q.consigne);
+        for (int n = 1; n <= int(pavage::donneesPavage(q.pavage).motifs.size()); ++n)
+            if (auto p = pavage::erreurPavage(q, n))
+                phrases.append(*p);
+    }
     QVERIFY(phrases.size() > 100);
     std::set<QString> vues;
     const QStringList f = fautesNouvelles(phrases, vues);
