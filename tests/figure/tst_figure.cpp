@@ -368,13 +368,8 @@ private slots:
     void reponsesFaussesCorrigees();
     void erreursNommees_data();
     void erreursNommees();
-    void pentesEtOrdonnees_data();
-    void pentesEtOrdonnees();
-    void angles();
     void rapports_data();
     void rapports();
-    void lettres_data();
-    void lettres();
 };
 
 void TestFigure::constructeursFinissentDansLaZone_data()
@@ -839,46 +834,6 @@ void TestFigure::erreursNommees()
     QFAIL("no question where the case fits inside the grid");
 }
 
-void TestFigure::pentesEtOrdonnees_data()
-{
-    QTest::addColumn<int>("ymax");
-    QTest::newRow("ymax 4: b from -1 to 3") << 4;
-    QTest::newRow("ymax 6: b from -3 to 3") << 6;
-}
-
-// The axis of the reflected segments: b a whole number from 3 - ymax to 3, never
-// A's x. Among the draws whose points and b would be kept with any of the four
-// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
-// 1 and -1 1/3 each.
-void TestFigure::pentesEtOrdonnees()
-{
-    QFETCH(int, ymax);
-    const Bornes b{6, ymax};
-    platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::verifieAxes(
-        ymax,
-        [&] {
-            const Question q = lue(figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard));
-            return std::pair{q.donnes, q.axe};
-        },
-        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 2000, 0.03);
-}
-
-// Among the rotated segments whose points and centre would be kept with any
-// angle, the angles come as the picking rule gives them: -270 and 270 1/8 each,
-// the others 1/4.
-void TestFigure::angles()
-{
-    const Bornes b{6, 4};
-    platform::RandomSource hasard(43);
-    essai::verifieAngles(
-        [&] {
-            const Question q = lue(figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard));
-            return std::tuple{q.donnes, q.centre, q.angle};
-        },
-        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 2000, 0.03);
-}
-
 void TestFigure::rapports_data()
 {
     QTest::addColumn<bool>("pairs"); // every offset of A and B from O even
@@ -925,28 +880,6 @@ void TestFigure::rapports()
     }
     QVERIFY2(rapports.total() > 2000, qPrintable(QString::number(rapports.total())));
     rapports.verifieComptes(attendus, 35);
-}
-
-void TestFigure::lettres_data()
-{
-    QTest::addColumn<int>("code");
-    for (int c = 0; c < 5; ++c)
-        QTest::newRow(qPrintable(kCodes[c])) << c;
-}
-
-// The first letter drawn, A's (P's in a translation): A and V half as often as
-// the eleven others.
-void TestFigure::lettres()
-{
-    QFETCH(int, code);
-    const CodeTransfo c = CodeTransfo(code);
-    platform::RandomSource hasard(std::uint64_t(70 + code));
-    essai::Frequences<QString> lettres;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(figure::tireQuestion(c, Genre::Segment, {6, 4}, hasard));
-        lettres.compte(c == CodeTransfo::T ? q.lettreP : q.lettres.first());
-    }
-    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestFigure)

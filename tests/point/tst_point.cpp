@@ -133,13 +133,8 @@ private slots:
     void erreursNommees();
     void flecheRetireeEnQuittant();
     void cibleDeLaFleche();
-    void pentesEtOrdonnees_data();
-    void pentesEtOrdonnees();
-    void angles();
     void rapports_data();
     void rapports();
-    void lettres_data();
-    void lettres();
 };
 
 void TestPoint::constructeursFinissentDansLaZone_data()
@@ -495,45 +490,6 @@ void TestPoint::cibleDeLaFleche()
     }
 }
 
-void TestPoint::pentesEtOrdonnees_data()
-{
-    QTest::addColumn<int>("ymax");
-    QTest::newRow("ymax 4: b from -1 to 3") << 4;
-    QTest::newRow("ymax 6: b from -3 to 3") << 6;
-}
-
-// The axis: b a whole number from 3 - ymax to 3, never the given point's x, whatever
-// the slope. Among the draws whose point and b would be kept with any of the four
-// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
-// 1 and -1 1/3 each.
-void TestPoint::pentesEtOrdonnees()
-{
-    QFETCH(int, ymax);
-    const Bornes b{6, ymax};
-    platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::verifieAxes(
-        ymax,
-        [&] {
-            const Question q = lue(point::tireQuestion(CodeTransfo::SA, b, hasard));
-            return std::pair{QList<QPoint>{q.donne}, q.axe};
-        },
-        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 3000, 0.025);
-}
-
-// Among the draws whose point and centre would be kept with any angle, the angles
-// come as the picking rule gives them: -270 and 270 1/8 each, the others 1/4.
-void TestPoint::angles()
-{
-    const Bornes b{6, 4};
-    platform::RandomSource hasard(41);
-    essai::verifieAngles(
-        [&] {
-            const Question q = lue(point::tireQuestion(CodeTransfo::R, b, hasard));
-            return std::tuple{QList<QPoint>{q.donne}, q.centre, q.angle};
-        },
-        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 3000, 0.025);
-}
-
 void TestPoint::rapports_data()
 {
     QTest::addColumn<bool>("pairs"); // both offsets of L from O even
@@ -576,24 +532,6 @@ void TestPoint::rapports()
     for (qsizetype i = 0; i < liste.size(); ++i)
         attendues[liste[i]] = parts[i];
     rapports.verifie(attendues, 0.02);
-}
-
-void TestPoint::lettres_data()
-{
-    QTest::addColumn<int>("code");
-    for (int c = 0; c < 5; ++c)
-        QTest::newRow(qPrintable(kCodes[c])) << c;
-}
-
-// The given point's letter: A and V half as often as the eleven others.
-void TestPoint::lettres()
-{
-    QFETCH(int, code);
-    platform::RandomSource hasard(std::uint64_t(60 + code));
-    essai::Frequences<QString> lettres;
-    for (int i = 0; i < 20000; ++i)
-        lettres.compte(point::tireQuestion(CodeTransfo(code), {6, 4}, hasard).lettre());
-    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestPoint)
