@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 using figure::Bornes;
@@ -354,7 +355,15 @@ void verifieConstruction(const Programme &p, const Question &q)
 
 class TestFigure : public QObject {
     Q_OBJECT
+    // One program per code for the rows that only need its questions (building a
+    // whole program for each row was most of this test's time). One at a time: a
+    // program drives the animations' clock while it lives.
+    int codeProgramme_ = -1;
+    std::unique_ptr<Programme> programme_;
+    Programme &programme(int code);
+
 private slots:
+    void cleanupTestCase() { programme_.reset(); }
     void constructeursFinissentDansLaZone_data();
     void constructeursFinissentDansLaZone();
     void consignes_data();
@@ -749,6 +758,21 @@ void TestFigure::erreursNommees_data()
 // question on screen: every wrong point by one mistake (named once), A' and B'
 // exchanged, one point alone misplaced where no mistake puts it, two points each
 // misplaced where no mistake puts it (no sentence).
+// The exercise of that code alone, open on a question, whatever the last row
+// left on its screen: twenty questions, more than its rows validate.
+Programme &TestFigure::programme(int code)
+{
+    if (codeProgramme_ != code) {
+        programme_.reset();
+        programme_ = std::make_unique<Programme>(std::uint64_t(300 + 8 * code));
+        programme_->ouvrir(20, {kCodes[code]});
+        codeProgramme_ = code;
+    } else if (programme_->cadre().btInv()) {
+        programme_->continuer(); // the last row's verdict
+    }
+    return *programme_;
+}
+
 void TestFigure::erreursNommees()
 {
     QFETCH(int, code);
@@ -756,8 +780,7 @@ void TestFigure::erreursNommees()
     QFETCH(QString, cas);
     // The mistake every point is moved by: one that exists for every question of the code.
     const QStringList principales{"horizontale", "miroir vertical", "à l'envers", "mauvais sens", "signe"};
-    Programme p(std::uint64_t(300 + 8 * code + genre));
-    p.ouvrir(5, {kCodes[code]});
+    Programme &p = programme(code);
     app::CadreExercice &c = p.cadre();
     const Bornes b = p.bornes();
     const auto atteignable = [&](QPointF r) {
