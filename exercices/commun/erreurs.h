@@ -44,7 +44,7 @@ std::optional<QString> erreurPoint(const geom::Transformation &t, QPointF donne,
 // images exchanged and every other one right; every wrong point made by one and
 // the same mistake, named once for every point when all are wrong, by their
 // names otherwise ("Les points B' et C' ne sont pas à leur place : …"); a single
-// wrong point ("Seul le point B' n'est pas à sa place", with its mistake when one
+// wrong point ("Seul le point B' n’est pas à sa place", with its mistake when one
 // matches).
 std::optional<QString> erreurFigure(const geom::Transformation &t, const QList<QPointF> &donnes,
                                     const QStringList &images, const QList<QPointF> &reponses,
