@@ -19,7 +19,7 @@
 #include "platform/keyboardfocus.h"
 #include "platform/symbol.h"
 #include "tests/scanner/scanner.h"
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "tests/support/programme.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "tests/support/geometrie.h"
 #include "app/application.h"
 #include "app/cadreexercice.h"

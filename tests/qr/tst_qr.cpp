@@ -1,5 +1,5 @@
 #include "tests/scanner/scanner.h"
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "app/bilan.h"
 #include "app/qrcarte.h"
 #include "app/qrcode.h"

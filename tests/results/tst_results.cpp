@@ -1,4 +1,4 @@
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "app/bilan.h"
 #include "app/couche.h"
 #include "app/donutchart.h"

@@ -3,7 +3,7 @@
 
     python3 tools/artwork/make_symbols.py
 
-Run it after tools/tilings/gen.py: the tiling panel's motif pictures are cut
+Run it after tools/pavages/gen.py: the tiling panel's motif pictures are cut
 from the tilings' geometry.
 
 Only the elements the program reaches carry an id; every other shape is plain
@@ -322,14 +322,14 @@ def consigne(n):
     save(d)
 
 
-TILINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'tilings')
+TILINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'pavages')
 # How many of a tiling's motifs its picture shows, a small cluster around the first.
 ICON_MOTIFS = {1: 3, 2: 4, 3: 3, 4: 3, 5: 4}
 
 
 def motif_icon(k, cx, cy, w=84, h=56):
-    """A small piece of tiling k, cut from its own geometry (assets/tilings, written
-    by tools/tilings/gen.py), so the picture always shows that tiling's motifs."""
+    """A small piece of tiling k, cut from its own geometry (assets/pavages, written
+    by tools/pavages/gen.py), so the picture always shows that tiling's motifs."""
     with open(os.path.join(TILINGS, f'pavage{k:02d}.json'), encoding='utf-8') as f:
         data = json.load(f)
     motifs = [(m['polygone'], m['couleur']) for m in data['motifs']]
