@@ -3,7 +3,7 @@
 // rule gives them, whichever exercise draws them.
 #include "exercices/figure/questionfigure.h"
 #include "exercices/point/questionpoint.h"
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "tests/commun/frequences.h"
 #include "tests/support/geometrie.h"
 #include "tests/support/questionlue.h"
