@@ -10,7 +10,9 @@ import { mkdtempSync, writeFileSync, readFileSync, readdirSync, rmSync, mkdirSyn
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { paquet, fichierDuPaquet } from "../modules.mjs";
+
+const { default: puppeteer } = await paquet("puppeteer-core");
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const page_ = path.resolve(ici, "../..");
@@ -196,7 +198,7 @@ const lignes = (page) =>
   page.$$eval("#lignes tr", (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
 
 async function sansViolation(page, quoi) {
-  await page.evaluate(readFileSync(path.join(page_, "node_modules/axe-core/axe.min.js"), "utf8"));
+  await page.evaluate(readFileSync(fichierDuPaquet("axe-core/axe.min.js"), "utf8"));
   const r = await page.evaluate(() => globalThis.axe.run(document, { resultTypes: ["violations"], preload: false }));
   assert.deepEqual(
     r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`),
