@@ -6,27 +6,43 @@ export const EXERCICES = Object.freeze(["Image d'un point", "Image d'une figure"
 export const TRANSFORMATIONS = Object.freeze(["SA", "SC", "T", "R", "H"]);
 export const NOMBRES_QUESTIONS = Object.freeze([5, 10, 15, 20]);
 
-// The pupil's program counts names in code points and keeps 3 to 40 of them.
-const LONGUEUR_MIN_NOM = 3;
-const LONGUEUR_MAX_NOM = 40;
+// The pupil's program keeps 2 to 40 characters in a name, counted as a reader sees
+// them: a letter with its accents, an emoji with its skin tone or a flag is one.
+export const LONGUEUR_MIN_NOM = 2;
+export const LONGUEUR_MAX_NOM = 40;
 const NOMBRE_DE_CHAMPS = 7;
 
-// Line breaks and other control characters never get into a name on the card.
+// Line breaks and other control characters never get into a name on the card, nor
+// the marks that reverse text (the card would show a name its code does not hold).
 const CONTROLE = /[\p{Cc}\u2028\u2029]/u;
+const DIRECTION = /[\u202A-\u202E\u2066-\u2069]/u;
+// What a reader sees: a name of spaces, invisible characters or lone accents shows blank.
+const VISIBLE = /[\p{L}\p{N}\p{P}\p{S}]/u;
 const ENTIER = /^(0|[1-9][0-9]*)$/;
+
+const caracteres = new Intl.Segmenter("fr", { granularity: "grapheme" });
+
+/** The characters a reader sees in the text. */
+export function longueurNom(texte) {
+  let n = 0;
+  for (const _ of caracteres.segment(texte)) n++;
+  return n;
+}
 
 function refus(raison) {
   return { ok: false, raison };
 }
 
-function erreurNom(texte, quoi) {
-  const longueur = [...texte].length;
+export function erreurNom(texte, quoi) {
+  const longueur = longueurNom(texte);
   if (longueur === 0) return `${quoi} est vide.`;
+  if (CONTROLE.test(texte)) return `${quoi} contient un caractère de contrôle.`;
+  if (DIRECTION.test(texte)) return `${quoi} contient un caractère qui renverse le sens du texte.`;
+  if (!VISIBLE.test(texte)) return `${quoi} ne contient aucune lettre visible.`;
   if (longueur < LONGUEUR_MIN_NOM)
     return `${quoi} « ${texte} » est trop court : il faut au moins ${LONGUEUR_MIN_NOM} caractères.`;
   if (longueur > LONGUEUR_MAX_NOM)
     return `${quoi} est trop long : ${LONGUEUR_MAX_NOM} caractères au plus.`;
-  if (CONTROLE.test(texte)) return `${quoi} contient un caractère de contrôle.`;
   return null;
 }
 

@@ -315,10 +315,10 @@ async function saisieALaMain(adresse) {
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await page.waitForSelector("body.prete");
-  await page.type("#texte-code", "6;DURAND;Lé;Pavages;SA;10;7");
+  await page.type("#texte-code", "6;DURAND;L;Pavages;SA;10;7");
   await page.keyboard.press("Enter");
   await attendre(page, () => document.querySelector("#annonce").classList.contains("refuse"), "le refus", 5000);
-  assert.match(await page.$eval("#annonce", (e) => e.textContent), /prénom « Lé » est trop court/);
+  assert.match(await page.$eval("#annonce", (e) => e.textContent), /prénom « L » est trop court/);
   assert.equal((await lignes(page)).length, 0);
 
   // Markup in a name stays text.

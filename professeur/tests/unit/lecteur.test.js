@@ -31,6 +31,11 @@ const acceptes = [
   ["6;DE LA FONTAINE;Jean, Marie;Image d'un point;SA;10;9", "DE LA FONTAINE", "Jean, Marie", ["SA"], 90],
   ["6;LI ;Zoé;Image d'un point;SA;10;9", "LI ", "Zoé", ["SA"], 90],
   ["6;É€😀;Léa;Image d'un point;SA;10;9", "É€😀", "Léa", ["SA"], 90],
+  // Two-letter names, and characters counted as a reader sees them.
+  ["6;LÊ;Wu;Image d'un point;SA;10;9", "LÊ", "Wu", ["SA"], 90],
+  ["6;😀😀;🇫🇷👨‍👩‍👧;Image d'un point;SA;10;9", "😀😀", "🇫🇷👨‍👩‍👧", ["SA"], 90],
+  [`6;${"E\u0301".repeat(40)};Zoé;Image d'un point;SA;10;9`, "E\u0301".repeat(40), "Zoé", ["SA"], 90],
+  [`6;${"👍🏽".repeat(40)};Zoé;Image d'un point;SA;10;9`, "👍🏽".repeat(40), "Zoé", ["SA"], 90],
 ];
 
 test("codes a pupil can make are accepted", () => {
@@ -53,11 +58,21 @@ const refuses = [
   ["6;MAR;TIN;Zoé;Image d'un point;SA;10;7", /7 champs.*en a 8/],
   ["5;MARTIN;Zoé;Image d'un point;SA;10;7", /commence pas par « 6; »/],
   [" 6;MARTIN;Zoé;Image d'un point;SA;10;7", /commence pas/],
-  ["6;LI;Zoé;Image d'un point;SA;10;7", /nom « LI » est trop court/],
-  ["6;MARTIN;Zo;Image d'un point;SA;10;7", /prénom « Zo » est trop court/],
+  ["6;L;Zoé;Image d'un point;SA;10;7", /nom « L » est trop court/],
+  ["6;MARTIN;Z;Image d'un point;SA;10;7", /prénom « Z » est trop court/],
   ["6;;Zoé;Image d'un point;SA;10;7", /Le nom est vide/],
-  ["6;😀😀;Zoé;Image d'un point;SA;10;7", /nom « 😀😀 » est trop court/],
+  ["6;😀;Zoé;Image d'un point;SA;10;7", /nom « 😀 » est trop court/],
+  ["6;👨‍👩‍👧;Zoé;Image d'un point;SA;10;7", /trop court/],
+  ["6;E\u0301;Zoé;Image d'un point;SA;10;7", /trop court/],
   [`6;${"A".repeat(41)};Zoé;Image d'un point;SA;10;7`, /nom est trop long/],
+  [`6;${"A".repeat(39)}SS;Zoé;Image d'un point;SA;10;7`, /nom est trop long/],
+  // What shows blank, or shows another name than the code holds.
+  ["6;   ;Zoé;Image d'un point;SA;10;7", /nom ne contient aucune lettre visible/],
+  ["6;\u200B\u200B\u200B;Zoé;Image d'un point;SA;10;7", /aucune lettre visible/],
+  ["6;\u0301\u0301\u0301;Zoé;Image d'un point;SA;10;7", /aucune lettre visible/],
+  ["6;MARTIN;\u2060\uFEFF\u200D;Image d'un point;SA;10;7", /prénom ne contient aucune lettre visible/],
+  ["6;\u202ENITRAM;Zoé;Image d'un point;SA;10;7", /nom contient un caractère qui renverse/],
+  ["6;MARTIN;Zo\u2067é\u2069;Image d'un point;SA;10;7", /prénom contient un caractère qui renverse/],
   ["6;MARTIN;Zo\té;Image d'un point;SA;10;7", /prénom contient un caractère de contrôle/],
   ["6;MARTIN;Zoé\n;Image d'un point;SA;10;7", /prénom contient un caractère de contrôle/],
   ["6;MARTIN;Zoé;Image d'un pion;SA;10;7", /Exercice inconnu : « Image d'un pion »/],
