@@ -29,8 +29,9 @@ export function longueurNom(texte) {
   return n;
 }
 
-function refus(raison) {
-  return { ok: false, raison };
+// `qui`: the names on the card, when they could be read.
+function refus(raison, qui = null) {
+  return { ok: false, raison, qui };
 }
 
 export function erreurNom(texte, quoi) {
@@ -40,19 +41,19 @@ export function erreurNom(texte, quoi) {
   if (DIRECTION.test(texte)) return `${quoi} contient un caractère qui renverse le sens du texte.`;
   if (!VISIBLE.test(texte)) return `${quoi} ne contient aucune lettre visible.`;
   if (longueur < LONGUEUR_MIN_NOM)
-    return `${quoi} « ${texte} » est trop court : il faut au moins ${LONGUEUR_MIN_NOM} caractères.`;
+    return `${quoi} « ${texte} » est trop court\u202f: il faut au moins ${LONGUEUR_MIN_NOM} caractères.`;
   if (longueur > LONGUEUR_MAX_NOM)
-    return `${quoi} est trop long : ${LONGUEUR_MAX_NOM} caractères au plus.`;
+    return `${quoi} est trop long\u202f: ${LONGUEUR_MAX_NOM} caractères au plus.`;
   return null;
 }
 
 function erreurCodes(texte) {
-  if (texte === "") return "Aucune transformation n'est indiquée.";
+  if (texte === "") return "Aucune transformation n’est indiquée.";
   const codes = texte.split(",");
   const vus = new Set();
   for (const code of codes) {
     if (!TRANSFORMATIONS.includes(code))
-      return `Transformation inconnue : « ${code} » (SA, SC, T, R ou H).`;
+      return `Transformation inconnue\u202f: « ${code} » (SA, SC, T, R ou H).`;
     if (vus.has(code)) return `La transformation ${code} est indiquée deux fois.`;
     vus.add(code);
   }
@@ -61,31 +62,32 @@ function erreurCodes(texte) {
 
 /**
  * @param {string} texte the decoded text of the code
- * @returns {{ok: true, eleve: object} | {ok: false, raison: string}}
+ * @returns {{ok: true, eleve: object} | {ok: false, raison: string, qui: string | null}}
  */
 export function lirePayload(texte) {
   if (typeof texte !== "string" || texte === "") return refus("Le code est vide.");
   const champs = texte.split(";");
   if (champs.length !== NOMBRE_DE_CHAMPS)
     return refus(
-      `Ce n'est pas un code Velmora : il faut ${NOMBRE_DE_CHAMPS} champs séparés par « ; », ` +
+      `Ce n’est pas un code Velmora\u202f: il faut ${NOMBRE_DE_CHAMPS} champs séparés par « ; », ` +
         `celui-ci en a ${champs.length}.`,
     );
   const [version, nom, prenom, exercice, codes, questions, justes] = champs;
-  if (version !== "6") return refus("Ce n'est pas un code Velmora : il ne commence pas par « 6; ».");
+  if (version !== "6") return refus("Ce n’est pas un code Velmora\u202f: il ne commence pas par « 6; ».");
 
   const probleme = erreurNom(nom, "Le nom") ?? erreurNom(prenom, "Le prénom");
   if (probleme) return refus(probleme);
-  if (!EXERCICES.includes(exercice)) return refus(`Exercice inconnu : « ${exercice} ».`);
+  const qui = `${nom} ${prenom}`;
+  if (!EXERCICES.includes(exercice)) return refus(`Exercice inconnu\u202f: « ${exercice} ».`, qui);
   const problemeCodes = erreurCodes(codes);
-  if (problemeCodes) return refus(problemeCodes);
+  if (problemeCodes) return refus(problemeCodes, qui);
 
   const nbQuestions = ENTIER.test(questions) ? Number(questions) : NaN;
   if (!NOMBRES_QUESTIONS.includes(nbQuestions))
-    return refus(`Nombre de questions impossible : « ${questions} » (5, 10, 15 ou 20).`);
+    return refus(`Nombre de questions impossible\u202f: « ${questions} » (5, 10, 15 ou 20).`, qui);
   const nbJustes = ENTIER.test(justes) ? Number(justes) : NaN;
   if (!(nbJustes >= 0 && nbJustes <= nbQuestions))
-    return refus(`Nombre de réponses justes impossible : « ${justes} » (de 0 à ${nbQuestions}).`);
+    return refus(`Nombre de réponses justes impossible\u202f: « ${justes} » (de 0 à ${nbQuestions}).`, qui);
 
   return {
     ok: true,
