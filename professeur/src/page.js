@@ -135,11 +135,12 @@ function afficherTableau(misEnAvant) {
   afficherEntete();
 }
 
-function trierPar(colonne) {
-  tri =
-    tri.colonne === colonne
-      ? { colonne, sens: tri.sens === "croissant" ? "decroissant" : "croissant" }
-      : { colonne, sens: "croissant" };
+function trierPar(colonne, sens = tri.colonne === colonne && tri.sens === "croissant" ? "decroissant" : "croissant") {
+  tri = { colonne: colonne || null, sens };
+  // On a phone the headers are hidden: a list chooses the order there.
+  const choix = $("choix-tri");
+  choix.value = `${tri.colonne} ${tri.sens}`;
+  if (choix.selectedIndex < 0) choix.value = "";
   afficherTableau(null);
 }
 
@@ -508,6 +509,7 @@ $("images-codes").addEventListener("change", async (ev) => {
 });
 for (const th of document.querySelectorAll("#tableau th[data-colonne]"))
   th.querySelector("button").addEventListener("click", () => trierPar(th.dataset.colonne));
+$("choix-tri").addEventListener("change", (ev) => trierPar(...ev.target.value.split(" ")));
 $("bouton-remettre").addEventListener("click", remettre);
 for (const id of ["nom-classe", "date-classe"])
   $(id).addEventListener("input", () => {

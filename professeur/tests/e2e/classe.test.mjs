@@ -402,9 +402,14 @@ test("a class of thirty scanned with the camera, mended, sorted, exported, print
   assert.ok(Number(pages) <= 3, `${pages} pages`);
   if (captures) execFileSync("pdftoppm", ["-r", "70", "-png", pdf, path.join(captures, "professeur-a4")]);
 
-  // On a phone: every score in view, nothing sideways.
+  // On a phone: every score in view, nothing sideways; the order chosen from a list.
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
   assert.deepEqual(await scoresEnVue(page), []);
+  // (Puppeteer reloads the page to make it a phone's: the register's order again.)
+  assert.equal(await page.$eval("#choix-tri", (c) => c.value), "");
+  await page.select("#choix-tri", "pourcentage croissant");
+  const auTelephone = (await lignes(page)).map((l) => parseInt(l[6], 10));
+  assert.deepEqual(auTelephone, auTelephone.slice().sort((x, y) => x - y));
   await sansViolation(page, "téléphone");
   if (captures) {
     await page.screenshot({ path: path.join(captures, "professeur-390x844.png") });
