@@ -76,13 +76,17 @@ struct ReposCadre {
     bool boutonValider = false; // a button of its own, not the panel's
     double hB = 0;              // the banner's height
     GrilleExercice grille;      // grid screens
+    double echelleGrille = 1;   // a grid kept from another size: its new scale
     MiseEnPageExercice exercice;
     MiseEnPagePavage pavage;    // the tiling screen
 };
 
 namespace {
 
-ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
+// `gardee` is the grid of an exercise under way, laid out again at a new size:
+// its rows and the question drawn on it stay, so it is scaled to the square side
+// the new size gives, as many of its rows as it has still fitting.
+ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone, const geom::Grille *gardee = nullptr)
 {
     platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
     const QRectF bandeau = bibliotheque.frame(ids::bandeau + QString::number(numero(type)));
@@ -97,7 +101,12 @@ ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
         return r;
     }
     r.grille = grilleExercice(ecran, r.hB);
-    const QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
+    QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
+    if (gardee) {
+        const double cote = std::min(r.grille.cote, r.grille.hauteur / gardee->getNbCarresV());
+        r.echelleGrille = cote / (gardee->largeur() / kCarresExercice);
+        affichee = gardee->boundingRect().size() * r.echelleGrille;
+    }
     const QRectF valider = bibliotheque.frame(ids::symboleValider);
     r.exercice = miseEnPageExercice(ecran, r.hB, affichee, consigne.size(), valider.size());
     const MiseEnPageExercice &m = r.exercice;
@@ -149,7 +158,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     poser(bandeau_, r.bandeau);
     hB_ = r.hB;
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
-        connect(quit, &SymbolPart::clicked, this, &CadreExercice::quitteExo);
+        connect(quit, &SymbolPart::clicked, this, [this] { quitteExo(); });
 
     if (zone_ == ZoneTravail::Pavage)
         construirePavage(r);
@@ -237,6 +246,61 @@ void CadreExercice::construirePavage(const ReposCadre &r)
         valider_->setTransformOriginPoint(valider_->boundingRect().center());
         valider_->setOpacity(0);
     }
+}
+
+void CadreExercice::mettreEnPage()
+{
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    const ReposCadre r = reposCadre(QSizeF(W, H), type_, zone_, grille_);
+    poser(bandeau_, r.bandeau);
+    hB_ = r.hB;
+    poser(consigne_, r.consigne);
+    if (zonePavage_) {
+        st_ = r.pavage.st;
+        zonePavage_->setScale(st_);
+        zonePavage_->setPos(r.pavage.pavage);
+    }
+    if (grille_) {
+        const MiseEnPageExercice &m = r.exercice;
+        const QTransform avant = grille_->sceneTransform();
+        const double echelleAvant = grille_->scale();
+        masque_->setRect(m.masque);
+        grille_->setScale(r.echelleGrille);
+        grille_->setPos(m.grille - grille_->boundingRect().topLeft() * r.echelleGrille);
+        espaceH_ = grille_->boundingRect().width() * r.echelleGrille / (2 * xmax_);
+        // What the exercise put above the grid, outside its mask (the rotation
+        // arrow and its target), goes with it.
+        const QTransform suivi = avant.inverted() * grille_->sceneTransform();
+        for (QGraphicsItem *i : racine_->childItems())
+            if (i->zValue() == zFleche) {
+                i->setPos(suivi.map(i->pos()));
+                i->setScale(i->scale() * r.echelleGrille / echelleAvant);
+            }
+        coeffValider_ = m.coeffValider;
+        btValider_->setPos(r.valider.dx(), r.valider.dy());
+        if (validerMontre_) {
+            platform::stopTweens(btValider_);
+            btValider_->setOpacity(1);
+            btValider_->setScale(coeffValider_);
+        }
+    }
+    if (btInv_) {
+        btInv_->setRect(QRectF(0, 0, W, H));
+        btInv_->setPos(0, hB_);
+    }
+    if (backgroundQuit_)
+        backgroundQuit_->setRect(QRectF(0, 0, W, H));
+    if (popup_ && popupOuvert_)
+        placerPopup();
+    if (bilan_) {
+        // The results panel and its QR card, laid out for the size they opened
+        // at, are shown whole and centred at the new one.
+        const double k = std::min(W / tailleBilan_.width(), H / tailleBilan_.height());
+        bilan_->setTransform(QTransform(k, 0, 0, k, (W - k * tailleBilan_.width()) / 2,
+                                        (H - k * tailleBilan_.height()) / 2));
+    }
+    // The results panel is drawn ahead again, for the new size.
+    bilanPrepare_ = false;
 }
 
 void CadreExercice::construireScore()
@@ -367,6 +431,7 @@ void CadreExercice::addValider()
     if (!valider_)
         return;
     platform::stopTweens(valider_);
+    validerMontre_ = true;
     valider_->setOpacity(0);
     valider_->setScale(0.5);
     const double fin = zone_ == ZoneTravail::Pavage ? 1.0 : coeffValider_;
@@ -377,6 +442,7 @@ void CadreExercice::removeValider(std::function<void()> ensuite)
 {
     if (!valider_)
         return;
+    validerMontre_ = false;
     Tween(valider_, 0.2).opacity(0).scale(0.5).onDone(std::move(ensuite)).start();
 }
 
@@ -499,7 +565,8 @@ void CadreExercice::finExercice()
         quit->setEnabled(false);
     const Resultat resultat{type_, app_.codesChoisis(), p.numQuestion, p.nbRepJuste};
     // The panel keeps the pupil's names while it is shown; home forgets them.
-    bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_);
+    tailleBilan_ = QSizeF(app_.largeurScene, app_.hauteurScene);
+    bilan_ = new Bilan(tailleBilan_, resultat, racine_, backgroundQuit_);
     bilan_->setZValue(zBilan);
     connect(bilan_, &Bilan::retourAccueil, this, [this] {
         if (exercice_)
@@ -509,23 +576,35 @@ void CadreExercice::finExercice()
     bilan_->setBilan();
 }
 
-void CadreExercice::quitteExo()
+void CadreExercice::quitteExo(Sortie sortie)
 {
+    // Asked by the close button while it is open already, it closes the program.
+    if (sortie == Sortie::Programme)
+        sortie_ = sortie;
     if (popup_)
         return; // the quit button is frozen while the confirmation is open
     assombrirEtFiger();
-    const double W = app_.largeurScene, H = app_.hauteurScene;
     popup_ = new Symbol(ids::popup, racine_);
-    const double s = (H / 3) / popup_->size().height();
-    popup_->setScale(s);
-    const double h = popup_->size().height() * s;
-    popup_->setPos(W / 2, -h);
+    popupOuvert_ = true;
     popup_->setZValue(zPopup);
+    placerPopup();
     if (SymbolPart *annuler = popup_->part(ids::btAnnuler))
         connect(annuler, &SymbolPart::clicked, this, &CadreExercice::closePopup, Qt::UniqueConnection);
     if (SymbolPart *valider = popup_->part(ids::btValider))
         connect(valider, &SymbolPart::clicked, this, &CadreExercice::closeExo, Qt::UniqueConnection);
     clavierConfirmation(*this, popup_);
+}
+
+void CadreExercice::placerPopup()
+{
+    // Its height a third of the screen's, sliding down from just above the
+    // screen to its middle; laid out again at a new size, it slides from where
+    // it stands.
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    const double s = (H / 3) / popup_->size().height();
+    platform::stopTweens(popup_);
+    popup_->setScale(s);
+    popup_->setPos(W / 2, popup_->isVisible() && popup_->y() > 0 ? popup_->y() : -popup_->size().height() * s);
     Tween(popup_, 0.3).y(H / 2).shadow(QColor(couleur::noir), 0.5, 12, 12).start();
 }
 
@@ -535,6 +614,7 @@ void CadreExercice::fermerPopup(std::function<void()> ensuite)
         return;
     Symbol *popup = popup_;
     CoucheClic *fond = backgroundQuit_;
+    popupOuvert_ = false;
     // One answer per opening: the buttons are disarmed as soon as one is pressed.
     for (SymbolPart *p : popup->parts())
         p->disconnect(this);
@@ -555,6 +635,7 @@ void CadreExercice::fermerPopup(std::function<void()> ensuite)
 
 void CadreExercice::closePopup()
 {
+    sortie_ = Sortie::Accueil;
     fermerPopup([this] { figer(false); });
 }
 
@@ -563,7 +644,10 @@ void CadreExercice::closeExo()
     fermerPopup([this] {
         if (exercice_)
             exercice_->abandonner();
-        app_.demarrage();
+        if (sortie_ == Sortie::Programme)
+            app_.quitter();
+        else
+            app_.demarrage();
     });
 }
 

@@ -87,6 +87,12 @@ bool Fenetre::eventFilter(QObject *objet, QEvent *event)
             return true;
         }
         break;
+    case QEvent::Close:
+        if (fermeture_ && !fermeture_()) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::Move:
     case QEvent::Show:
         verifierCadre();

@@ -88,6 +88,7 @@ private slots:
     void petitEcranMontreEnEntier();
     void fenetreAgrandiePendantUnExercice();
     void agrandirGardeLesReglages();
+    void fermerLaFenetrePendantUnExercice();
 
     void quitterPuisAnnulerPendantLaCoucheContinuer();
     void annulerDeuxFoisPuisRouvrir();
@@ -386,12 +387,14 @@ void TestApp::tailleDeMiseEnPage_data()
     QTest::addColumn<QSize>("zone");
     QTest::addColumn<QSize>("attendue");
     QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1366, 768);
-    QTest::newRow("la plus petite") << QSize(1024, 640) << QSize(1024, 640);
+    QTest::newRow("la plus petite") << QSize(1024, 576) << QSize(1024, 576);
+    QTest::newRow("1024x600 et son cadre, 4:3") << QSize(1024, 740) << QSize(1024, 740);
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1920, 1080);
-    // Enlarged evenly until 1024 x 640 fits: by 1.25, 1.6667, 1.1130, 1.28.
-    QTest::newRow("1366x768 à 150 %") << QSize(911, 512) << QSize(1139, 640);
-    QTest::newRow("1366x768 à 200 %") << QSize(683, 384) << QSize(1139, 640);
-    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575) << QSize(1138, 640);
+    // Enlarged evenly until 1024 x 576 fits: by 576/512 = 1.125, 576/384 = 1.5,
+    // 1024/1022 = 1.00196 and 1.28; each side rounded up.
+    QTest::newRow("1366x768 à 150 %") << QSize(911, 512) << QSize(1025, 576);
+    QTest::newRow("1366x768 à 200 %") << QSize(683, 384) << QSize(1025, 576);
+    QTest::newRow("1024x600 sous un cadre épais") << QSize(1022, 575) << QSize(1024, 577);
     QTest::newRow("carrée") << QSize(800, 800) << QSize(1024, 1024);
 }
 
@@ -407,7 +410,7 @@ void TestApp::petitEcranMontreEnEntier_data()
     QTest::addColumn<QSize>("zone");
     QTest::newRow("1366x768 à 150 %") << QSize(911, 512);
     QTest::newRow("1366x768 à 200 %") << QSize(683, 384);
-    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575);
+    QTest::newRow("1024x600 sous un cadre épais") << QSize(1022, 575);
 }
 
 // A drawing area smaller than the smallest layout: the window keeps its size, the
@@ -421,7 +424,7 @@ void TestApp::petitEcranMontreEnEntier()
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
     QCOMPARE(a.vue()->size(), zone);
-    QVERIFY(a.largeurScene >= 1024 && a.hauteurScene >= 640);
+    QVERIFY(a.largeurScene >= 1024 && a.hauteurScene >= 576);
     horloge.advanceBy(3000);
     const QRectF visible(QPointF(0, 0), QSizeF(zone));
     auto montre = [&](const QGraphicsItem *item) {
@@ -511,8 +514,10 @@ void TestApp::agrandirGardeLesReglages()
         QVERIFY(visible.contains(a.vue()->mapFromScene(accueil->bouton(k)->sceneBoundingRect()).boundingRect()));
 }
 
-// Maximised in the middle of an exercise: the exercise goes on, shown whole; the
-// next home screen takes the new size.
+// Resized in the middle of an exercise (maximised, made wide and short, then
+// onto a 4:3 monitor): the frame is laid out again each time at its new size, nothing
+// scaled but the grid, which keeps its rows (the exercise tests check the
+// question and the answer in progress).
 void TestApp::fenetreAgrandiePendantUnExercice()
 {
     Programme p;
@@ -520,18 +525,69 @@ void TestApp::fenetreAgrandiePendantUnExercice()
     p.app.ouvrirExercice(app::TypeExercice::Point);
     p.attendre(600);
     app::CadreExercice *c = p.app.cadre();
-    p.app.vue()->resize(1600, 1000);
-    QCoreApplication::processEvents();
-    QCOMPARE(p.app.cadre(), c);
-    QCOMPARE(p.app.largeurScene, 1366.0);
-    QCOMPARE(p.app.vue()->transform().m11(), 1600.0 / 1366);
-    QCOMPARE(p.app.vue()->transform().m22(), 1600.0 / 1366);
-    const QRect montre = p.app.vue()->mapFromScene(QRectF(0, 0, 1366, 768)).boundingRect();
-    QVERIFY(p.app.vue()->viewport()->rect().adjusted(-1, -1, 1, 1).contains(montre));
+    geom::Grille *g = c->grille();
+    const int rangees = g->getNbCarresV();
+    const QString compteur = c->texteCompteur();
+    for (const QSize taille : {QSize(1600, 1000), QSize(1600, 800), QSize(1280, 1024)}) {
+        const QByteArray quoi = QByteArray::number(taille.width()) + "x" + QByteArray::number(taille.height());
+        p.app.vue()->resize(taille);
+        QCoreApplication::processEvents();
+        p.attendre(600);
+        QCOMPARE(p.app.cadre(), c);
+        QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(taille));
+        QVERIFY2(p.app.vue()->transform().isIdentity(), quoi);
+        // The banner across the whole new width, everything inside the screen.
+        const QRectF ecran(QPointF(0, 0), QSizeF(taille));
+        QVERIFY2(qAbs(c->bandeau()->sceneBoundingRect().width() - taille.width()) < 1, quoi);
+        const QRectF grille = g->sceneBoundingRect(), panneau = c->consigne()->sceneBoundingRect();
+        for (const QRectF &r : {grille, panneau, c->valider()->sceneBoundingRect()})
+            QVERIFY2(ecran.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r), quoi);
+        QVERIFY2(!grille.intersects(panneau), quoi);
+        // The grid as large as the new size gives: 12 squares of 0.05 of the
+        // width, or its rows filling the height below the banner.
+        const double hB = c->bandeau()->sceneBoundingRect().height();
+        const double cote = std::min(0.05 * taille.width(), 0.96 * (taille.height() - hB) / rangees);
+        QVERIFY2(qAbs(c->espaceH() - cote) < 0.5, quoi + " square " + QByteArray::number(c->espaceH()));
+        QCOMPARE(g->getNbCarresV(), rangees);
+        QCOMPARE(c->texteCompteur(), compteur);
+    }
 
     p.app.demarrage(); // back home, as the quit confirmation leads
-    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1600, 1000));
+    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1280, 1024));
     QVERIFY(p.app.vue()->transform().isIdentity());
+}
+
+// The window's close button in the middle of an exercise asks, as the quit
+// button does: cancelled, the exercise goes on; confirmed, the window closes.
+// On the home screen it closes at once.
+void TestApp::fermerLaFenetrePendantUnExercice()
+{
+    Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    p.attendre(600);
+    app::CadreExercice *c = p.app.cadre();
+    QVERIFY(!p.app.vue()->close());
+    QVERIFY(p.app.vue()->isVisible());
+    p.attendre(400);
+    QVERIFY(c->popup());
+    cliquer(p.app, c->popup()->part(QStringLiteral("btAnnuler")));
+    p.attendre(400);
+    QVERIFY(!c->popup());
+    QCOMPARE(p.app.cadre(), c);
+
+    // Quitter after Annuler leads home, as the quit button's own confirmation does.
+    cliquer(p.app, c->bandeau()->part(QStringLiteral("btQuit")));
+    p.attendre(400);
+    QVERIFY(!p.app.vue()->close()); // asked again while it is open: closing is what is asked now
+    cliquer(p.app, c->popup()->part(QStringLiteral("btValider")));
+    p.attendre(400);
+    QVERIFY(!p.app.vue()->isVisible());
+    QVERIFY(!p.app.accueil());
+
+    Programme q;
+    q.attendre(1000);
+    QVERIFY(q.app.vue()->close());
 }
 
 void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
@@ -665,8 +721,11 @@ void TestApp::scoreAffiche()
 void TestApp::ecransALaTaille_data()
 {
     QTest::addColumn<QSize>("ecran");
-    for (QSize s : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1080), QSize(1080, 1920),
-                    QSize(3840, 2160)})
+    // Netbooks (1024x600 less a title bar or a panel), 16:9, 16:10, 4:3 and 5:4
+    // school monitors, wide and portrait screens.
+    for (QSize s : {QSize(1024, 576), QSize(1024, 580), QSize(1024, 640), QSize(1024, 768), QSize(1280, 800),
+                    QSize(1280, 1024), QSize(1366, 768), QSize(1440, 900), QSize(1600, 1200), QSize(1920, 1080),
+                    QSize(2560, 1080), QSize(1080, 1920), QSize(3840, 2160)})
         QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s;
 }
 

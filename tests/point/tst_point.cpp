@@ -132,6 +132,7 @@ private slots:
     void erreursNommees_data();
     void erreursNommees();
     void flecheRetireeEnQuittant();
+    void redimensionneEnCoursDeQuestion();
     void cibleDeLaFleche();
     void pentesEtOrdonnees_data();
     void pentesEtOrdonnees();
@@ -455,6 +456,53 @@ void TestPoint::flecheRetireeEnQuittant()
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.isRotationFleche);
     QCOMPARE(p.flechesAffichees(), 0);
+}
+
+// The window resized while the pupil's point lies on the grid unvalidated, and
+// again over the correction's rotation arrow: the point stays where it was put,
+// the arrow stays on O and one square wide, and the exercise goes on, judged
+// as before.
+void TestPoint::redimensionneEnCoursDeQuestion()
+{
+    Programme p(5);
+    p.ouvrir(5, {QStringLiteral("R")});
+    const Question q = lireQuestion(p);
+    const QString image = q.lettre + QStringLiteral("'");
+    const QPointF faux = voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()});
+    p.deposer(image, faux);
+    p.horloge.advanceBy(300);
+    p.app.vue()->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    p.horloge.advanceBy(300);
+    QCOMPARE(p.grille().getCoordoPoint(image), faux);
+    QCOMPARE(p.grille().getCoordoPoint(q.lettre), QPointF(q.donne));
+    // Still dragged and judged through the view at the new size.
+    p.deposer(image, faux);
+    p.horloge.advanceBy(300);
+    p.cliquer(p.cadre().valider());
+    QCOMPARE(p.cadre().consigne()->state(), 3);
+    QCOMPARE(p.flechesAffichees(), 1);
+
+    platform::Symbol *fleche = nullptr;
+    for (QGraphicsItem *i : p.app.scene()->items())
+        if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == commun::kSymboleFleche)
+            fleche = s;
+    QVERIFY(fleche);
+    const double carres = fleche->sceneBoundingRect().width() / p.cadre().espaceH();
+    p.app.vue()->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    p.horloge.advanceBy(300);
+    QVERIFY(QLineF(fleche->scenePos(), p.scenePoint(QStringLiteral("O"))).length() < 0.5);
+    QVERIFY(qAbs(fleche->sceneBoundingRect().width() / p.cadre().espaceH() - carres) < 0.01);
+
+    p.continuer();
+    QCOMPARE(p.cadre().texteCompteur(), QStringLiteral("2 sur 5"));
+    const Question suivante = lireQuestion(p);
+    p.deposer(suivante.lettre + QStringLiteral("'"), suivante.solution);
+    p.horloge.advanceBy(300);
+    p.cliquer(p.cadre().valider());
+    QCOMPARE(p.cadre().consigne()->state(), 2);
+    QCOMPARE(p.cadre().progres().nbRepJuste, 1);
 }
 
 // The arrow built for O (1, 1) and L (3, 2): its target 0.9 square from O on the
