@@ -122,7 +122,8 @@ void ExercicePoint::pose(CodeTransfo code)
     if (code == CodeTransfo::T)
         qCDebug(lcExercices).noquote() << QStringLiteral("1") + geom::texteNombre(question_.solution().x()) +
                                               QLatin1Char(',') + geom::texteNombre(question_.solution().y());
-    g.addMobilePoint(question_.image(), b.xmax - 1, b.ymax - 1, commun::design1, true);
+    const QPointF d = commun::departLibre(g, QPointF(b.xmax - 1, b.ymax - 1), b);
+    g.addMobilePoint(question_.image(), d.x(), d.y(), commun::design1, true);
 }
 
 void ExercicePoint::dessineFaux()

@@ -583,8 +583,15 @@ void TestFigure::exerciceJoueJuste()
         const Question q = lireQuestion(p);
         QVERIFY2(codes.contains(geom::texteCode(q.code)), qPrintable(c.texteConsigne()));
         const QStringList images = noms(q, QLatin1Char('\''));
-        QCOMPARE(p.grille().getCoordoPoint(images[0]), QPointF(b.xmax - 1, b.ymax - 1));
-        QCOMPARE(p.grille().getCoordoPoint(images[1]), QPointF(b.xmax - 2, b.ymax - 1));
+        // In the top-right corner, unless another point stands on that spot.
+        for (int i = 0; i < 2; ++i) {
+            const QPointF coin(b.xmax - 1 - i, b.ymax - 1);
+            bool pris = false;
+            for (const geom::PointG *autre : p.grille().arrayPoint())
+                pris = pris || (autre->getName() != images[i] && p.grille().getCoordoPoint(autre->getName()) == coin);
+            if (!pris)
+                QCOMPARE(p.grille().getCoordoPoint(images[i]), coin);
+        }
         const QString dernier = p.deposerTous(images, q.solutions, doigt);
         QVERIFY(p.grille().pointMobile(dernier)->enGlissement());
         p.cliquer(c.valider());
