@@ -17,7 +17,10 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QPen>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -324,13 +327,19 @@ void CadreExercice::construireScore()
     }
 }
 
+double CadreExercice::tailleConsigne() const
+{
+    const SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    return zone ? std::max(18.0, zone->boundingRect().height() / 7) : 18.0;
+}
+
 void CadreExercice::setConsigne(const QString &texte)
 {
     SymbolPart *zone = consigne_->part(ids::txtConsigne);
     if (!zone)
         return;
     QGraphicsTextItem *t = zone->textBox();
-    t->setFont(police(std::max(18.0, zone->boundingRect().height() / 7), false));
+    t->setFont(police(tailleConsigne(), false));
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->setPlainText(texte);
     annoncer(t);
@@ -380,10 +389,10 @@ void CadreExercice::setExplication(const QString &texte)
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->document()->setDocumentMargin(0);
     t->setPlainText(texte);
-    // The size of the badge's second line when the sentence fits its card, a
-    // little smaller for a long one, so it never runs out of the panel.
+    // Read as easily as the instruction: at its size (the card holds three lines
+    // of it), smaller only for a sentence too long for the card, never out of it.
     const QRectF cadre = zone->boundingRect();
-    for (double taille = 23; taille >= 14; taille -= 1) {
+    for (double taille = tailleConsigne(); taille >= 14; taille -= 1) {
         t->setFont(police(taille, false));
         if (t->boundingRect().height() <= cadre.height())
             break;
@@ -408,8 +417,43 @@ void CadreExercice::setSens(int etat)
     if (!sens)
         return;
     sens->setVisible(etat > 0);
-    if (etat > 0)
+    if (etat > 0) {
         sens->setState(etat);
+        placerSens();
+    }
+}
+
+void CadreExercice::placerSens()
+{
+    // Just after the instruction's last words ("dans ce sens :"), on that line and
+    // as high as it, where the pupil reads it; first on the next line when the
+    // line has no room left.
+    SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    SymbolPart *sens = consigne_->part(ids::sensRotation);
+    if (!zone || !sens || !sens->parentItem())
+        return;
+    QGraphicsTextItem *texte = zone->textBox();
+    QTextDocument *doc = texte->document();
+    const QTextBlock bloc = doc->lastBlock();
+    const QTextLayout *mise = bloc.layout();
+    if (!mise || mise->lineCount() == 0)
+        return;
+    const QPointF origine = doc->documentLayout()->blockBoundingRect(bloc).topLeft();
+    const QTextLine ligne = mise->lineAt(mise->lineCount() - 1);
+    QGraphicsItem *parent = sens->parentItem();
+    const QRectF lu = texte->mapRectToItem(parent, ligne.naturalTextRect().translated(origine));
+    const QRectF cadre = zone->mapRectToItem(parent, zone->boundingRect());
+    sens->setScale(1);
+    const QRectF mesure = sens->mapRectToItem(parent, sens->boundingRect());
+    if (mesure.height() <= 0)
+        return;
+    sens->setScale(lu.height() / mesure.height());
+    const QRectF disque = sens->mapRectToItem(parent, sens->boundingRect());
+    const qreal rayon = disque.width() / 2;
+    QPointF centre(lu.right() + 0.3 * lu.height() + rayon, lu.center().y());
+    if (centre.x() + rayon > cadre.right())
+        centre = QPointF(cadre.left() + rayon, lu.bottom() + disque.height() / 2);
+    sens->setPos(sens->pos() + centre - disque.center());
 }
 
 void CadreExercice::attacherValider(std::function<void()> correction)

@@ -100,7 +100,11 @@ public:
     // 3); empty shows none. It goes when the panel is back to its question.
     void setExplication(const QString &texte);
     QString texteExplication() const;
-    void setSens(int etat); // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise
+    // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise; shown, it
+    // stands after the instruction's text, as high as its line.
+    void setSens(int etat);
+    // The instruction's text size, in the panel's units.
+    double tailleConsigne() const;
 
     // Validate button: one handler at a time; a correction detaches it first thing.
     void attacherValider(std::function<void()> correction);
@@ -147,6 +151,7 @@ private:
     void construirePavage(const ReposCadre &repos);
     void construireScore();
     void placerTexteScore(const QRectF &cadre, double reussite);
+    void placerSens();
     QRectF partieLibreScore(const QRectF &cadre) const;
     void fermerPopup(std::function<void()> ensuite);
     void placerPopup();

@@ -79,8 +79,9 @@ void ExerciceGrille::correction()
         reponses.append(g.getCoordoPoint(n));
     }
     const bool juste = estJuste(q, reponses);
-    for (const QString &n : images)
-        g.setDesignPoint(n, juste ? designJuste : designFaux);
+    // In a wrong figure, each point the pupil put right is drawn as right.
+    for (int i = 0; i < images.size(); ++i)
+        g.setDesignPoint(images[i], juste || reponses[i] == q.solutions[i] ? designJuste : designFaux);
     if (juste) {
         dessineJuste();
         repjuste(cadre_);

@@ -17,6 +17,7 @@
 
 #include <QGraphicsView>
 #include <QPixmapCache>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <map>
@@ -95,6 +96,10 @@ private slots:
     void quitterPendantLeRetraitDuBoutonValider();
     void scoreAffiche_data();
     void scoreAffiche();
+    void sensApresLeTexte_data();
+    void sensApresLeTexte();
+    void erreurLueCommeLaConsigne_data() { sensApresLeTexte_data(); }
+    void erreurLueCommeLaConsigne();
     void ecransALaTaille_data();
     void ecransALaTaille();
     void ecransOuvertsSansDessiner_data();
@@ -716,6 +721,91 @@ void TestApp::scoreAffiche()
         QVERIFY(qAbs(dessin.right() - (cadre.x() + plein.width())) < 1e-6);
     if (part < 0.25)
         QCOMPARE(dessin.left(), libre.left());
+}
+
+void TestApp::sensApresLeTexte_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("point") << int(app::TypeExercice::Point);
+    QTest::newRow("figure") << int(app::TypeExercice::Figure);
+    QTest::newRow("pavage") << int(app::TypeExercice::Pavage);
+}
+
+// The sense indicator of every exercise stands on the instruction's line, just
+// after its last words, as high as the line, in both its states.
+void TestApp::sensApresLeTexte()
+{
+    QFETCH(int, type);
+    platform::ManualClock horloge;
+    Application a(linux({1366, 768}), 3);
+    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
+    horloge.advanceBy(1000);
+    a.ouvrirExercice(app::TypeExercice(type));
+    horloge.advanceBy(600);
+    app::CadreExercice *c = a.cadre();
+    QVERIFY(c);
+    const QString texte = QStringLiteral("Tourner dans ce sens :");
+    c->setConsigne(texte);
+    const QGraphicsTextItem *t = c->consigne()->part(QStringLiteral("txtConsigne"))->textBox();
+    const QFontMetricsF m(t->font());
+    // One line: its ink ends the text's advance after the document's margin.
+    const double marge = t->document()->documentMargin();
+    const QRectF ligne = t->mapRectToScene(QRectF(marge, marge, m.horizontalAdvance(texte), m.height()));
+    for (int etat : {1, 2}) {
+        c->setSens(etat);
+        const QRectF sens = c->consigne()->part(QStringLiteral("sensRotation"))->sceneBoundingRect();
+        const QByteArray quoi = "state " + QByteArray::number(etat);
+        QVERIFY2(sens.left() > ligne.right() && sens.left() < ligne.right() + ligne.height(), quoi);
+        QVERIFY2(qAbs(sens.center().y() - ligne.center().y()) < 0.2 * ligne.height(), quoi);
+        QVERIFY2(qAbs(sens.height() - ligne.height()) < 0.2 * ligne.height(), quoi);
+    }
+}
+
+namespace {
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor c)
+{
+    auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+double contraste(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// The named mistake, even the longest, is written at the instruction's size,
+// inside its card, with a contrast of at least 4.5 : 1 on the card as drawn.
+void TestApp::erreurLueCommeLaConsigne()
+{
+    QFETCH(int, type);
+    platform::ManualClock horloge;
+    Application a(linux({1366, 768}), 3);
+    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
+    horloge.advanceBy(1000);
+    a.ouvrirExercice(app::TypeExercice(type));
+    horloge.advanceBy(600);
+    app::CadreExercice *c = a.cadre();
+    c->setConsigne(QStringLiteral("Déplacer le point A' pour qu\u2019il soit le symétrique du point A."));
+    c->setEtatConsigne(3);
+    // As long as the longest sentence of the program.
+    c->setExplication(QStringLiteral("Tu as reporté la distance à l\u2019horizontale, et non perpendiculairement à la droite."));
+    const SymbolPart *zone = c->consigne()->part(QStringLiteral("txtExplication"));
+    const QGraphicsTextItem *e = const_cast<SymbolPart *>(zone)->textBox();
+    const QGraphicsTextItem *t = c->consigne()->part(QStringLiteral("txtConsigne"))->textBox();
+    QCOMPARE(e->font().pixelSize(), t->font().pixelSize());
+    const QRectF carte = zone->sceneBoundingRect(), texte = e->mapRectToScene(e->boundingRect());
+    QVERIFY(carte.adjusted(-0.5, -0.5, 0.5, 0.5).contains(texte));
+    // The card's colour where the text lies, drawn without the text.
+    const_cast<QGraphicsTextItem *>(e)->setVisible(false);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    const QImage image = a.vue()->viewport()->grab().toImage();
+    const_cast<QGraphicsTextItem *>(e)->setVisible(true);
+    const QColor fond = image.pixelColor(a.vue()->mapFromScene(texte.center()));
+    QVERIFY2(contraste(e->defaultTextColor(), fond) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(e->defaultTextColor().name(), fond.name())));
 }
 
 void TestApp::ecransALaTaille_data()

@@ -645,8 +645,8 @@ void TestFigure::reponsesFaussesCorrigees_data()
         }
 }
 
-// Wrong answers: the wrong badge, the pupil's points and figure in red-orange where
-// they were dropped, the correction points and figure in lime where the judge's
+// Wrong answers: the wrong badge, the pupil's figure in red-orange where its
+// points were dropped (those put right in lime), the correction points and figure in lime where the judge's
 // maths put them, the construction of each transformation; the arrow goes with
 // the next question.
 void TestFigure::reponsesFaussesCorrigees()
@@ -679,7 +679,8 @@ void TestFigure::reponsesFaussesCorrigees()
     QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
         QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
-        QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));
+        // The points put right are drawn as right, in a wrong figure too.
+        QCOMPARE(couleurLettre(g, images[i]), QColor(reponses[i] == q.solutions[i] ? 0xC4E15F : 0xEF653B));
         QCOMPARE(g.getCoordoPoint(corriges[i]), q.solutions[i]);
         QCOMPARE(couleurLettre(g, corriges[i]), QColor(0xC4E15F));
     }
