@@ -723,6 +723,21 @@ void TestApp::scoreAffiche()
         QCOMPARE(dessin.left(), libre.left());
 }
 
+namespace {
+// An exercise's frame alone, without the exercise, on a 1366x768 screen.
+struct CadreSeul {
+    platform::ManualClock horloge;
+    Application a{linux({1366, 768}), 3};
+    explicit CadreSeul(app::TypeExercice type)
+    {
+        a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
+        horloge.advanceBy(1000);
+        a.ouvrirExercice(type);
+        horloge.advanceBy(600);
+    }
+};
+} // namespace
+
 void TestApp::sensApresLeTexte_data()
 {
     QTest::addColumn<int>("type");
@@ -736,12 +751,8 @@ void TestApp::sensApresLeTexte_data()
 void TestApp::sensApresLeTexte()
 {
     QFETCH(int, type);
-    platform::ManualClock horloge;
-    Application a(linux({1366, 768}), 3);
-    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
-    horloge.advanceBy(1000);
-    a.ouvrirExercice(app::TypeExercice(type));
-    horloge.advanceBy(600);
+    CadreSeul f{app::TypeExercice(type)};
+    Application &a = f.a;
     app::CadreExercice *c = a.cadre();
     QVERIFY(c);
     const QString texte = QStringLiteral("Tourner dans ce sens :");
@@ -780,13 +791,10 @@ double contraste(QColor a, QColor b)
 void TestApp::erreurLueCommeLaConsigne()
 {
     QFETCH(int, type);
-    platform::ManualClock horloge;
-    Application a(linux({1366, 768}), 3);
-    a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
-    horloge.advanceBy(1000);
-    a.ouvrirExercice(app::TypeExercice(type));
-    horloge.advanceBy(600);
+    CadreSeul f{app::TypeExercice(type)};
+    Application &a = f.a;
     app::CadreExercice *c = a.cadre();
+    QVERIFY(c);
     c->setConsigne(QStringLiteral("Déplacer le point A' pour qu\u2019il soit le symétrique du point A."));
     c->setEtatConsigne(3);
     // As long as the longest sentence of the program.
