@@ -57,7 +57,17 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     } else {
         code = choisirCode(app_.codesChoisis(), compteurs, app_.reglages.nbQuestions, app_.hasard());
     }
-    pose(code);
+    // No question twice in one exercise: one whose instruction the pupil has read
+    // already (the same figure kind, letters and transformation) is drawn again,
+    // a few times at most, as a long exercise of one code may run out of new ones.
+    constexpr int kTirages = 20;
+    for (int k = 0; k < kTirages; ++k) {
+        tire(code);
+        if (!posees_.contains(consigne()))
+            break;
+    }
+    posees_.insert(consigne());
+    pose();
     cadre_.setConsigne(consigne());
     cadre_.setSens(etatSens(questionGrille().transfo));
     cadre_.attacherValider([this] { correction(); });

@@ -3,6 +3,9 @@
 #include "exercices/commun/fleche.h"
 #include "exercices/commun/question.h"
 
+#include <QSet>
+#include <QString>
+
 #include <memory>
 #include <optional>
 
@@ -36,8 +39,10 @@ public:
 protected:
     ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante);
 
-    // Draws a question of that code and puts it on the grid, its image points included.
-    virtual void pose(CodeTransfo code) = 0;
+    // Draws a question of that code.
+    virtual void tire(CodeTransfo code) = 0;
+    // Puts the question drawn on the grid, its image points included.
+    virtual void pose() = 0;
     virtual const QuestionGrille &questionGrille() const = 0;
     virtual QString consigne() const = 0;
     // What a right answer adds once its points wear the right design.
@@ -52,6 +57,7 @@ protected:
 private:
     VarianteFleche variante_;
     std::unique_ptr<Fleche> fleche_;
+    QSet<QString> posees_; // the instructions of the questions asked so far
 };
 
 } // namespace commun

@@ -113,10 +113,15 @@ std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
 
 ExercicePoint::ExercicePoint(app::CadreExercice &cadre) : ExerciceGrille(cadre, commun::VarianteFleche::Point) {}
 
-void ExercicePoint::pose(CodeTransfo code)
+void ExercicePoint::tire(CodeTransfo code)
+{
+    question_ = tireQuestion(code, bornes(), app_.hasard());
+}
+
+void ExercicePoint::pose()
 {
     const Bornes b = bornes();
-    question_ = tireQuestion(code, b, app_.hasard());
+    const CodeTransfo code = question_.code();
     Grille &g = *cadre_.grille();
     membre(code).question(g, question_);
     if (code == CodeTransfo::T)

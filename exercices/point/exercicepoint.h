@@ -21,7 +21,8 @@ public:
     const Question &question() const { return question_; }
 
 private:
-    void pose(CodeTransfo code) override;
+    void tire(CodeTransfo code) override;
+    void pose() override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
     void dessineFaux() override;

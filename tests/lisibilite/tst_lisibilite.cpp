@@ -174,6 +174,8 @@ private slots:
     void decalageMinimal();
     void nomsQuiSeRecouvrent();
     void nomsAuDessusDesRemplissages();
+    void questionsToutesDifferentes_data();
+    void questionsToutesDifferentes();
     void departsLibres_data() { nomsHorsDesTraits_data(); }
     void departsLibres();
     void nomsHorsDesTraits_data();
@@ -352,6 +354,41 @@ void TestLisibilite::nomsHorsDesTraits()
     }
     qInfo("%d corrections, %d names, %lld crossed by a stroke", 5 * n, noms, qlonglong(croises.size()));
     QVERIFY2(croises.isEmpty(), qPrintable(croises.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+void TestLisibilite::questionsToutesDifferentes_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::addColumn<QStringList>("codes");
+    for (bool figure : {false, true}) {
+        for (const char *c : {"SA", "SC", "T", "R", "H"})
+            QTest::addRow("%s %s", figure ? "figure" : "point", c) << figure << QStringList{QString::fromLatin1(c)};
+        QTest::addRow("%s, all five", figure ? "figure" : "point")
+            << figure << QStringList{"SA", "SC", "T", "R", "H"};
+    }
+}
+
+// In ten-question exercises, never the same question twice: no instruction (the
+// same figure kind, letters and transformation) read a second time. Ten
+// questions leave room even for a point reflection, which has 13 letters to
+// draw from.
+void TestLisibilite::questionsToutesDifferentes()
+{
+    QFETCH(bool, figure);
+    QFETCH(QStringList, codes);
+    for (std::uint64_t graine = 1; graine <= 5; ++graine) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, graine));
+        Programme &p = *prog;
+        p.ouvrir(10, codes);
+        auto *ex = dynamic_cast<commun::ExerciceGrille *>(p.cadre().exercice());
+        QStringList lues{p.cadre().texteConsigne()};
+        for (int k = 2; k <= 10; ++k) {
+            ex->nouvelleQuestion();
+            const QString t = p.cadre().texteConsigne();
+            QVERIFY2(!lues.contains(t), qPrintable(QStringLiteral("seed %1, question %2: %3").arg(graine).arg(k).arg(t)));
+            lues.append(t);
+        }
+    }
 }
 
 // Over many questions of every code, a draggable image point never starts on
