@@ -105,14 +105,18 @@ ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone, const g
     }
     r.grille = grilleExercice(ecran, r.hB);
     QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
-    if (gardee) {
-        const double cote = std::min(r.grille.cote, r.grille.hauteur / gardee->getNbCarresV());
-        r.echelleGrille = cote / (gardee->largeur() / kCarresExercice);
-        affichee = gardee->boundingRect().size() * r.echelleGrille;
-    }
     const QRectF valider = bibliotheque.frame(ids::symboleValider);
     r.exercice = miseEnPageExercice(ecran, r.hB, affichee, consigne.size(), valider.size());
-    const MiseEnPageExercice &m = r.exercice;
+    MiseEnPageExercice &m = r.exercice;
+    if (gardee) {
+        // Never larger than the grid laid out afresh would be, in the middle of
+        // its place.
+        const double cote = std::min(r.grille.cote, r.grille.hauteur / gardee->getNbCarresV());
+        r.echelleGrille = cote / (gardee->largeur() / kCarresExercice);
+        const QSizeF gardeeAffichee = gardee->boundingRect().size() * r.echelleGrille;
+        m.grille += QPointF(affichee.width() - gardeeAffichee.width(), affichee.height() - gardeeAffichee.height()) / 2;
+        m.masque = QRectF(m.grille - QPointF(1, 1), gardeeAffichee + QSizeF(2, 2));
+    }
     r.consigne = placement(m.sp, m.consigne, consigne);
     r.valider = QTransform(m.coeffValider, 0, 0, m.coeffValider, m.valider.x(), m.valider.y());
     r.boutonValider = true;
@@ -295,13 +299,8 @@ void CadreExercice::mettreEnPage()
         backgroundQuit_->setRect(QRectF(0, 0, W, H));
     if (popup_ && popupOuvert_)
         placerPopup();
-    if (bilan_) {
-        // The results panel and its QR card, laid out for the size they opened
-        // at, are shown whole and centred at the new one.
-        const double k = std::min(W / tailleBilan_.width(), H / tailleBilan_.height());
-        bilan_->setTransform(QTransform(k, 0, 0, k, (W - k * tailleBilan_.width()) / 2,
-                                        (H - k * tailleBilan_.height()) / 2));
-    }
+    if (bilan_)
+        bilan_->mettreEnPage(QSizeF(W, H));
     // The results panel is drawn ahead again, for the new size.
     bilanPrepare_ = false;
 }
@@ -609,8 +608,7 @@ void CadreExercice::finExercice()
         quit->setEnabled(false);
     const Resultat resultat{type_, app_.codesChoisis(), p.numQuestion, p.nbRepJuste};
     // The panel keeps the pupil's names while it is shown; home forgets them.
-    tailleBilan_ = QSizeF(app_.largeurScene, app_.hauteurScene);
-    bilan_ = new Bilan(tailleBilan_, resultat, racine_, backgroundQuit_);
+    bilan_ = new Bilan(QSizeF(app_.largeurScene, app_.hauteurScene), resultat, racine_, backgroundQuit_);
     bilan_->setZValue(zBilan);
     connect(bilan_, &Bilan::retourAccueil, this, [this] {
         if (exercice_)

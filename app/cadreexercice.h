@@ -178,7 +178,6 @@ private:
     platform::Symbol *popup_ = nullptr;
     Bilan *bilan_ = nullptr;
     bool bilanPrepare_ = false; // its pictures are being drawn ahead
-    QSizeF tailleBilan_;        // the size the results panel was laid out for
     bool validerMontre_ = false;
     bool popupOuvert_ = false;  // open and not yet closing
     Sortie sortie_ = Sortie::Accueil;

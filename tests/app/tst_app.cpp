@@ -1,6 +1,7 @@
 #include "tests/commun/codes.h"
 #include "app/accueil.h"
 #include "app/application.h"
+#include "app/bilan.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/fenetre.h"
@@ -557,8 +558,19 @@ void TestApp::fenetreAgrandiePendantUnExercice()
         QCOMPARE(c->texteCompteur(), compteur);
     }
 
+    // The results panel, open, laid out again too: whole, centred in the new size.
+    c->finExercice();
+    p.attendre(1000);
+    p.app.vue()->resize(1024, 576);
+    QCoreApplication::processEvents();
+    p.attendre(600);
+    const QRectF bilan = c->bilan()->sceneBoundingRect();
+    QVERIFY(QRectF(0, 0, 1024, 576).contains(bilan));
+    QVERIFY(QLineF(bilan.center(), QPointF(512, 288)).length() < 0.02 * 576);
+    QCOMPARE(c->bilan()->scale(), app::Bilan::transformRepos(QSizeF(1024, 576)).m11());
+
     p.app.demarrage(); // back home, as the quit confirmation leads
-    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1280, 1024));
+    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1024, 576));
     QVERIFY(p.app.vue()->transform().isIdentity());
 }
 
