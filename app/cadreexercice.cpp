@@ -12,12 +12,12 @@
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QPen>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -115,7 +115,7 @@ ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone, const g
         r.echelleGrille = cote / (gardee->largeur() / kCarresExercice);
         const QSizeF gardeeAffichee = gardee->boundingRect().size() * r.echelleGrille;
         m.grille += QPointF(affichee.width() - gardeeAffichee.width(), affichee.height() - gardeeAffichee.height()) / 2;
-        m.masque = QRectF(m.grille - QPointF(1, 1), gardeeAffichee + QSizeF(2, 2));
+        m.masque = masqueGrille(m.grille, gardeeAffichee);
     }
     r.consigne = placement(m.sp, m.consigne, consigne);
     r.valider = QTransform(m.coeffValider, 0, 0, m.coeffValider, m.valider.x(), m.valider.y());

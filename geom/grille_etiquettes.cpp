@@ -134,9 +134,10 @@ void placePoints(const Grille &g, const Encombrement &traits, qreal portee, Enco
             if (q != p && q->isVisible() && q->pos() != p->pos())
                 autres.ajouteBoite(boiteCroix(q));
         const QRectF r = aere(p->mapRectToParent(p->boiteEtiquette()));
-        const bool dedans = cadre.contains(r);
+        // Inside the squares: a point on the border has its name come in, where
+        // the grid shows it whole.
         const auto gene = [&](const QRectF &x) {
-            return (dedans && !cadre.contains(x)) || places.gene(x) || autres.gene(x) || traits.gene(x);
+            return !cadre.contains(x) || places.gene(x) || autres.gene(x) || traits.gene(x);
         };
         const QPointF d = decalageMinimal(r, gene, portee);
         p->decaleEtiquette(d);

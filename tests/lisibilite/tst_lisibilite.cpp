@@ -174,6 +174,7 @@ private slots:
     void decalageMinimal();
     void nomsQuiSeRecouvrent();
     void nomsAuDessusDesRemplissages();
+    void cercleArreteAuBord();
     void questionsToutesDifferentes_data();
     void questionsToutesDifferentes();
     void departsLibres_data() { nomsHorsDesTraits_data(); }
@@ -354,6 +355,35 @@ void TestLisibilite::nomsHorsDesTraits()
     }
     qInfo("%d corrections, %d names, %lld crossed by a stroke", 5 * n, noms, qlonglong(croises.size()));
     QVERIFY2(croises.isEmpty(), qPrintable(croises.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+// A circle running off the grid stops at its border, as its lines do: the
+// exercise's mask leaves a margin around the grid for the crosses on its edge.
+void TestLisibilite::cercleArreteAuBord()
+{
+    Plan p;
+    geom::Grille &g = *p.grille;
+    g.addPoint(QStringLiteral("C"), 5, 3, kJaune);
+    g.addPoint(QStringLiteral("M"), 2, 3, kJaune);
+    g.affichePoint(QStringLiteral("C"), false);
+    g.affichePoint(QStringLiteral("M"), false);
+    g.traceCercleCentrePoint(QStringLiteral("C"), QStringLiteral("M"), 0xF77C55);
+    // 20 pixels all round the grid's 480 x 320.
+    QImage image(520, 360, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    p.scene.render(&peintre, QRectF(0, 0, 520, 360), g.mapRectToScene(QRectF(-20, -20, 520, 360)));
+    peintre.end();
+    int dehors = 0, dedans = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool corail = c.red() > 200 && c.green() < 170 && c.blue() < 140;
+            const bool surLaGrille = x >= 18 && x < 502 && y >= 18 && y < 342; // the border's half-width
+            (surLaGrille ? dedans : dehors) += corail;
+        }
+    QVERIFY(dedans > 0);
+    QCOMPARE(dehors, 0);
 }
 
 void TestLisibilite::questionsToutesDifferentes_data()
