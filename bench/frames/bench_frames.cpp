@@ -9,10 +9,12 @@
 #include "app/qrcarte.h"
 #include "bench/point/charge.h"
 #include "exercices/figure/exercicefigure.h"
+#include "exercices/installation.h"
 #include "exercices/point/exercicepoint.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
-#include "tests/soak/pilote.h"
+#include "tests/support/programme.h"
+#include "tests/support/scene.h"
 
 #include <QCommandLineParser>
 #include <QGraphicsProxyWidget>
@@ -40,7 +42,7 @@ class Marche {
 public:
     Marche(QSize taille, std::vector<Image> &images, Image &demarrage) : images_(images)
     {
-        demarrage = chrono_.mesurer([&] { p_ = std::make_unique<pilote::Programme>(kGraine, taille); });
+        demarrage = chrono_.mesurer([&] { p_ = std::make_unique<essai::Programme>(kGraine, taille, exercices::installer); });
         demarrage.ecran = QStringLiteral("start-up");
     }
 
@@ -290,7 +292,7 @@ private:
 
     std::vector<Image> &images_;
     cadence::Chrono chrono_;
-    std::unique_ptr<pilote::Programme> p_;
+    std::unique_ptr<essai::Programme> p_;
     std::set<int> pavagesVus_;
 };
 
@@ -351,7 +353,7 @@ void glissers(QSize taille, int mouvements)
                                                          {banc::Charge::Cercle, "image circle"},
                                                          {banc::Charge::Tout, "five large figures"}};
     for (const auto &[charge, nom] : cas) {
-        pilote::Programme p(kGraine, taille);
+        essai::Programme p(kGraine, taille, exercices::installer);
         p.attendre(1500);
         p.app.ouvrirExercice(app::TypeExercice::Point);
         p.attendre(1000);

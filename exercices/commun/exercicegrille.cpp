@@ -6,22 +6,10 @@
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/erreurs.h"
+#include "exercices/commun/place.h"
 #include "geom/grille.h"
 
 namespace commun {
-
-namespace {
-
-// The sentence of the pupil's mistake, if a known one put the points there.
-std::optional<QString> explication(const QuestionGrille &q, const QList<QPointF> &reponses)
-{
-    if (q.nbPoints() == 1)
-        return erreurPoint(q.transfo, q.donnes.first(), reponses.first());
-    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
-    return erreurFigure(q.transfo, donnes, q.images(), reponses);
-}
-
-} // namespace
 
 ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante)
     : cadre_(cadre), app_(cadre.app()), variante_(variante)
@@ -67,11 +55,29 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
             break;
     }
     posees_.insert(consigne());
+    departs_.clear();
     pose();
     cadre_.setConsigne(consigne());
     cadre_.setSens(etatSens(questionGrille().transfo));
     cadre_.attacherValider([this] { correction(); });
     cadre_.addValider();
+}
+
+std::optional<QString> ExerciceGrille::explication(const QList<QPointF> &reponses) const
+{
+    const QuestionGrille &q = questionGrille();
+    if (q.nbPoints() == 1)
+        return erreurPoint(q.transfo, q.donnes.first(), reponses.first(), departs_.value(0));
+    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
+    return erreurFigure(q.transfo, donnes, q.images(), reponses, genre(), departs_);
+}
+
+QPointF ExerciceGrille::placeDepart(int i)
+{
+    const QPointF d = departLibre(*cadre_.grille(), departVoulu(i), bornes());
+    departs_.resize(std::max<qsizetype>(departs_.size(), i + 1));
+    departs_[i] = d;
+    return d;
 }
 
 void ExerciceGrille::correction()
@@ -100,7 +106,7 @@ void ExerciceGrille::correction()
         if (q.code() == CodeTransfo::R)
             fleche_ = addFleche(cadre_, q.lettres.first(), q.transfo.angle(), variante_);
         repfausse(cadre_);
-        cadre_.setExplication(explication(q, reponses).value_or(QString()));
+        cadre_.setExplication(explication(reponses).value_or(QString()));
     }
     degageEtiquettes(cadre_, fleche_.get());
     cadre_.updateScore();

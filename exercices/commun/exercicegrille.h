@@ -45,6 +45,14 @@ protected:
     virtual void pose() = 0;
     virtual const QuestionGrille &questionGrille() const = 0;
     virtual QString consigne() const = 0;
+    // Where image point i would wait before the pupil drags it, were that place free.
+    virtual QPointF departVoulu(int i) const = 0;
+    // Where image point i does wait: its wished place, or the nearest grid point
+    // no other point holds. Kept, since the mistake "validated without moving"
+    // compares the answer with it.
+    QPointF placeDepart(int i);
+    // What the image points draw, for a figure.
+    virtual std::optional<Genre> genre() const { return std::nullopt; }
     // What a right answer adds once its points wear the right design.
     virtual void dessineJuste() {}
     // The right images and their construction, once the pupil's points wear the
@@ -55,9 +63,13 @@ protected:
     app::Application &app_;
 
 private:
+    // The sentence of the pupil's mistake, if a known one put the points there.
+    std::optional<QString> explication(const QList<QPointF> &reponses) const;
+
     VarianteFleche variante_;
     std::unique_ptr<Fleche> fleche_;
     QSet<QString> posees_; // the instructions of the questions asked so far
+    QList<QPointF> departs_; // where the image points of the question on screen started
 };
 
 } // namespace commun

@@ -128,7 +128,6 @@ void ExerciceFigure::pose()
         return QString::number(it == compteurs.end() ? 0 : it->second);
     };
 
-    const Bornes b = bornes();
     const Question &q = question_;
     const geom::Transformation &t = q.transfo;
     Grille &g = *cadre_.grille();
@@ -145,7 +144,7 @@ void ExerciceFigure::pose()
     if (code == CodeTransfo::SA)
         g.traceDroiteAvecEquation(t.droite().a, t.droite().b, t.droite().vertical, couleur::corail);
     for (int i = 0; i < q.nbPoints(); ++i) {
-        const QPointF d = commun::departLibre(g, depart(q, i, b), b);
+        const QPointF d = placeDepart(i);
         g.addMobilePoint(q.image(i), d.x(), d.y(), commun::design1, true);
     }
     traceFigure(g, genre, q.images(), couleurOuverte(genre));

@@ -8,7 +8,6 @@
 #include "platform/fonts.h"
 #include "platform/strokes.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QGraphicsSceneMouseEvent>
@@ -425,12 +424,9 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
             e.images.emplace_back(e.dessin->image(), monde);
             return true;
         }
-        // About a sixth of a frame's time, and at least one part: the costliest,
-        // the board's card and shadow, takes a millisecond or two.
-        constexpr qint64 kBudget = 3'000'000;
-        QElapsedTimer montre;
-        montre.start();
-        do {
+        // One part a step, the pictures kept already skipped: the queue decides
+        // how many steps fit in a frame.
+        while (e.suivante < e.images.size()) {
             const auto &[image, t] = e.images[e.suivante];
             if (e.partie == 0) {
                 e.nom = nomEnCache(t, image.cle, image.zone, nullptr, &e.reste);
@@ -448,7 +444,8 @@ void preparerDessin(QObject *proprietaire, int numero, const QTransform &monde, 
                 e.partie = 0;
                 ++e.suivante;
             }
-        } while (e.suivante < e.images.size() && montre.nsecsElapsed() < kBudget);
+            break;
+        }
         if (e.suivante < e.images.size())
             return true;
         if (ensuite)

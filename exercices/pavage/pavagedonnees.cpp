@@ -28,7 +28,7 @@ QPolygonF polygoneDe(const QJsonValue &v)
 DonneesPavage lire(int k)
 {
     DonneesPavage d;
-    QFile f(QStringLiteral(":/tilings/%1.json").arg(nomPavage(k)));
+    QFile f(QStringLiteral(":/pavages/%1.json").arg(nomPavage(k)));
     if (!f.open(QIODevice::ReadOnly)) {
         qCWarning(lcExercices) << "Pavage introuvable :" << f.fileName();
         return d;

@@ -27,7 +27,7 @@ struct PointDonnees {
     QPointF decalageLettre;
 };
 
-// Everything known about one tiling, read from :/tilings/pavageNN.json, the one
+// Everything known about one tiling, read from :/pavages/pavageNN.json, the one
 // file that the drawing, the answer tables and the tests all use.
 struct DonneesPavage {
     int numero = 0;

@@ -120,15 +120,21 @@ void ExercicePoint::tire(CodeTransfo code)
 
 void ExercicePoint::pose()
 {
-    const Bornes b = bornes();
     const CodeTransfo code = question_.code();
     Grille &g = *cadre_.grille();
     membre(code).question(g, question_);
     if (code == CodeTransfo::T)
         qCDebug(lcExercices).noquote() << QStringLiteral("1") + geom::texteNombre(question_.solution().x()) +
                                               QLatin1Char(',') + geom::texteNombre(question_.solution().y());
-    const QPointF d = commun::departLibre(g, QPointF(b.xmax - 1, b.ymax - 1), b);
+    const QPointF d = placeDepart(0);
     g.addMobilePoint(question_.image(), d.x(), d.y(), commun::design1, true);
+}
+
+// The top-right corner of the inner area.
+QPointF ExercicePoint::departVoulu(int) const
+{
+    const Bornes b = bornes();
+    return QPointF(b.xmax - 1, b.ymax - 1);
 }
 
 void ExercicePoint::dessineFaux()

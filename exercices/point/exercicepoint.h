@@ -25,6 +25,7 @@ private:
     void pose() override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
+    QPointF departVoulu(int) const override;
     void dessineFaux() override;
 
     Question question_;

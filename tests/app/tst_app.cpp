@@ -1,4 +1,5 @@
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
+#include "tests/support/programme.h"
 #include "app/accueil.h"
 #include "app/application.h"
 #include "app/bilan.h"
@@ -48,18 +49,6 @@ void cliquerEn(Application &a, QPointF scene)
 {
     QTest::mouseClick(a.vue()->viewport(), Qt::LeftButton, {}, a.vue()->mapFromScene(scene));
 }
-
-// The program as a pupil meets it: shown at a fixed size, the clock in the test's hands.
-struct Programme {
-    platform::ManualClock horloge;
-    Application app;
-    explicit Programme(QSize s = {1366, 768}) : app(linux(s), 42)
-    {
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-    }
-    void attendre(int ms) { horloge.advanceBy(ms); }
-};
 
 } // namespace
 
@@ -195,7 +184,7 @@ void TestApp::miseEnPage()
     QFETCH(double, hG);
     QFETCH(QPointF, coin);
     QFETCH(int, ymax);
-    Programme p(ecran);
+    essai::Programme p(42, ecran);
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     app::CadreExercice *c = p.app.cadre();
@@ -242,7 +231,7 @@ void TestApp::grilleGardeHuitRangees()
 
 void TestApp::accueilAuDemarrage()
 {
-    Programme p;
+    essai::Programme p;
     app::Accueil *a = p.app.accueil();
     QVERIFY(a);
     QCOMPARE(a->titre()->opacity(), 0.0);
@@ -268,7 +257,7 @@ void TestApp::accueilAuDemarrage()
 
 void TestApp::clicsIgnoresAvantCablage()
 {
-    Programme p;
+    essai::Programme p;
     app::Accueil *a = p.app.accueil();
     p.attendre(600); // the title has faded in, the panel not yet
     QVERIFY(!a->estCable());
@@ -284,7 +273,7 @@ void TestApp::clicsIgnoresAvantCablage()
 
 void TestApp::clicsDesReglages()
 {
-    Programme p;
+    essai::Programme p;
     app::Accueil *a = p.app.accueil();
     p.attendre(1000);
     cliquer(p.app, a->boutonNombre(20));
@@ -310,7 +299,7 @@ void TestApp::clicsDesReglages()
 
 void TestApp::choixVideNOuvreRien()
 {
-    Programme p;
+    essai::Programme p;
     app::Accueil *a = p.app.accueil();
     p.attendre(1000);
     for (int k = 1; k <= 4; ++k)
@@ -324,7 +313,7 @@ void TestApp::choixVideNOuvreRien()
 
 void TestApp::retourAccueilRemetLesDefauts()
 {
-    Programme p;
+    essai::Programme p;
     app::Accueil *a = p.app.accueil();
     p.attendre(1000);
     cliquer(p.app, a->boutonNombre(20));
@@ -526,7 +515,7 @@ void TestApp::agrandirGardeLesReglages()
 // question and the answer in progress).
 void TestApp::fenetreAgrandiePendantUnExercice()
 {
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     p.attendre(600);
@@ -579,7 +568,7 @@ void TestApp::fenetreAgrandiePendantUnExercice()
 // On the home screen it closes at once.
 void TestApp::fermerLaFenetrePendantUnExercice()
 {
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     p.attendre(600);
@@ -602,14 +591,14 @@ void TestApp::fermerLaFenetrePendantUnExercice()
     QVERIFY(!p.app.vue()->isVisible());
     QVERIFY(!p.app.accueil());
 
-    Programme q;
+    essai::Programme q;
     q.attendre(1000);
     QVERIFY(q.app.vue()->close());
 }
 
 void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
 {
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     app::CadreExercice *c = p.app.cadre();
@@ -630,7 +619,7 @@ void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
 
 void TestApp::annulerDeuxFoisPuisRouvrir()
 {
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     app::CadreExercice *c = p.app.cadre();
@@ -660,7 +649,7 @@ void TestApp::quitterPendantLeRetraitDuBoutonValider()
 {
     // The quit confirmation opened during the validate button's 0.2 s pop-out: the
     // continue layer coming afterwards stays beneath it.
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Point);
     app::CadreExercice *c = p.app.cadre();
@@ -703,7 +692,7 @@ void TestApp::scoreAffiche()
     QFETCH(int, sur);
     QFETCH(QString, texte);
     QFETCH(QRgb, couleur);
-    Programme p;
+    essai::Programme p;
     p.attendre(1000);
     p.app.ouvrirExercice(app::TypeExercice::Figure);
     app::CadreExercice *c = p.app.cadre();

@@ -3,7 +3,7 @@
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/fleche.h"
 #include "platform/randomsource.h"
-#include "tests/commun/codes.h"
+#include "tests/support/codes.h"
 #include "tests/commun/lecturefleche.h"
 
 #include <QGraphicsRectItem>

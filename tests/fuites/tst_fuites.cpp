@@ -5,8 +5,9 @@
 // VELMORA_FUITES_ALLERS and VELMORA_FUITES_EXERCICES change the number of round
 // trips and of whole exercises (200 and 50; fewer under the sanitizer, whose leak
 // checker watches every allocation anyway).
-#include "journal.h"
-#include "pilote.h"
+#include "tests/support/journal.h"
+#include "tests/support/programme.h"
+#include "tests/support/scene.h"
 
 #include "app/accueil.h"
 #include "app/bilan.h"
@@ -14,6 +15,7 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/resultatsids.h"
+#include "exercices/installation.h"
 #include "geom/grille.h"
 
 #include <QAbstractAnimation>
@@ -141,7 +143,7 @@ struct Mesure {
 // motif of the tiling, then validates and continues.
 class Eleve {
 public:
-    explicit Eleve(pilote::Programme &p) : p_(p) {}
+    explicit Eleve(essai::Programme &p) : p_(p) {}
 
     // At a quiet point: every animation over, every deferred deletion done. What
     // is alive then does not depend on how far a tween had got.
@@ -149,7 +151,7 @@ public:
     {
         for (int ms = 0; animationsEnCours(&p_.horloge) > 0 && ms < kCalmeAuPlusMs; ms += kImage)
             p_.attendre(kImage, kImage);
-        pilote::viderCorbeille();
+        essai::viderCorbeille();
         [&] { QCOMPARE(animationsEnCours(&p_.horloge), 0); }();
         Mesure m{0, qint64(p_.app.scene()->items().size()), memoireResidenteKo(), parClasse()};
         for (const auto &[classe, n] : m.classes)
@@ -185,11 +187,11 @@ public:
         app::CadreExercice *c = p_.app.cadre();
         if (!c)
             return false;
-        for (geom::PointMobile *pm : pilote::pointsMobiles(*p_.app.scene()))
+        for (geom::PointMobile *pm : essai::pointsMobiles(*p_.app.scene()))
             p_.glisser(pm->sceneBoundingRect().center(), auHasard(c->grille()->sceneBoundingRect()), false);
         if (QGraphicsObject *zone = c->zonePavage()) {
             QList<QGraphicsObject *> motifs;
-            for (QGraphicsObject *o : pilote::cibles(*p_.app.scene()))
+            for (QGraphicsObject *o : essai::cibles(*p_.app.scene()))
                 if (zone->isAncestorOf(o) && o->sceneBoundingRect().width() < p_.app.largeurScene / 4)
                     motifs << o;
             if (!motifs.isEmpty())
@@ -231,7 +233,7 @@ public:
         QTest::keyClicks(p_.app.vue(), QStringLiteral("Lou"));
         p_.cliquer(carte->carte()->part(app::idsResultats::btValider));
         QCOMPARE(carte->etat(), 2);
-        QCOMPARE(pilote::compterImagesQR(*p_.app.scene()), 1);
+        QCOMPARE(essai::compterImagesQR(*p_.app.scene()), 1);
         p_.cliquer(carte->carte()->part(app::idsResultats::btMenu));
         p_.attendre(500, kImage);
     }
@@ -251,7 +253,7 @@ private:
         return {r.left() + u(hasard_) * r.width(), r.top() + u(hasard_) * r.height()};
     }
 
-    pilote::Programme &p_;
+    essai::Programme &p_;
     std::mt19937 hasard_{5};
 };
 
@@ -320,9 +322,9 @@ void TestFuites::cleanupTestCase()
 // each exercise in turn.
 void TestFuites::allersRetours()
 {
-    pilote::Journal journal;
+    essai::Journal journal;
     const int n = entierEnv("VELMORA_FUITES_ALLERS", kAllers);
-    pilote::Programme p(17);
+    essai::Programme p(17, {1366, 768}, exercices::installer);
     Eleve eleve(p);
     p.attendre(1200, kImage);
     Mesure base, pire;
@@ -358,9 +360,9 @@ void TestFuites::allersRetours()
 // and back home.
 void TestFuites::exercicesComplets()
 {
-    pilote::Journal journal;
+    essai::Journal journal;
     const int n = entierEnv("VELMORA_FUITES_EXERCICES", kExercices);
-    pilote::Programme p(23);
+    essai::Programme p(23, {1366, 768}, exercices::installer);
     Eleve eleve(p);
     p.attendre(1200, kImage);
     Mesure base, premier, fin;

@@ -1,5 +1,6 @@
 #include "platform/artwork.h"
 #include "platform/effects.h"
+#include "platform/drawahead.h"
 #include "platform/frameticker.h"
 #include "platform/manualclock.h"
 #include "platform/strokes.h"
@@ -70,7 +71,8 @@ private slots:
     void piecesDrawTheWholeDrawing();
     void roundedStrokesLookLikeThePen_data();
     void roundedStrokesLookLikeThePen();
-    void preparedInTurnOnePictureAFrame();
+    void preparedInTurnWithinTheFrameShare_data();
+    void preparedInTurnWithinTheFrameShare();
 };
 
 void TestPlatform::tweenReachesEndAndCallsBack()
@@ -800,13 +802,25 @@ void TestPlatform::primedPictureStandsInUntilItRests()
     QCOMPARE(rendreScene(vue), rendreScene(attendue));
 }
 
-// Symbols drawn ahead together share the frames: one picture a frame for all of
-// them, and one waiting for its screen's quiet frames holds none of the others up.
-void TestPlatform::preparedInTurnOnePictureAFrame()
+// Symbols drawn ahead together share the frames: a step at a time, in order, and
+// one waiting for its screen's quiet frames holds none of the others up. With no
+// share of the frame left to them, a frame takes one step; with the program's
+// share, a frame takes several of the small pictures.
+void TestPlatform::preparedInTurnWithinTheFrameShare_data()
 {
+    QTest::addColumn<bool>("partDuProgramme");
+    QTest::newRow("une étape par image") << false;
+    QTest::newRow("la part du programme") << true;
+}
+
+void TestPlatform::preparedInTurnWithinTheFrameShare()
+{
+    QFETCH(bool, partDuProgramme);
     QPixmapCache::clear();
     ManualClock clock;
     ArtworkLibrary &library = ArtworkLibrary::instance();
+    DrawAhead &file = DrawAhead::instance();
+    file.setFrameShare(partDuProgramme ? DrawAhead::kFrameShare : std::chrono::nanoseconds(0));
     QObject ecran;
     bool calme = false;
     library.prepare(&ecran, QStringLiteral("Disque"), {QTransform::fromScale(1.1, 1.1), 1, indicesRendu()},
@@ -817,12 +831,17 @@ void TestPlatform::preparedInTurnOnePictureAFrame()
     for (int k = 0; k < 12; ++k) {
         const int n = library.picturesDrawn();
         clock.advanceBy(16);
-        QVERIFY2(library.picturesDrawn() - n <= 1, "two pictures in one frame");
+        if (!partDuProgramme)
+            QVERIFY2(library.picturesDrawn() - n <= 1, "two pictures in one frame");
+        else if (k == 0) // more than one step, however slow the machine
+            QVERIFY(library.picturesDrawn() - n >= 2);
     }
     QCOMPARE(library.picturesDrawn() - avant, 4); // the two free symbols, two pictures each
     calme = true;
     clock.advanceBy(16 * 4);
     QCOMPARE(library.picturesDrawn() - avant, 6);
+    QVERIFY(file.isEmpty());
+    file.setFrameShare(DrawAhead::kFrameShare);
 }
 
 void TestPlatform::piecesDrawTheWholeDrawing()

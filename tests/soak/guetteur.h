@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-namespace pilote {
+namespace essai {
 
 class Guetteur {
 public:
@@ -73,4 +73,4 @@ private:
     std::thread fil_; // last: it starts once everything it reads is ready
 };
 
-} // namespace pilote
+} // namespace essai

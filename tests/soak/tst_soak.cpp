@@ -8,15 +8,17 @@
 // VELMORA_SOAK_ACTIONS and VELMORA_SOAK_SEED make a longer or another run by hand,
 // VELMORA_SOAK_PENDU_S sets how long an action may take before it counts as a
 // hang; a failure prints its seed and its last actions so that it replays.
-#include "guetteur.h"
-#include "journal.h"
-#include "pilote.h"
+#include "tests/soak/guetteur.h"
+#include "tests/support/journal.h"
+#include "tests/support/programme.h"
+#include "tests/support/scene.h"
 
 #include "app/accueil.h"
 #include "app/bilan.h"
 #include "app/ids.h"
 #include "app/infos.h"
 #include "app/qrcarte.h"
+#include "exercices/installation.h"
 #include "geom/grille.h"
 
 #include <QElapsedTimer>
@@ -73,7 +75,7 @@ struct Releve {
 
 class Singe {
 public:
-    Singe(pilote::Programme &p, std::uint64_t graine) : p_(p), hasard_(graine) {}
+    Singe(essai::Programme &p, std::uint64_t graine) : p_(p), hasard_(graine) {}
 
     // One action; returns what it did, for the replay log.
     QString agir()
@@ -173,7 +175,7 @@ private:
 
     QGraphicsObject *cible()
     {
-        const QList<QGraphicsObject *> liste = pilote::cibles(*p_.app.scene());
+        const QList<QGraphicsObject *> liste = essai::cibles(*p_.app.scene());
         double total = 0;
         for (const QGraphicsObject *o : liste)
             total += poids(o);
@@ -257,7 +259,7 @@ private:
     // A draggable point taken by mouse or finger and dropped on the grid, or off it.
     QString glisserPoint()
     {
-        const QList<geom::PointMobile *> points = pilote::pointsMobiles(*p_.app.scene());
+        const QList<geom::PointMobile *> points = essai::pointsMobiles(*p_.app.scene());
         if (points.isEmpty())
             return cliquerCible();
         geom::PointMobile *pm = points.at(entier(int(points.size())));
@@ -324,26 +326,26 @@ private:
         return compter(QStringLiteral("attendre"), QString::number(ms));
     }
 
-    pilote::Programme &p_;
+    essai::Programme &p_;
     std::mt19937_64 hasard_;
     QPointer<app::Infos> infosArmees_;
     qint64 tempsImages_ = 0, pireImage_ = 0;
 };
 
 // The states the program can never be in; an empty text when all is well.
-QString etatImpossible(pilote::Programme &p)
+QString etatImpossible(essai::Programme &p)
 {
     const QGraphicsScene &scene = *p.app.scene();
     app::CadreExercice *c = p.app.cadre();
     if (bool(c) == bool(p.app.accueil()))
         return QStringLiteral("ni un écran ni l'autre, ou les deux");
-    if (const int n = pilote::compterSymboles(scene, app::ids::popup); n > 1)
+    if (const int n = essai::compterSymboles(scene, app::ids::popup); n > 1)
         return QStringLiteral("%1 confirmations de sortie").arg(n);
-    if (const int n = pilote::compterCouchesContinuer(scene); n > 1)
+    if (const int n = essai::compterCouchesContinuer(scene); n > 1)
         return QStringLiteral("%1 couches continuer").arg(n);
-    if (const int n = pilote::compterImagesQR(scene); n > 1)
+    if (const int n = essai::compterImagesQR(scene); n > 1)
         return QStringLiteral("%1 images QR").arg(n);
-    if (const int n = pilote::compterSymboles(scene, app::idsResultats::bilan); n > 1)
+    if (const int n = essai::compterSymboles(scene, app::idsResultats::bilan); n > 1)
         return QStringLiteral("%1 panneaux de résultats").arg(n);
     if (!c)
         return {};
@@ -371,7 +373,7 @@ QString etatImpossible(pilote::Programme &p)
         {c->popup() ? c->popup()->part(app::ids::btValider) : nullptr, "confirmer la sortie"},
     };
     for (const auto &[bouton, nom] : boutons)
-        if (const int n = pilote::recepteurs(bouton, clic); n > 1)
+        if (const int n = essai::recepteurs(bouton, clic); n > 1)
             return QStringLiteral("%1 gestionnaires sur « %2 »").arg(n).arg(QLatin1String(nom));
     return {};
 }
@@ -402,8 +404,8 @@ void TestSoak::eleveAgite()
     const bool trace = entierEnv("VELMORA_SOAK_TRACE", 0) != 0; // every action to the log
     qInfo("Graine %llu, %d actions, bloqué au-delà de %lld s par action", qulonglong(graine), nbActions, pendu);
 
-    pilote::Journal journal;
-    pilote::Programme p(graine, ecran);
+    essai::Journal journal;
+    essai::Programme p(graine, ecran, exercices::installer);
     Singe singe(p, graine);
     std::deque<QString> dernieres;
     // The replay line and the last actions go to the log in full; the failure
@@ -421,7 +423,7 @@ void TestSoak::eleveAgite()
     QPointer<app::CarteQR> carteVue, codeVu;
     QElapsedTimer total;
     total.start();
-    pilote::Guetteur guetteur(std::chrono::seconds(pendu), graine);
+    essai::Guetteur guetteur(std::chrono::seconds(pendu), graine);
     for (int i = 0; i < nbActions; ++i) {
         QElapsedTimer montre;
         montre.start();

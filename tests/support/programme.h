@@ -1,6 +1,7 @@
 #pragma once
-// The whole program at a fixed screen size on the manual clock, driven through its
-// view as a pupil would: the fixture of the exercise tests.
+// The whole program as a pupil meets it, for the tests: shown at a fixed screen
+// size, the animation clock in the test's hands, driven through its real view by
+// mouse and finger.
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/exercice.h"
@@ -13,12 +14,14 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QtTest>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWindow;
 
 namespace essai {
 
@@ -30,43 +33,38 @@ public:
     platform::ManualClock horloge;
     app::Application app;
 
-    Programme(app::TypeExercice type, app::Inscription inscription, std::uint64_t graine, QSize taille)
-        : app(platform::PlatformInfo{QStringLiteral("Linux"), taille}, graine), type_(type)
-    {
-        app.inscrire(type, std::move(inscription));
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-        horloge.advanceBy(1000);
-    }
+    // On its home screen, with the exercises `installer` registers: none by
+    // default, every one with exercices::installer.
+    explicit Programme(std::uint64_t graine = 42, QSize taille = {1366, 768},
+                       const std::function<void(app::Application &)> &installer = {});
+    // With one exercise, the home screen settled: ouvrir() opens it.
+    Programme(app::TypeExercice type, app::Inscription inscription, std::uint64_t graine, QSize taille);
 
     // The settings a pupil would choose on the home screen, then the exercise opened.
-    void ouvrir(int nbQuestions, const QStringList &codes)
-    {
-        app.reglages.nbQuestions = nbQuestions;
-        for (int k = 1; k <= 5; ++k)
-            app.reglages.tabTransfo[std::size_t(k)] = codes.contains(kCodesAccueil[k - 1]) ? 1 : 0;
-        app.ouvrirExercice(type_);
-        horloge.advanceBy(600);
-    }
+    void ouvrir(int nbQuestions, const QStringList &codes);
 
+    void attendre(int ms, int image = 16) { horloge.advanceBy(ms, image); }
     app::CadreExercice &cadre() const { return *app.cadre(); }
-    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
+    QRectF rectScene() const { return app.scene()->sceneRect(); }
 
-    void cliquer(QPointF scene) { QTest::mouseClick(app.vue()->viewport(), Qt::LeftButton, {}, ecran(scene)); }
+    QWidget *viewport() const { return app.vue()->viewport(); }
+    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
+    void cliquer(QPointF scene);
     void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
+    void doubleCliquer(QPointF scene);
+    // Touches go to the window, as a touch screen's do; positions in the window.
+    QWindow *fenetre() const;
+    QPoint dansFenetre(QPointF scene) const;
+    void toucher(QPointF scene);
+    // A drag in three moves, by the mouse or by a finger.
+    void glisser(QPointF de, QPointF a, bool doigt);
 
     // Once the verdict is shown: the click on the continue layer, then time for the
     // next question's validate button to pop in.
-    void continuer()
-    {
-        horloge.advanceBy(300);
-        QVERIFY(cadre().btInv());
-        cliquer(QPointF(10, app.hauteurScene - 10));
-        horloge.advanceBy(600);
-    }
+    void continuer();
 
 private:
-    app::TypeExercice type_;
+    std::optional<app::TypeExercice> type_;
 };
 
 // The exercises played on the grid: points found on it and dragged onto its
@@ -83,20 +81,7 @@ public:
     // intersection g.
     void deposer(const QString &n, QPointF g, bool doigt = false)
     {
-        const QPointF a = scenePoint(n), b = sceneGrille(g) + QPointF(7, -6);
-        QWidget *v = app.vue()->viewport();
-        if (doigt) {
-            static QPointingDevice *ecranTactile = QTest::createTouchDevice();
-            QTest::touchEvent(v, ecranTactile).press(0, ecran(a));
-            QTest::touchEvent(v, ecranTactile).move(0, ecran((a + b) / 2));
-            QTest::touchEvent(v, ecranTactile).move(0, ecran(b));
-            QTest::touchEvent(v, ecranTactile).release(0, ecran(b));
-            return;
-        }
-        QTest::mousePress(v, Qt::LeftButton, {}, ecran(a));
-        QTest::mouseMove(v, ecran((a + b) / 2));
-        QTest::mouseMove(v, ecran(b));
-        QTest::mouseRelease(v, Qt::LeftButton, {}, ecran(b));
+        glisser(scenePoint(n), sceneGrille(g) + QPointF(7, -6), doigt);
     }
 
     // The transformation as the pupil reads it on screen: the red line, the two
@@ -126,14 +111,15 @@ public:
                 q.code = geom::CodeTransfo::SC;
             } else if (t.contains(QStringLiteral("rotation"))) {
                 q.code = geom::CodeTransfo::R;
-                q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
+                q.angle = QRegularExpression(QStringLiteral("d’angle (\\d+)°")).match(t).captured(1).toDouble();
                 const platform::SymbolPart *sens = cadre().consigne()->part(QStringLiteral("sensRotation"));
                 if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
                     q.angle = -q.angle;
             } else {
                 q.code = geom::CodeTransfo::H;
-                q.rapport =
-                    QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
+                // Written the French way: "−2,5".
+                QString k = QRegularExpression(QStringLiteral("de rapport (−?[0-9,]+)\\.$")).match(t).captured(1);
+                q.rapport = k.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             }
         }
     }

@@ -3,7 +3,7 @@
 
     python3 tools/artwork/make_symbols.py
 
-Run it after tools/tilings/gen.py: the tiling panel's motif pictures are cut
+Run it after tools/pavages/gen.py: the tiling panel's motif pictures are cut
 from the tilings' geometry.
 
 Only the elements the program reaches carry an id; every other shape is plain
@@ -326,14 +326,14 @@ def consigne(n):
     save(d)
 
 
-TILINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'tilings')
+TILINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'pavages')
 # How many of a tiling's motifs its picture shows, a small cluster around the first.
 ICON_MOTIFS = {1: 3, 2: 4, 3: 3, 4: 3, 5: 4}
 
 
 def motif_icon(k, cx, cy, w=84, h=56):
-    """A small piece of tiling k, cut from its own geometry (assets/tilings, written
-    by tools/tilings/gen.py), so the picture always shows that tiling's motifs."""
+    """A small piece of tiling k, cut from its own geometry (assets/pavages, written
+    by tools/pavages/gen.py), so the picture always shows that tiling's motifs."""
     with open(os.path.join(TILINGS, f'pavage{k:02d}.json'), encoding='utf-8') as f:
         data = json.load(f)
     motifs = [(m['polygone'], m['couleur']) for m in data['motifs']]
@@ -478,7 +478,7 @@ def qrcode():
     for x in (-305.2, 28.8):
         entry += [rect(x - 10, 60, 306, 54, 14, '#000', fill_opacity='0.06'),
                   rect(x - 10, 58, 306, 54, 14, WHITE, stroke=TURQ, stroke_width='3')]
-    entry += [text(0, 144, 'Écris ton nom et ton prénom (3 lettres au moins).', 21, SLATE, anchor='middle', fill_opacity='0.75'),
+    entry += [text(0, 144, 'Écris ton nom et ton prénom (2 lettres au moins).', 21, SLATE, anchor='middle', fill_opacity='0.75'),
               pill_button(d, 'btAnnuler', -160, 202, 270, 66, 'Annuler', '#9BE0E8', '#5FC2CF', size=30),
               validate_button(d, 'btValider', 160, 202, 270, 66)]
     card2 = [path(rrect_d(-366, 4, 732, 252, 30), d.gradient([(0, '#56626B'), (1, SLATE)])),

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes assets/tilings/pavage01.json .. pavage05.json: the exact motifs, the
+"""Writes assets/pavages/pavage01.json .. pavage05.json: the exact motifs, the
 lettered points and the answer tables of the five tilings.
 
-    python3 tools/tilings/gen.py
+    python3 tools/pavages/gen.py
 
 The tables are read off the geometry: every row is found by applying its
 transformation to the motif's vertices. The C++ test checks them again on its own.
@@ -452,7 +452,7 @@ def clip_pavage():
 def main(which):
     for n in which:
         data = build(n, TILINGS[n])
-        path = os.path.join(ROOT, 'assets', 'tilings', f'pavage{n:02d}.json')
+        path = os.path.join(ROOT, 'assets', 'pavages', f'pavage{n:02d}.json')
         with open(path, 'w', encoding='utf-8') as f:
             json.dump(data, f, ensure_ascii=False, indent=1)
             f.write('\n')

@@ -1,24 +1,18 @@
 #pragma once
-// Drives the whole program through its real view, the way the soak and the leak
-// tests both need it: a fixed window, the animation clock in the test's hands,
-// mouse and touch on the viewport, and a look at what the scene holds.
-#include "app/application.h"
+// A look at what the program's scene holds, as the tests that walk it need: what
+// a pupil could press, what is shown, and the deferred work a handler leaves.
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/qrcode.h"
-#include "exercices/installation.h"
 #include "geom/pointmobile.h"
-#include "platform/manualclock.h"
 #include "platform/symbol.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPointingDevice>
-#include <QWindow>
 #include <QtTest>
 
-namespace pilote {
+namespace essai {
 
 // Qt keeps the test's touch screen registered for the whole run: make it once.
 inline QPointingDevice *ecranTactile()
@@ -45,56 +39,6 @@ inline int recepteurs(const QObject *objet, const char *signal)
     };
     return objet ? Acces::compter(objet, signal) : 0;
 }
-
-struct Programme {
-    platform::ManualClock horloge;
-    app::Application app;
-
-    explicit Programme(std::uint64_t graine, QSize ecran = {1366, 768})
-        : app(platform::PlatformInfo{QStringLiteral("Linux"), ecran}, graine)
-    {
-        exercices::installer(app);
-        app.show();
-        app.vue()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(app.vue()));
-        // Active, so that typed keys reach the field with the keyboard focus.
-        QVERIFY(QTest::qWaitForWindowActive(app.vue()));
-    }
-
-    void attendre(int ms, int image = 16) { horloge.advanceBy(ms, image); }
-    QWidget *viewport() const { return app.vue()->viewport(); }
-    QPoint ecran(QPointF scene) const { return app.vue()->mapFromScene(scene); }
-
-    void cliquer(QPointF scene) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, ecran(scene)); }
-    void cliquer(const QGraphicsItem *item) { cliquer(item->sceneBoundingRect().center()); }
-    void doubleCliquer(QPointF scene) { QTest::mouseDClick(viewport(), Qt::LeftButton, {}, ecran(scene)); }
-    // Touches go to the window, as a touch screen's do; positions in the window.
-    QWindow *fenetre() const { return app.vue()->window()->windowHandle(); }
-    QPoint dansFenetre(QPointF scene) const { return viewport()->mapTo(app.vue()->window(), ecran(scene)); }
-    void toucher(QPointF scene)
-    {
-        QTest::touchEvent(fenetre(), ecranTactile()).press(0, dansFenetre(scene));
-        QTest::touchEvent(fenetre(), ecranTactile()).release(0, dansFenetre(scene));
-    }
-    // A drag in three moves, by the mouse or by a finger.
-    void glisser(QPointF de, QPointF a, bool doigt)
-    {
-        const QPointF milieu = (de + a) / 2;
-        if (doigt) {
-            QTest::touchEvent(fenetre(), ecranTactile()).press(0, dansFenetre(de));
-            QTest::touchEvent(fenetre(), ecranTactile()).move(0, dansFenetre(milieu));
-            QTest::touchEvent(fenetre(), ecranTactile()).move(0, dansFenetre(a));
-            QTest::touchEvent(fenetre(), ecranTactile()).release(0, dansFenetre(a));
-            return;
-        }
-        QTest::mousePress(viewport(), Qt::LeftButton, {}, ecran(de));
-        QTest::mouseMove(viewport(), ecran(milieu));
-        QTest::mouseMove(viewport(), ecran(a));
-        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, ecran(a));
-    }
-
-    QRectF rectScene() const { return app.scene()->sceneRect(); }
-};
 
 // The items a pupil can reach, from the top of the stack down: shown, not fully
 // transparent, on the screen. `QGraphicsScene::items()` without an area lists
@@ -158,4 +102,4 @@ inline int compterImagesQR(const QGraphicsScene &scene)
     return n;
 }
 
-} // namespace pilote
+} // namespace essai
