@@ -6,8 +6,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
   libzbar-dev zbar-tools libzxing-dev zxing-cpp-tools
-  xvfb xauth xdotool imagemagick python3
-  at-spi2-core python3-pyatspi dbus dbus-x11 strace orca openbox
+  xvfb xauth xdotool imagemagick python3 openbox x11-utils
+  at-spi2-core python3-pyatspi dbus dbus-x11 strace orca
   clang reuse lintian
 )
 packages+=(nodejs chromium firefox-esr ffmpeg qrencode poppler-utils); command -v npm > /dev/null || packages+=(npm) # teacher's page

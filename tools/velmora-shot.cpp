@@ -5,7 +5,9 @@
 //   velmora-shot SCREEN [--size WxH] [--seed N] [--set KEY=VALUE]... [--png FILE] [--json FILE]
 //
 // On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
-// screen is ready (names as QKeySequence spells them), to show the focus ring.
+// screen is ready (names as QKeySequence spells them), to show the focus ring;
+// --set resize=WxH then resizes the window, and the picture shows the screen laid
+// out again at that size.
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -442,6 +444,13 @@ int main(int argc, char **argv)
     horloge.advanceBy(3000);
     taper(application, horloge, o);
     horloge.advanceBy(1000);
+    // "resize=WxH": the window then resized to that drawing area, the screen laid
+    // out again as the program lays it out.
+    if (const QStringList wh = cle(o, "resize").split(QLatin1Char('x')); wh.size() == 2) {
+        o.taille = QSize(wh[0].toInt(), wh[1].toInt());
+        application.redimensionner(o.taille);
+        horloge.advanceBy(1000);
+    }
 
     if (!o.png.isEmpty()) {
         // At the screen's pixel ratio (QT_SCALE_FACTOR), as the screen shows it.
