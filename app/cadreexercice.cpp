@@ -7,6 +7,7 @@
 #include "app/ids.h"
 #include "app/palette.h"
 #include "geom/grille.h"
+#include "platform/announcer.h"
 #include "platform/fonts.h"
 #include "platform/frameticker.h"
 #include "platform/symbol.h"
@@ -410,8 +411,21 @@ QString CadreExercice::texteExplication() const
     return carte && zone && carte->isVisibleTo(carte->parentItem()) ? zone->textBox()->toPlainText() : QString();
 }
 
+void CadreExercice::setLecture(const QString &texte, const QString &annonce)
+{
+    lecture_ = texte;
+    QGraphicsObject *zone = grille_ ? static_cast<QGraphicsObject *>(grille_) : zonePavage_;
+    if (!zone)
+        return;
+    // The grid is made afresh for each question: it is described each time.
+    zoneLue(zone, [this] { return lecture_; });
+    if (!annonce.isEmpty())
+        platform::Announcer::say(zone, annonce);
+}
+
 void CadreExercice::setSens(int etat)
 {
+    sens_ = etat;
     SymbolPart *sens = consigne_->part(ids::sensRotation);
     if (!sens)
         return;

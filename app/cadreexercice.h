@@ -103,6 +103,11 @@ public:
     // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise; shown, it
     // stands after the instruction's text, as high as its line.
     void setSens(int etat);
+    int sens() const { return sens_; }
+    // What a screen reader reads of the work area beyond the instruction (the
+    // given elements, then the correction); `annonce`, if any, is said at once.
+    void setLecture(const QString &texte, const QString &annonce = {});
+    QString lecture() const { return lecture_; }
     // The instruction's text size, in the panel's units.
     double tailleConsigne() const;
 
@@ -181,6 +186,8 @@ private:
     bool validerMontre_ = false;
     bool popupOuvert_ = false;  // open and not yet closing
     Sortie sortie_ = Sortie::Accueil;
+    int sens_ = 0;
+    QString lecture_;
     QMetaObject::Connection correction_;
     double hB_ = 0, st_ = 1, coeffValider_ = 1;
     int xmax_ = 0, ymax_ = 0;

@@ -9,7 +9,6 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/reglages.h"
-#include "platform/announcer.h"
 #include "app/resultatsids.h"
 #include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
@@ -19,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace app {
 
@@ -31,14 +31,15 @@ namespace {
 // Reading order of the exercise frame: the banner, the panel's texts, the work
 // area's points and motifs (order 0), then the panel's buttons.
 namespace ordre {
-constexpr double quitter = -10, compteur = -9, consigne = -8, verdict = -7, explication = -6.5, score = -6;
+constexpr double quitter = -10, compteur = -9, consigne = -8, zone = -7.5, verdict = -7, explication = -6.5,
+                 score = -6;
 constexpr double valider = 10, continuer = 11;
 } // namespace ordre
 
 QString texteDe(const QGraphicsObject *item)
 {
     const auto *t = qobject_cast<const QGraphicsTextItem *>(item);
-    return t ? t->toPlainText().simplified() : QString();
+    return t ? platform::oneLine(t->toPlainText()) : QString();
 }
 
 void appuyer(SymbolPart *part)
@@ -87,9 +88,24 @@ void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &ava
 
 void annoncer(QGraphicsObject *item)
 {
-    const Focusable *f = platform::focusableOf(item);
-    if (f && f->name)
-        platform::Announcer::say(item, f->name());
+    platform::Announcer::say(item, [item = QPointer<QGraphicsObject>(item)] {
+        const Focusable *f = item ? platform::focusableOf(item) : nullptr;
+        return f && f->name ? f->name() : QString();
+    });
+}
+
+void zoneLue(QGraphicsObject *zone, std::function<QString()> texte)
+{
+    lu(zone, std::move(texte), ordre::zone, couches::ecran);
+}
+
+QString sensLu(int etat)
+{
+    switch (etat) {
+    case 1: return QStringLiteral("dans le sens inverse des aiguilles d’une montre");
+    case 2: return QStringLiteral("dans le sens des aiguilles d’une montre");
+    default: return {};
+    }
 }
 
 void clavierAccueil(Accueil &accueil, const Reglages &reglages)
@@ -139,8 +155,12 @@ void clavierCadre(CadreExercice &cadre)
     boutonClavier(quitter, QStringLiteral("Quitter l’exercice"), ordre::quitter, couches::ecran);
     if (SymbolPart *zone = cadre.consigne()->part(ids::question))
         texteLu(zone->textBox(), ordre::compteur, couches::ecran, QStringLiteral("Question "));
-    if (SymbolPart *zone = cadre.consigne()->part(ids::txtConsigne))
-        texteLu(zone->textBox(), ordre::consigne, couches::ecran);
+    // The sense indicator after "dans ce sens :" is read in words.
+    if (SymbolPart *zone = cadre.consigne()->part(ids::txtConsigne)) {
+        QGraphicsObject *t = zone->textBox();
+        lu(t, [t, &cadre] { return (texteDe(t) + QLatin1Char(' ') + sensLu(cadre.sens())).trimmed(); },
+           ordre::consigne, couches::ecran);
+    }
     texteLu(cadre.texteScore(), ordre::score, couches::ecran, QStringLiteral("Réussite : "));
     // The verdict is the panel's state 2 or 3, written in the artwork.
     const bool pavage = cadre.type() == TypeExercice::Pavage;

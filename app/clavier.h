@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QGraphicsObject;
 class QObject;
 
@@ -43,8 +45,13 @@ void clavierCarte(CarteQR &carte);
 void boutonClavier(platform::SymbolPart *part, const QString &nom, double ordre, int couche);
 // A text read by screen readers, told to them when it changes.
 void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &avant = {});
-// Says to screen readers what the item reads now (a new instruction, the
-// verdict that has just come into view), without moving the focus.
+// Says to screen readers what the item reads (a new instruction, the verdict
+// that has just come into view) once the screen has changed, without moving the focus.
 void annoncer(QGraphicsObject *item);
+// The work area (the grid, the tiling) read by screen readers as `texte` says:
+// its given elements, then the correction.
+void zoneLue(QGraphicsObject *zone, std::function<QString()> texte);
+// A rotation's sense in words: 1 counterclockwise, 2 clockwise, otherwise empty.
+QString sensLu(int etat);
 
 } // namespace app

@@ -4,8 +4,15 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QRegularExpression>
 
 namespace platform {
+
+QString oneLine(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
+}
 
 Announcer::Announcer(QWidget *view) : QWidget(view)
 {
@@ -33,26 +40,41 @@ void Announcer::say(const QGraphicsItem *from, const QString &text)
         a->say(text);
 }
 
+void Announcer::say(const QGraphicsItem *from, std::function<QString()> text)
+{
+    if (Announcer *a = of(from))
+        a->say(std::move(text));
+}
+
 void Announcer::say(const QString &text)
 {
-    const QString t = text.simplified();
-    if (t.isEmpty() || waiting_.contains(t))
-        return;
-    waiting_ << t;
+    say([text] { return text; });
+}
+
+void Announcer::say(std::function<QString()> text)
+{
+    waiting_ << std::move(text);
     if (waiting_.size() == 1)
         QMetaObject::invokeMethod(this, &Announcer::speak, Qt::QueuedConnection);
 }
 
 void Announcer::speak()
 {
-    if (waiting_.isEmpty())
-        return;
-    // Each text a sentence of its own, as a screen reader pauses between them.
-    for (QString &t : waiting_)
+    QStringList textes;
+    for (const std::function<QString()> &f : std::as_const(waiting_)) {
+        QString t = oneLine(f());
+        if (t.isEmpty())
+            continue;
+        // Each text a sentence of its own, as a screen reader pauses between them.
         if (!QStringLiteral(".!?:…").contains(t.back()))
             t += QLatin1Char('.');
-    text_ = waiting_.join(QLatin1Char(' '));
+        if (!textes.contains(t))
+            textes << t;
+    }
     waiting_.clear();
+    if (textes.isEmpty())
+        return;
+    text_ = textes.join(QLatin1Char(' '));
     spoken_ << text_;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

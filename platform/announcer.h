@@ -2,9 +2,16 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QGraphicsItem;
 
 namespace platform {
+
+// A text on one line for a screen reader: line breaks and runs of spaces become
+// one space. Unlike QString::simplified, the narrow no-break spaces of French
+// typography stay where they are.
+QString oneLine(const QString &text);
 
 // What a screen reader says of a change the pupil sees, without moving the
 // focus. Orca speaks an object of the notification role each time it shows;
@@ -20,8 +27,12 @@ public:
     static Announcer *of(const QGraphicsItem *item);
     // Says `text` through the announcer of the item's view; nothing without one.
     static void say(const QGraphicsItem *from, const QString &text);
+    // The same, the text read as the turn ends: what an item says once the
+    // screen has finished changing (an instruction and its sense indicator).
+    static void say(const QGraphicsItem *from, std::function<QString()> text);
 
     void say(const QString &text);
+    void say(std::function<QString()> text);
     // What was spoken last, and everything spoken so far, for the tests.
     QString text() const { return text_; }
     const QStringList &spoken() const { return spoken_; }
@@ -29,7 +40,7 @@ public:
 private:
     void speak();
 
-    QStringList waiting_;
+    QList<std::function<QString()>> waiting_;
     QString text_;
     QStringList spoken_;
 };

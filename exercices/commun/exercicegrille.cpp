@@ -6,6 +6,7 @@
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/erreurs.h"
+#include "exercices/commun/lecture.h"
 #include "exercices/commun/place.h"
 #include "geom/grille.h"
 
@@ -59,6 +60,10 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     pose();
     cadre_.setConsigne(consigne());
     cadre_.setSens(etatSens(questionGrille().transfo));
+    // Read after the instruction; how coordinates count is said with the first question.
+    const QString situation = situationLue(questionGrille(), bornes());
+    cadre_.setLecture(origineLue() + QLatin1Char(' ') + situation,
+                      cadre_.progres().numQuestion == 1 ? origineLue() + QLatin1Char(' ') + situation : situation);
     cadre_.attacherValider([this] { correction(); });
     cadre_.addValider();
 }
@@ -109,6 +114,8 @@ void ExerciceGrille::correction()
         cadre_.setExplication(explication(reponses).value_or(QString()));
     }
     degageEtiquettes(cadre_, fleche_.get());
+    const QString lue = correctionLue(q, reponses);
+    cadre_.setLecture(origineLue() + QLatin1Char(' ') + situationLue(q, bornes()) + QLatin1Char(' ') + lue, lue);
     cadre_.updateScore();
 }
 

@@ -416,6 +416,52 @@ QuestionPoints lirePoints(const Clavier &p)
     return q;
 }
 
+
+// --- What a pupil who hears the screen knows, from its words alone. ----------------
+
+QPointF lirePointDit(const QString &x, const QString &y)
+{
+    const auto nombre = [](QString t) { return t.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    return {nombre(x), nombre(y)};
+}
+
+// A number as said: "-2", "−2", "0,5".
+const QString kNombre = QStringLiteral("([−-]?\\d+(?:,\\d+)?)");
+
+// The transformation and the given points, from what a screen reader reads on
+// the view (the instruction, with the rotation's sense in words, and the grid).
+Lecture lireALOreille(const QString &texte, CodeTransfo code, std::map<QString, QPointF> &points)
+{
+    Lecture l;
+    l.code = code;
+    const QRegularExpression point(QStringLiteral("(Point|Centre) (\\w)\\x{202F}: ") + kNombre + QStringLiteral("\\x{202F}; ") + kNombre);
+    for (auto it = point.globalMatch(texte); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        points[m.captured(2)] = lirePointDit(m.captured(3), m.captured(4));
+    }
+    l.centre = points[QStringLiteral("O")];
+    const auto axe = QRegularExpression(QStringLiteral("La droite rouge passe par les points de coordonnées ") + kNombre +
+                                        QStringLiteral("\\x{202F}; ") + kNombre + QStringLiteral(" et ") + kNombre +
+                                        QStringLiteral("\\x{202F}; ") + kNombre)
+                         .match(texte);
+    if (axe.hasMatch()) {
+        const QPointF a = lirePointDit(axe.captured(1), axe.captured(2)), b = lirePointDit(axe.captured(3), axe.captured(4));
+        l.axe.vertical = a.x() == b.x();
+        l.axe.a = l.axe.vertical ? 0 : (b.y() - a.y()) / (b.x() - a.x());
+        l.axe.b = l.axe.vertical ? a.x() : a.y() - l.axe.a * a.x();
+    }
+    const auto vecteur = QRegularExpression(QStringLiteral("Le vecteur va de (\\w) à (\\w)")).match(texte);
+    l.depart = points[vecteur.captured(1)];
+    l.arrivee = points[vecteur.captured(2)];
+    const auto angle = QRegularExpression(QStringLiteral("d’angle (\\d+)°")).match(texte);
+    l.angle = angle.captured(1).toDouble();
+    if (texte.contains(QStringLiteral("dans le sens des aiguilles d’une montre")))
+        l.angle = -l.angle;
+    const auto rapport = QRegularExpression(QStringLiteral("de rapport ") + kNombre).match(texte);
+    if (rapport.hasMatch())
+        l.rapport = lirePointDit(rapport.captured(1), QStringLiteral("0")).x();
+    return l;
+}
 } // namespace
 
 class TestClavier : public QObject {
@@ -431,6 +477,8 @@ private slots:
     void exerciceGrilleAuClavier_data();
     void exerciceGrilleAuClavier();
     void pointAuClavier();
+    void resoluALOreille_data();
+    void resoluALOreille();
     void motifsTousAtteignables_data();
     void motifsTousAtteignables();
     void pavageAuClavier_data();
@@ -640,12 +688,17 @@ void TestClavier::pointAuClavier()
     QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
     const QStringList noms = lusSurLaVue(p.app.vue());
     QVERIFY2(noms.contains(QStringLiteral("Question 1 sur 5")), qPrintable(noms.join('|')));
-    QVERIFY2(noms.contains(c.texteConsigne().simplified()), qPrintable(noms.join('|')));
+    QVERIFY2(noms.contains(platform::oneLine(c.texteConsigne())), qPrintable(noms.join('|')));
     QVERIFY(noms.contains(QStringLiteral("Quitter l’exercice")));
-    // The new question is told once: its number, then its instruction.
+    // The new question is told once: its number, its instruction, then how the
+    // grid counts and what is given on it.
     const QStringList ditsAvant = dits(p.app.vue());
     QCOMPARE(ditsAvant.filter(QStringLiteral("Déplacer")).size(), 1);
-    QCOMPARE(ditsAvant.constLast(), QStringLiteral("Question 1 sur 5. ") + c.texteConsigne().simplified());
+    QVERIFY2(ditsAvant.constLast().startsWith(
+                 QStringLiteral("Question 1 sur 5. ") + platform::oneLine(c.texteConsigne()) +
+                 QStringLiteral(" Sur la grille, les coordonnées se comptent en carreaux depuis son centre\u202F: "
+                                "l’abscisse vers la droite, l’ordonnée vers le haut. Point ")),
+             qPrintable(ditsAvant.constLast()));
 
     const QString lettre = lirePoints(p).images.value(0).left(1);
     const QString image = lettre + QStringLiteral("'");
@@ -681,6 +734,79 @@ void TestClavier::pointAuClavier()
         p.touche(Qt::Key_Up, Qt::NoModifier, 0);
     QCOMPARE(p.grille().getCoordoPoint(image), QPointF(x, haut));
     QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Bord de la grille."));
+}
+
+void TestClavier::resoluALOreille_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("faux");
+    for (const TypeExercice t : {TypeExercice::Point, TypeExercice::Figure})
+        for (const char *c : {"SA", "SC", "T", "R", "H"})
+            for (const bool faux : {false, true})
+                QTest::addRow("%s %s %s", t == TypeExercice::Point ? "point" : "figure", c, faux ? "wrong" : "right")
+                    << int(t) << QString::fromLatin1(c) << faux;
+}
+
+// A pupil who only hears the screen solves a question: the given elements and the
+// start of each image point come from what is read, the answer from the test's own
+// maths, the points moved by the arrows; the verdict, then the correction in words.
+// Put one square off, the first point is said to be wrong, with where its image is.
+void TestClavier::resoluALOreille()
+{
+    QFETCH(int, type);
+    QFETCH(QString, code);
+    QFETCH(bool, faux);
+    for (std::uint64_t graine = 1; graine <= 3; ++graine) {
+        Clavier p(TypeExercice(type), graine);
+        p.ouvrirAuClavier(5, {code});
+        const QString lu = lusSurLaVue(p.app.vue()).join(QLatin1Char(' '));
+        std::map<QString, QPointF> points;
+        const Lecture l = lireALOreille(lu, *geom::codeDepuisTexte(code), points);
+        // The letters of the images asked for, from the instruction.
+        QStringList images;
+        for (auto it = QRegularExpression(QStringLiteral("(\\w)'")).globalMatch(p.cadre().texteConsigne()); it.hasNext();)
+            images << it.next().captured(1);
+        images.removeDuplicates();
+        QVERIFY2(!images.isEmpty(), qPrintable(lu));
+        QStringList attendus;
+        for (int i = 0; i < images.size(); ++i) {
+            const QString &x = images[i];
+            QVERIFY2(points.count(x), qPrintable(x + QStringLiteral(" not read in: ") + lu));
+            QPointF cible = arrondi(image(l, points[x]));
+            const QPointF juste = cible;
+            if (faux && i == 0)
+                cible += QPointF(cible.x() > 0 ? -1 : 1, 0);
+            const QString nom = QStringLiteral("Point %1 prime").arg(x);
+            QVERIFY2(p.tabulerVers(nom), qPrintable(nom));
+            // Its start, as read with its name.
+            const auto depart = QRegularExpression(QStringLiteral("prime, ") + kNombre + QStringLiteral(" ; ") + kNombre)
+                                    .match(QAccessible::queryAccessibleInterface(p.focus())->text(QAccessible::Description));
+            QVERIFY(depart.hasMatch());
+            const QPointF d = cible - lirePointDit(depart.captured(1), depart.captured(2));
+            for (int k = 0; k < std::abs(int(d.x())); ++k)
+                p.touche(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier, 0);
+            for (int k = 0; k < std::abs(int(d.y())); ++k)
+                p.touche(d.y() > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, 0);
+            if (d != QPointF())
+                QCOMPARE(dits(p.app.vue()).constLast(),
+                         QStringLiteral("%1 prime, %2 ; %3.").arg(x, geom::nombreParle(cible.x()), geom::nombreParle(cible.y())));
+            attendus << (cible == juste ? QStringLiteral("%1 prime est à sa place, en %2\u202F; %3.")
+                                              .arg(x, geom::nombreParle(juste.x()), geom::nombreParle(juste.y()))
+                                        : QStringLiteral("L’image de %1 est en %2\u202F; %3\u202F; ton point %1 prime est en %4\u202F; %5.")
+                                              .arg(x, geom::nombreParle(juste.x()), geom::nombreParle(juste.y()),
+                                                   geom::nombreParle(cible.x()), geom::nombreParle(cible.y())));
+        }
+        p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+        QVERIFY2(p.cadre().consigne()->state() == (faux ? 3 : 2), qPrintable(QStringLiteral("seed %1: %2").arg(graine).arg(lu)));
+        const QString verdict = dits(p.app.vue()).constLast();
+        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste !")),
+                 qPrintable(verdict));
+        for (const QString &a : attendus) {
+            QVERIFY2(verdict.contains(a), qPrintable(a + QStringLiteral(" | ") + verdict));
+            QVERIFY2(p.cadre().lecture().contains(a), qPrintable(a + QStringLiteral(" | ") + p.cadre().lecture()));
+        }
+    }
 }
 
 // Whole tiling exercises by keys: the arrows take the choice ring to the motif the
