@@ -167,7 +167,8 @@ void clavierCadre(CadreExercice &cadre)
     texteFixe(cadre.consigne()->part(QStringLiteral("etat_2")),
               QStringLiteral("Bravo, c’est juste ! Clique pour continuer."), ordre::verdict, couches::ecran);
     texteFixe(cadre.consigne()->part(QStringLiteral("etat_3")),
-              pavage ? QStringLiteral("Ce n’est pas le bon motif. Le bon motif est en vert.")
+              // A screen reader hears the right motif's number with the correction, not its colour.
+              pavage ? QStringLiteral("Ce n’est pas le bon motif.")
                      : QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique."),
               ordre::verdict, couches::ecran);
     texteFixe(cadre.consigne()->part(ids::erreurValidation), QStringLiteral("Touche d’abord un motif !"),

@@ -427,6 +427,8 @@ bool KeyboardNavigator::key(int key, Qt::KeyboardModifiers modifiers)
         sync();
         if (d && d->press) {
             press(f);
+            if (key != Qt::Key_Space && d->enterThenDefault)
+                scopeAction(false);
             return true;
         }
         return key != Qt::Key_Space && scopeAction(false);

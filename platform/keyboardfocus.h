@@ -25,6 +25,7 @@ struct Focusable {
     std::function<QString()> description; // read after the name (a point's coordinates)
     QAccessible::Role role = QAccessible::Button;
     std::function<void()> press;          // Space or Enter; empty: Enter goes to the layer's default
+    bool enterThenDefault = false;        // Enter presses, then does the layer's default (choose and validate)
     std::function<bool(int key)> arrow;   // an arrow key; true when it did something
     std::function<void(bool)> focusChanged;
     std::function<bool()> checked;        // check boxes

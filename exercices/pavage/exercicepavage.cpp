@@ -180,6 +180,7 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
         e->setVisible(true);
     if (avecSens)
         cadre_.setSens(question_.sens);
+    cadre_.setLecture(situationLue(), situationLue());
 
     cadre_.addValider();
     cadre_.attacherValider([this] { correction(); });
@@ -209,7 +210,7 @@ void ExercicePavage::activeListenersPavage()
     for (int n = 1; n <= d->nombreMotifs(); ++n)
         ecoutes_.push_back(QObject::connect(d->motif(n), &Motif::touche, &cadre_,
                                             [this](int numero) { activeMotif(numero); }));
-    motifsAuClavier(*d);
+    motifsAuClavier(*d, [this] { return motifChoisi_; });
 }
 
 void ExercicePavage::removeListenersPavage()
@@ -312,8 +313,29 @@ void ExercicePavage::correction()
         montreElement();
     }
     reperer(solution, Repere::Juste);
+    const QString correction = choisi == solution
+                                   ? QStringLiteral("Le motif %1 est le bon.").arg(solution)
+                                   : QStringLiteral("Le bon motif est le motif %1 ; tu as touché le motif %2.")
+                                         .arg(solution)
+                                         .arg(choisi)
+                                         .replace(QStringLiteral(" ;"), QStringLiteral("\u202F;"));
+    cadre_.setLecture(situationLue() + QLatin1Char(' ') + correction, correction);
     cadre_.updateScore();
     nextQuestion3();
+}
+
+// The given motif and the named points of the question, for a pupil who hears the tiling.
+QString ExercicePavage::situationLue() const
+{
+    DessinPavage *d = pavages_->dessin();
+    if (!d)
+        return {};
+    const DonneesPavage &donnees = donneesPavage(d->numero());
+    QString t = QStringLiteral("Le motif %1\u202F: %2.").arg(question_.donne).arg(descriptionMotif(donnees, question_.donne));
+    for (const QString &lettre : {question_.p, question_.q, question_.c})
+        if (const PointDonnees *p = lettre.isEmpty() ? nullptr : donnees.point(lettre))
+            t += QStringLiteral(" Point %1\u202F: %2.").arg(lettre, lieuLu(donnees, *p));
+    return t;
 }
 
 // Why the green motif is the one: the transformation's element over the tiling

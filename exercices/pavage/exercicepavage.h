@@ -75,6 +75,7 @@ private:
     void avertir();
     void cacheValider();
     void montreElement();
+    QString situationLue() const;
     void nextQuestion3();
     void reperer(int numero, Repere style);
     void retireRepere(int numero);

@@ -874,21 +874,30 @@ void TestClavier::pavageAuClavier()
         const bool faux = k == nb;
         if (faux)
             attendu = attendu % p.pavages()->dessin()->nombreMotifs() + 1;
+        // The given motif is read with its shape and neighbours.
+        QVERIFY2(c.lecture().startsWith(QStringLiteral("Le motif %1\u202F: ").arg(l.donne)), qPrintable(c.lecture()));
         QVERIFY(p.tabulerJusqua([](QGraphicsObject *o) { return qobject_cast<pavage::Motif *>(o); }));
         QVERIFY2(p.allerAuMotif(attendu), qPrintable(QStringLiteral("tiling %1, motif %2").arg(pav).arg(attendu)));
         QCOMPARE(p.nomFocus(), QStringLiteral("Motif %1").arg(attendu));
         QVERIFY(p.nav().ringShown());
-        p.touche(Qt::Key_Space, Qt::NoModifier, 500);
-        QCOMPARE(dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice())->motifChoisi(), attendu);
-        // Enter on a motif chooses it too; the validate button is the next stop.
-        p.touche(Qt::Key_Return, Qt::NoModifier, 500);
-        QCOMPARE(dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice())->motifChoisi(), attendu);
-        QVERIFY(c.consigne()->state() == 1);
-        p.touche(Qt::Key_Tab);
-        QCOMPARE(p.nomFocus(), QStringLiteral("Valider"));
+        QAccessibleInterface *motif = QAccessible::queryAccessibleInterface(p.focus());
+        QVERIFY(!motif->state().checked);
+        QVERIFY(!motif->text(QAccessible::Description).isEmpty());
+        // Space chooses, and the chosen motif reads as such; Enter chooses and validates.
+        if (k % 2) {
+            p.touche(Qt::Key_Space, Qt::NoModifier, 500);
+            QCOMPARE(dynamic_cast<pavage::ExercicePavage *>(p.cadre().exercice())->motifChoisi(), attendu);
+            QVERIFY(motif->state().checked);
+            QVERIFY(c.consigne()->state() == 1);
+        }
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(c.consigne()->state() == (faux ? 3 : 2), qPrintable(c.texteConsigne()));
         QCOMPARE(p.app.cadre()->progres().nbRepJuste, faux ? k - 1 : k);
+        // The correction names the right motif by its number.
+        const int juste = motifImage(pav, l);
+        const QString correction = faux ? QStringLiteral("Le bon motif est le motif %1\u202F; tu as touché le motif %2.").arg(juste).arg(attendu)
+                                        : QStringLiteral("Le motif %1 est le bon.").arg(juste);
+        QVERIFY2(dits(p.app.vue()).constLast().contains(correction), qPrintable(dits(p.app.vue()).constLast()));
         p.continuerAuClavier();
     }
     QVERIFY(c.bilan());

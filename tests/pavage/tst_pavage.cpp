@@ -1,5 +1,6 @@
 // The tiling catalogue: every answer row proved on the geometry, the counts of
 // each table, the motifs covering their frame, and the container's behaviour.
+#include "exercices/pavage/clavierpavage.h"
 #include "exercices/pavage/pavage.h"
 #include "exercices/pavage/pavagedonnees.h"
 #include "exercices/pavage/tableaux.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTransform>
@@ -208,6 +210,11 @@ private slots:
     void lectureUnique_data();
     void lectureUnique();
     void formesParticulieres();
+    void formesLues_data();
+    void formesLues();
+    void voisinsEtLieux();
+    void pavagesDecrits_data();
+    void pavagesDecrits();
     void imageDuMotif_data();
     void ordreDeLecture_data();
     void ordreDeLecture();
@@ -240,6 +247,84 @@ void TestPavage::initTestCase()
     clock_ = new platform::ManualClock(this);
     for (int k = 1; k <= kNombrePavages; ++k)
         QVERIFY2(!donneesPavage(k).motifs.empty(), qPrintable(nomPavage(k)));
+}
+
+void TestPavage::formesLues_data()
+{
+    QTest::addColumn<QPolygonF>("contour");
+    QTest::addColumn<QString>("forme");
+    const double h = std::sqrt(3.0) * 5; // the height of a side-10 equilateral triangle
+    QTest::newRow("equilateral") << QPolygonF{{0, 0}, {10, 0}, {5, h}} << "triangle équilatéral";
+    QTest::newRow("right isosceles") << QPolygonF{{0, 0}, {10, 0}, {0, 10}} << "triangle rectangle isocèle";
+    QTest::newRow("right") << QPolygonF{{0, 0}, {30, 0}, {0, 10}} << "triangle rectangle";
+    QTest::newRow("isosceles") << QPolygonF{{0, 0}, {10, 0}, {5, 30}} << "triangle isocèle";
+    QTest::newRow("square, closed, a corner on a side") << QPolygonF{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}} << "carré";
+    QTest::newRow("rhombus") << QPolygonF{{0, 0}, {10, 0}, {15, h}, {5, h}} << "losange";
+    QTest::newRow("rectangle") << QPolygonF{{0, 0}, {20, 0}, {20, 10}, {0, 10}} << "rectangle";
+    QTest::newRow("parallelogram") << QPolygonF{{0, 0}, {20, 0}, {25, 10}, {5, 10}} << "parallélogramme";
+    QTest::newRow("trapezium") << QPolygonF{{0, 0}, {30, 0}, {20, 10}, {5, 10}} << "trapèze";
+    QTest::newRow("kite") << QPolygonF{{0, 0}, {10, -5}, {30, 0}, {10, 5}} << "quadrilatère";
+    QTest::newRow("hexagon") << QPolygonF{{10, 0}, {5, h}, {-5, h}, {-10, 0}, {-5, -h}, {5, -h}} << "hexagone";
+    QTest::newRow("seven sides") << QPolygonF{{0, 0}, {4, -1}, {8, 0}, {9, 4}, {6, 8}, {2, 8}, {-1, 4}} << "polygone à 7 côtés";
+}
+
+// What a motif's outline is called, from its corners alone.
+void TestPavage::formesLues()
+{
+    QFETCH(QPolygonF, contour);
+    QFETCH(QString, forme);
+    QCOMPARE(formeLue(contour), forme);
+}
+
+// Four squares of side 100 in a 2 x 2 block (1 2 above 3 4) and a triangle on
+// square 2's right side, half its length: neighbours share a piece of side, not
+// a corner; points are told by the motifs they stand on.
+void TestPavage::voisinsEtLieux()
+{
+    DonneesPavage d;
+    const auto carre = [](double x, double y) { return QPolygonF{{x, y}, {x + 100, y}, {x + 100, y + 100}, {x, y + 100}}; };
+    d.motifs = {{1, carre(0, 0), {}, {}}, {2, carre(100, 0), {}, {}}, {3, carre(0, 100), {}, {}},
+                {4, carre(100, 100), {}, {}}, {5, QPolygonF{{200, 0}, {250, 25}, {200, 50}}, {}, {}}};
+    QCOMPARE(voisins(d, 1), (QList<int>{2, 3}));
+    QCOMPARE(voisins(d, 2), (QList<int>{1, 4, 5}));
+    QCOMPARE(voisins(d, 5), (QList<int>{2}));
+    QCOMPARE(descriptionMotif(d, 4), QStringLiteral("carré, voisin des motifs 2 et 3"));
+    QCOMPARE(descriptionMotif(d, 5), QStringLiteral("triangle isocèle, voisin du motif 2"));
+    const auto lieu = [&d](QPointF p) { return lieuLu(d, PointDonnees{QStringLiteral("G"), p, {}}); };
+    QCOMPARE(lieu({100, 100}), QStringLiteral("sommet commun aux motifs 1, 2, 3 et 4"));
+    QCOMPARE(lieu({0, 0}), QStringLiteral("sommet du motif 1"));
+    QCOMPARE(lieu({200, 50}), QStringLiteral("sommet commun aux motifs 2 et 5"));
+    QCOMPARE(lieu({100, 50}), QStringLiteral("sur le côté commun aux motifs 1 et 2"));
+    QCOMPARE(lieu({50, 0}), QStringLiteral("sur un côté du motif 1"));
+    QCOMPARE(lieu({50, 50}), QStringLiteral("centre du motif 1"));
+    QCOMPARE(lieu({20, 70}), QStringLiteral("dans le motif 1"));
+    QCOMPARE(lieu({230, 120}), QStringLiteral("hors du pavage, près du motif 4"));
+}
+
+void TestPavage::pavagesDecrits_data()
+{
+    QTest::addColumn<int>("k");
+    for (int k = 1; k <= kNombrePavages; ++k)
+        QTest::addRow("tiling %d", k) << k;
+}
+
+// Every motif of every tiling has a shape and neighbours, each neighbour counts it
+// back, and every lettered point lies on a motif that the words name.
+void TestPavage::pavagesDecrits()
+{
+    QFETCH(int, k);
+    const DonneesPavage &d = donneesPavage(k);
+    for (const MotifDonnees &m : d.motifs) {
+        const QList<int> v = voisins(d, m.numero);
+        QVERIFY2(!v.isEmpty(), qPrintable(QString::number(m.numero)));
+        for (int n : v)
+            QVERIFY2(voisins(d, n).contains(m.numero), qPrintable(QStringLiteral("%1 and %2").arg(m.numero).arg(n)));
+        QVERIFY(!formeLue(m.polygone).startsWith(QStringLiteral("polygone à")));
+    }
+    for (const PointDonnees &p : d.points) {
+        const QString lieu = lieuLu(d, p);
+        QVERIFY2(QRegularExpression(QStringLiteral("motifs? \\d+")).match(lieu).hasMatch(), qPrintable(p.lettre + QStringLiteral(": ") + lieu));
+    }
 }
 
 void TestPavage::lignesVraies_data()
