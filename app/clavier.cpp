@@ -94,6 +94,12 @@ void annoncer(QGraphicsObject *item)
     });
 }
 
+void suivre(QGraphicsObject *item)
+{
+    if (KeyboardNavigator *n = item ? KeyboardNavigator::of(item->scene()) : nullptr)
+        n->follow(item);
+}
+
 void zoneLue(QGraphicsObject *zone, std::function<QString()> texte)
 {
     lu(zone, std::move(texte), ordre::zone, couches::ecran);
@@ -202,6 +208,7 @@ void clavierContinuer(CadreExercice &cadre, CoucheClic *couche)
     f.ringItem = cadre.consigne();
     f.order = ordre::continuer;
     platform::setFocusable(couche, std::move(f));
+    suivre(couche);
 }
 
 void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup)
@@ -215,6 +222,8 @@ void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup)
     SymbolPart *quitter = popup->part(ids::btValider);
     boutonClavier(annuler, QStringLiteral("Annuler"), 1, couches::dialogue);
     boutonClavier(quitter, QStringLiteral("Quitter"), 2, couches::dialogue);
+    // Staying is the default, as Enter's is.
+    suivre(annuler);
     platform::KeyScope scope;
     scope.layer = couches::dialogue;
     scope.escape = [&cadre, annuler] {
@@ -236,6 +245,7 @@ void clavierInfos(Infos &infos)
     annoncer(panneau);
     texteLu(infos.texteAdresse(), 1, couches::panneau);
     boutonClavier(panneau->part(idsResultats::btMail), QStringLiteral("Envoyer un courriel"), 2, couches::panneau);
+    suivre(panneau->part(idsResultats::btMail));
     platform::KeyScope scope;
     scope.layer = couches::panneau;
     scope.escape = [&infos] { infos.fermer(); };
@@ -267,6 +277,8 @@ void clavierBilan(Bilan &bilan)
     boutonClavier(bilan.part(idsResultats::btRetourMenu), QStringLiteral("Retour au menu"), ordre++,
                   couches::panneau);
     boutonClavier(bilan.part(idsResultats::btGenererQR), QStringLiteral("Mon QR code"), ordre++, couches::panneau);
+    // The pupil's next step: the code for the teacher.
+    suivre(bilan.part(idsResultats::btGenererQR));
 }
 
 void clavierCarte(CarteQR &carte)
@@ -305,6 +317,9 @@ void clavierCarte(CarteQR &carte)
     scope.layer = couches::dialogue;
     scope.escape = [&carte] { carte.fermer(); };
     platform::setKeyScope(c, std::move(scope));
+    // The card opens on its first field, as the typing does.
+    if (QGraphicsProxyWidget *nom = carte.champNom()->graphicsProxyWidget())
+        suivre(nom);
 }
 
 } // namespace app

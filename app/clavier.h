@@ -48,6 +48,8 @@ void texteLu(QGraphicsObject *item, double ordre, int couche, const QString &ava
 // Says to screen readers what the item reads (a new instruction, the verdict
 // that has just come into view) once the screen has changed, without moving the focus.
 void annoncer(QGraphicsObject *item);
+// The focus goes to the pupil's next step (see KeyboardNavigator::follow).
+void suivre(QGraphicsObject *item);
 // The work area (the grid, the tiling) read by screen readers as `texte` says:
 // its given elements, then the correction.
 void zoneLue(QGraphicsObject *zone, std::function<QString()> texte);

@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/announcer.h"
 #include "platform/focusring.h"
+#include "platform/frameticker.h"
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
@@ -284,7 +285,10 @@ void KeyboardNavigator::watch(QGraphicsObject *item)
                             &QGraphicsObject::rotationChanged, &QGraphicsObject::opacityChanged,
                             &QGraphicsObject::visibleChanged, &QGraphicsObject::enabledChanged})
             watched_ << connect(o, signal, this, &KeyboardNavigator::sync);
-        watched_ << connect(o, &QObject::destroyed, this, &KeyboardNavigator::sync);
+        watched_ << connect(o, &QObject::destroyed, this, [this] {
+            sync();
+            awaitFocus(nullptr);
+        });
     }
 }
 
@@ -305,6 +309,7 @@ void KeyboardNavigator::changeFocus(QGraphicsObject *item)
             const Focusable *f = focusableOf(item);
             if (!f->group.isEmpty())
                 lastInGroup_.insert(f->group, item);
+            lastInLayer_.insert(f->layer, item);
             if (f->textInput)
                 item->setFocus(Qt::TabFocusReason);
             if (f->focusChanged)
@@ -322,6 +327,43 @@ bool KeyboardNavigator::setFocused(QGraphicsObject *item)
     keyboardUsed_ = true;
     changeFocus(item);
     return true;
+}
+
+bool KeyboardNavigator::follow(QGraphicsObject *item)
+{
+    if (!item || (!keyboardUsed_ && !QAccessible::isActive()))
+        return false;
+    delete returning_.data();
+    if (reachable(item)) {
+        changeFocus(item);
+        return true;
+    }
+    // Still coming in (a tiling drawn ahead, a panel sliding): focused once it can be reached.
+    awaitFocus(item);
+    return false;
+}
+
+void KeyboardNavigator::awaitFocus(QGraphicsObject *wanted)
+{
+    if ((!keyboardUsed_ && !QAccessible::isActive()) || returning_)
+        return;
+    // A layer closes over a few frames (a panel fading, then deleted), a screen
+    // comes in over a few: the focus goes once its item can be reached, or not
+    // at all if nothing comes within two seconds or the pupil has moved it.
+    double waited = 0;
+    const bool given = wanted != nullptr;
+    returning_ = FrameTicker::run(this, [this, given, wanted = QPointer<QGraphicsObject>(wanted),
+                                         before = focused_, waited](double dt) mutable {
+        waited += dt;
+        if (focused_ != before || (given && !wanted))
+            return false;
+        QGraphicsObject *target = given ? wanted.data() : lastInLayer_.value(activeLayer()).data();
+        if (target && reachable(target)) {
+            changeFocus(target);
+            return false;
+        }
+        return waited < 2;
+    });
 }
 
 bool KeyboardNavigator::press(QGraphicsObject *item)
@@ -353,6 +395,7 @@ void KeyboardNavigator::sync()
     QGraphicsObject *f = focused_.data();
     if (f && !reachable(f)) {
         changeFocus(nullptr);
+        awaitFocus(nullptr);
         return;
     }
     if (!ring_)

@@ -81,6 +81,11 @@ public:
     FocusRing *ring() const { return ring_.data(); }
     // Gives the focus to an item (it must be reachable); shows the ring.
     bool setFocused(QGraphicsObject *item);
+    // Focus goes where the pupil's next step is (a new question's first point,
+    // Continuer after a verdict, a panel's button), for a pupil on the keyboard
+    // or with a screen reader; a mouse user sees no ring appear. False when it
+    // did not move.
+    bool follow(QGraphicsObject *item);
     // Presses an item as Space would, if it is reachable now.
     bool press(QGraphicsObject *item);
     // Whether the item can be reached by keys now.
@@ -104,12 +109,18 @@ private:
     void changeFocus(QGraphicsObject *item);
     void watch(QGraphicsObject *item);
     void sync();
+    // The focus goes to `wanted` once it can be reached; with none, after the
+    // focused item went (a panel closed over it), back to the last item
+    // focused on the layer then on top.
+    void awaitFocus(QGraphicsObject *wanted);
 
     QGraphicsView *view_;
     QPointer<QGraphicsObject> focused_;
     QPointer<FocusRing> ring_; // the scene's item; the scene may go first
     bool keyboardUsed_ = false;
     QHash<QString, QPointer<QGraphicsObject>> lastInGroup_;
+    QHash<int, QPointer<QGraphicsObject>> lastInLayer_;
+    QPointer<QObject> returning_; // the ticker waiting to give the focus back
     QList<QMetaObject::Connection> watched_;
 };
 

@@ -2,11 +2,13 @@
 
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "app/clavier.h"
 #include "exercices/commun/cycle.h"
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/erreurs.h"
 #include "exercices/commun/lecture.h"
+#include "geom/pointmobile.h"
 #include "exercices/commun/place.h"
 #include "geom/grille.h"
 
@@ -64,6 +66,7 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     const QString situation = situationLue(questionGrille(), bornes());
     cadre_.setLecture(origineLue() + QLatin1Char(' ') + situation,
                       cadre_.progres().numQuestion == 1 ? origineLue() + QLatin1Char(' ') + situation : situation);
+    app::suivre(cadre_.grille()->pointMobile(questionGrille().image(0)));
     cadre_.attacherValider([this] { correction(); });
     cadre_.addValider();
 }

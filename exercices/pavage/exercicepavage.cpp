@@ -181,6 +181,8 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     if (avecSens)
         cadre_.setSens(question_.sens);
     cadre_.setLecture(situationLue(), situationLue());
+    // The arrows start from the given motif, the one the instruction names.
+    app::suivre(pavages_->motif(question_.donne));
 
     cadre_.addValider();
     cadre_.attacherValider([this] { correction(); });

@@ -486,6 +486,7 @@ private slots:
     void confirmationAuClavier();
     void infosAuClavier();
     void bilanEtCarteAuClavier();
+    void focusSuitLEleve();
 };
 
 void TestClavier::directionDesFleches_data()
@@ -671,8 +672,8 @@ void TestClavier::exerciceGrilleAuClavier()
         QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste !")),
                  qPrintable(verdict));
         QVERIFY2(verdict.endsWith(QStringLiteral("Réussite : %1 %.").arg(faux ? 80 : 100)), qPrintable(verdict));
-        // The corrected points are fixed ones: no ring left where the focused one was.
-        QVERIFY(!p.nav().ringShown());
+        // The corrected points are fixed ones: the focus has gone on to Continuer.
+        QCOMPARE(p.nomFocus(), QStringLiteral("Continuer"));
         p.continuerAuClavier();
     }
     QVERIFY(c.bilan());
@@ -909,18 +910,22 @@ void TestClavier::confirmationAuClavier()
 {
     Clavier p(TypeExercice::Point, 3);
     p.ouvrirAuClavier(5, {"SC"});
+    QVERIFY(p.tabulerJusqua([](QGraphicsObject *o) { return qobject_cast<geom::PointMobile *>(o); }));
+    QGraphicsObject *point = p.focus();
     p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
     QVERIFY(p.cadre().popup());
-    QStringList lus;
-    for (int i = 0; i < 3; ++i) {
+    // It opens on Annuler, staying being the default.
+    QStringList lus{p.nomFocus()};
+    for (int i = 0; i < 2; ++i) {
         p.touche(Qt::Key_Tab);
         lus << p.nomFocus();
     }
     QCOMPARE(lus, (QStringList{"Annuler", "Quitter", "Annuler"}));
     p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
     QVERIFY(!p.cadre().popup());
-    // Back in the exercise: the point takes the keys again.
-    QVERIFY(p.tabulerJusqua([](QGraphicsObject *o) { return qobject_cast<geom::PointMobile *>(o); }));
+    // Back in the exercise, on the point it left, which takes the keys again.
+    QCOMPARE(p.focus(), point);
+    QVERIFY(p.nav().ringShown());
 
     p.touche(Qt::Key_Escape, Qt::NoModifier, 400);
     QVERIFY(p.cadre().popup());
@@ -943,13 +948,14 @@ void TestClavier::infosAuClavier()
     p.touche(Qt::Key_Return, Qt::NoModifier, 700);
     app::Infos *infos = p.app.accueil()->infos();
     QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
-    // Only the panel is reached now.
-    p.touche(Qt::Key_Tab);
+    // The focus went into the panel, and only the panel is reached now.
     QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
     p.touche(Qt::Key_Escape, Qt::NoModifier, 700);
     QCOMPARE(infos->etat(), app::Infos::Etat::Ferme);
+    // Back on the button that opened it.
+    QCOMPARE(p.nomFocus(), QStringLiteral("À propos"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("5 questions"));
 }
@@ -1011,6 +1017,45 @@ void TestClavier::bilanEtCarteAuClavier()
     p.touche(Qt::Key_Space, Qt::NoModifier, 800);
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.cadre());
+}
+
+// A whole exercise by keys, the focus never lost and never under a panel: on the
+// first image point of each question, on Continuer after each verdict, on the
+// results panel's "Mon QR code", in the card, back on "Mon QR code" once the card
+// closes.
+void TestClavier::focusSuitLEleve()
+{
+    Clavier p(TypeExercice::Figure, 4);
+    const auto surLeDessus = [&p](const QString &ou) {
+        QGraphicsObject *f = p.focus();
+        QVERIFY2(f, qPrintable(ou + QStringLiteral(": nothing focused")));
+        QVERIFY2(p.nav().reachable(f), qPrintable(ou + QStringLiteral(": focus under a layer on ") + nomLu(f)));
+        QVERIFY2(p.nav().ringShown(), qPrintable(ou));
+    };
+    p.ouvrirAuClavier(5, {"SC", "R"});
+    for (int k = 1; k <= 5; ++k) {
+        const QuestionPoints q = lirePoints(p);
+        surLeDessus(QStringLiteral("question %1").arg(k));
+        QCOMPARE(p.focus(), p.grille().pointMobile(q.images[0]));
+        for (int i = 0; i < q.images.size(); ++i)
+            p.amener(q.images[i], q.solutions[i]);
+        p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+        surLeDessus(QStringLiteral("verdict %1").arg(k));
+        QCOMPARE(p.nomFocus(), QStringLiteral("Continuer"));
+        p.continuerAuClavier();
+    }
+    QVERIFY(p.cadre().bilan());
+    p.horloge.advanceBy(1000);
+    surLeDessus(QStringLiteral("results"));
+    QCOMPARE(p.nomFocus(), QStringLiteral("Mon QR code"));
+    p.touche(Qt::Key_Return, Qt::NoModifier, 600);
+    QVERIFY(p.cadre().bilan()->carte());
+    surLeDessus(QStringLiteral("card"));
+    QCOMPARE(p.nomFocus(), QStringLiteral("Nom"));
+    p.touche(Qt::Key_Escape, Qt::NoModifier, 1000);
+    QVERIFY(!p.cadre().bilan()->carte());
+    surLeDessus(QStringLiteral("card closed"));
+    QCOMPARE(p.nomFocus(), QStringLiteral("Mon QR code"));
 }
 
 QTEST_MAIN(TestClavier)
