@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What Debian's screen reader, Orca, says while a pupil plays by keys alone. Orca
 # itself runs beside the program on at-spi's bus with its debug log, and what it
-# would speak is read from the log's speech lines (no speech synthesis needed):
-# the new question, each arrow press on the point, the verdict with its score, the
-# next question, and the results panel as it comes in. Every wait polls.
+# would speak is read from the log's speech lines (no speech synthesis needed);
+# tests/e2e/eleve_aveugle.py plays a point exercise and a figure exercise from
+# that speech alone and solves every question. Every wait polls. Orca stops any
+# other Orca of the same user: one such test at a time.
 set -euo pipefail
 velmora=$1
 
@@ -25,6 +26,11 @@ openbox --sm-disable > /dev/null 2>&1 & gestionnaire=$!
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 journal=$work/orca.log
+# No speech server: what Orca would say is in its log all the same, and a server
+# with no sound card can leave Orca waiting on it for good (the first key's
+# interruption of speech never returns).
+mkdir -p "$work/orca"
+printf '%s\n' 'import orca.speech' 'orca.speech.init = lambda: None' > "$work/orca/orca-customizations.py"
 # Orca writes its debug log through a buffer, flushed when it ends; on a terminal
 # a line is written as it comes. So Orca gets one (script's), and script copies
 # each line to the log at once.
@@ -36,80 +42,18 @@ parole() {
 }
 dit() { parole | grep -qE -- "$1"; }
 entendre() { jusqua "Orca to say « $1 »" dit "$1"; }
-# A key, once Orca has heard it: it echoes Tab, Return and Space (not the arrows,
-# whose effect the test waits for instead), and the program gets a key only after
-# Orca has had it.
-echos() { parole | grep -cxF "$1 " || true; }
-plus_de() { [ "$(echos "$1")" -gt "$2" ]; }
-touche() {
-  local avant
-  avant=$(echos "${1,,}")
-  xdotool key "$1"
-  case $1 in
-    Tab|Return|space) jusqua "Orca to hear the key $1" plus_de "${1,,}" "$avant" ;;
-  esac
-  vivant
-}
 
 entendre "^Screen reader on"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
+export VELMORA_E2E_DELAI=$delai
 demarrer "$velmora"
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name Velmora | head -1)"
 entendre "^Velmora"
 
-# key what: presses the key until Orca says what is awaited, for keys the program
-# takes only once what came before has finished coming in (a screen, a verdict).
-presser() {
-  local fin=$(( SECONDS + delai )) avant
-  avant=$(parole | grep -cE -- "$2" || true)
-  until [ "$(parole | grep -cE -- "$2" || true)" -gt "$avant" ]; do
-    [ "$SECONDS" -lt "$fin" ] || echec "Orca to say « $2 » after $1 (not within $delai s)"
-    touche "$1"
-    for _ in $(seq 60); do [ "$(parole | grep -cE -- "$2" || true)" -gt "$avant" ] && break; sleep 0.05; done
-  done
-}
-
-# The home screen takes keys once it has come in.
-presser Tab "^5 questions"
-# Five questions, then the first exercise: eleven stops on from the first count.
-# A setting changed by Space is said.
-touche space
-entendre "^selected"
-for _ in $(seq 10); do touche Tab; done
-entendre "^Exercice 1 "
-touche Return
-# The question is told as it comes, its number first, the focus left where it is.
-entendre "^notification Question 1 sur 5\. Déplacer le point [A-Z]' "
-lettre=$(parole | grep -oE "^notification Question 1 sur 5\. Déplacer le point [A-Z]'" | tail -1 | sed -E "s/.* ([A-Z])'$/\1/")
-
-# The quit button, then the image point, read with its place.
-touche Tab
-entendre "^Quitter l’exercice"
-touche Tab
-entendre "^Point $lettre prime"
-entendre "^$lettre prime, -?[0-9]+ ; -?[0-9]+"
-read -r x y < <(parole | grep -oE "^$lettre prime, -?[0-9]+ ; -?[0-9]+" | tail -1 | sed -E 's/.*, (-?[0-9]+) ; (-?[0-9]+)/\1 \2/')
-# Each press told where the point now stands.
-touche Left
-entendre "^notification $lettre prime, $(( x - 1 )) ; $y\.$"
-touche Down
-entendre "^notification $lettre prime, $(( x - 1 )) ; $(( y - 1 ))\.$"
-
-# Enter validates: the verdict and the score at once; Enter again, the next question.
-touche Return
-entendre "^notification (Bravo, c’est juste !|Ce n’est pas juste\.).* Réussite : [0-9]+ %\.$"
-presser Return "^notification Question 2 sur 5\. Déplacer le point "
-# The other four validated where their points wait; the results panel is told as it comes in.
-for k in 3 4 5; do
-  presser Return "^notification .*Réussite : [0-9]+ %\.$"
-  presser Return "^notification Question $k sur 5\. "
-done
-presser Return "^notification .*Réussite : [0-9]+ %\.$"
-presser Return "^notification Bilan de l’exercice\. .* Réponses justes : [0-9]+ sur 5, soit [0-9]+ %\. Réponses fausses : [0-9]+ sur 5"
-
-echo "What Orca said:"
-parole | grep -v "^tab \|^return \|^space \|^left \|^down " | sed 's/^/  /'
+# The pupil, by ear: a whole point exercise and a whole figure exercise solved
+# from what Orca says alone.
+python3 "$ici/eleve_aveugle.py" "$journal" || echec "the blind pupil's walk"
 kill "$pid"
 wait "$pid" 2> /dev/null || true
 echo "PASS: orca"

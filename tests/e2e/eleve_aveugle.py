@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""A pupil who cannot see the screen, playing by keys and Orca's speech alone.
+
+    python3 tests/e2e/eleve_aveugle.py ORCA_LOG
+
+Orca runs with its debug log; what it would speak is read from the log's speech
+lines. The pupil opens the point exercise, then the figure exercise, five
+questions each, and solves every question right from what Orca said: the
+instruction, the given points, the axis, the vector, the centre, the angle and its
+sense in words, the ratio, and the start of each image point; the answer comes
+from this file's own maths. Every wait polls, with a time limit. Prints what Orca
+said for the first question, and FAIL: … on the first thing that goes wrong."""
+import math
+import os
+import re
+import subprocess
+import sys
+import time
+
+LOG = sys.argv[1]
+DELAI = float(os.environ.get("VELMORA_E2E_DELAI", "30"))
+NOMBRE = r"([−-]?\d+(?:,\d+)?)"
+ESPACE = "[\u202f ]"  # Orca may pass the narrow no-break space on, or a plain one
+
+
+def echec(quoi):
+    print("FAIL: " + quoi)
+    sys.exit(1)
+
+
+def parole():
+    """Everything Orca has spoken so far, an utterance a line."""
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            lignes = f.read().replace("\r", "").splitlines()
+    except FileNotFoundError:
+        return []
+    out = []
+    for l in lignes:
+        m = re.search(r"SPEECH OUTPUT: '(.*?)' ?(\{'established.*)?$", l)
+        if m:
+            out.append(m.group(1))
+    return out
+
+
+def attendre(motif, depuis, quoi=None):
+    """The first line spoken from index `depuis` on that matches, and its index."""
+    fin = time.monotonic() + DELAI
+    rx = re.compile(motif)
+    while time.monotonic() < fin:
+        lignes = parole()
+        for i in range(depuis, len(lignes)):
+            if rx.search(lignes[i]):
+                return lignes[i], i
+        time.sleep(0.05)
+    echec("Orca to say « %s » (not within %d s); last said: %s" % (quoi or motif, DELAI, parole()[-5:]))
+
+
+def touche(k):
+    """A key, once Orca has had it: it echoes Tab, Return and Space."""
+    n = len(parole())
+    subprocess.run(["xdotool", "key", k], check=True)
+    if k in ("Tab", "Return", "space"):
+        attendre("^" + k.lower() + " $", n, "the echo of " + k)
+
+
+def presser(k, motif):
+    """Presses the key until Orca says what is awaited: the program takes keys only
+    once what came before has come in (a screen, a verdict). Tab goes on at once
+    to the next stop; Return waits a while before it is pressed again."""
+    fin = time.monotonic() + DELAI
+    n = len(parole())
+    while time.monotonic() < fin:
+        touche(k)
+        t = time.monotonic() + (0.5 if k == "Tab" else 3)
+        while time.monotonic() < t:
+            lignes = parole()
+            for i in range(n, len(lignes)):
+                if re.search(motif, lignes[i]):
+                    return lignes[i], i
+            time.sleep(0.05)
+    echec("Orca to say « %s » after %s" % (motif, k))
+
+
+def nombre(t):
+    return float(t.replace("−", "-").replace(",", "."))
+
+
+def point_dit(texte, quoi):
+    m = re.search(quoi + r" (\w)" + ESPACE + ": " + NOMBRE + ESPACE + "; " + NOMBRE, texte)
+    return m
+
+
+def lire_question(texte):
+    """The transformation and the given points, from the words said."""
+    points = {}
+    for m in re.finditer(r"(?:Point|Centre) (\w)" + ESPACE + ": " + NOMBRE + ESPACE + "; " + NOMBRE, texte):
+        points[m.group(1)] = (nombre(m.group(2)), nombre(m.group(3)))
+    q = {"points": points}
+    axe = re.search("La droite rouge passe par les points de coordonnées " + NOMBRE + ESPACE + "; " + NOMBRE +
+                    " et " + NOMBRE + ESPACE + "; " + NOMBRE, texte)
+    vecteur = re.search(r"Le vecteur va de (\w) à (\w)", texte)
+    angle = re.search(r"d’angle (\d+)°", texte)
+    rapport = re.search("de rapport " + NOMBRE, texte)
+    if axe:
+        q["axe"] = tuple(nombre(axe.group(i)) for i in range(1, 5))
+    elif vecteur:
+        p, r = points[vecteur.group(1)], points[vecteur.group(2)]
+        q["vecteur"] = (r[0] - p[0], r[1] - p[1])
+    elif angle:
+        a = float(angle.group(1))
+        q["angle"] = -a if "dans le sens des aiguilles d’une montre" in texte else a
+    elif rapport:
+        q["rapport"] = nombre(rapport.group(1))
+    else:
+        q["demi-tour"] = True
+    return q
+
+
+def image(q, m):
+    x, y = m
+    if "axe" in q:
+        ax, ay, bx, by = q["axe"]
+        ux, uy = bx - ax, by - ay
+        t = ((x - ax) * ux + (y - ay) * uy) / (ux * ux + uy * uy)
+        hx, hy = ax + t * ux, ay + t * uy
+        return 2 * hx - x, 2 * hy - y
+    if "vecteur" in q:
+        return x + q["vecteur"][0], y + q["vecteur"][1]
+    ox, oy = q["points"]["O"]
+    if "angle" in q:
+        r = math.radians(q["angle"])
+        dx, dy = x - ox, y - oy
+        return ox + dx * math.cos(r) - dy * math.sin(r), oy + dx * math.sin(r) + dy * math.cos(r)
+    k = q.get("rapport", -1)
+    return ox + k * (x - ox), oy + k * (y - oy)
+
+
+def dit_nombre(v):
+    return str(int(v)) if v == int(v) else ("%g" % v).replace(".", ",")
+
+
+def resoudre(k, nb, depuis):
+    """Question k: heard, solved, its points moved, validated; the verdict heard."""
+    question, i = attendre(r"^notification Question %d sur %d\. " % (k, nb), depuis)
+    q = lire_question(question)
+    lettres = list(dict.fromkeys(re.findall(r"(\w)'", question.split(". Sur la grille")[0])))
+    if not lettres:
+        echec("no image point in: " + question)
+    for n, x in enumerate(lettres):
+        if x not in q["points"]:
+            echec("%s not said in: %s" % (x, question))
+        cible = tuple(round(c) for c in image(q, q["points"][x]))
+        # The focus comes to the first image point by itself; Tab leads to the others.
+        if n == 0:  # said as the focus came, just before or after the question
+            _, j = attendre(r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE, depuis)
+        else:
+            _, j = presser("Tab", r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE)
+        depart = re.search(r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE, parole()[j])
+        dx, dy = cible[0] - nombre(depart.group(1)), cible[1] - nombre(depart.group(2))
+        for _ in range(int(abs(dx))):
+            touche("Right" if dx > 0 else "Left")
+        for _ in range(int(abs(dy))):
+            touche("Up" if dy > 0 else "Down")
+        if dx or dy:
+            attendre(r"^notification %s prime, %s ; %s\.$" % (x, dit_nombre(cible[0]), dit_nombre(cible[1])), j)
+    n = len(parole())
+    touche("Return")
+    verdict, v = attendre(r"^notification (Bravo, c’est juste|Ce n’est pas juste)", n)
+    if not verdict.startswith("notification Bravo"):
+        echec("question %d judged wrong: %s | heard: %s" % (k, verdict, question))
+    return parole()[depuis:v + 1], v
+
+
+def exercice(numero, nb=5):
+    # The home screen takes keys once it has come in; a setting changed by Space is said.
+    presser("Tab", r"^%d questions" % nb)
+    n = len(parole())
+    touche("space")
+    attendre(r"^selected", n, "selected after Space")
+    presser("Tab", r"^Exercice %d " % numero)
+    n = len(parole())
+    touche("Return")
+    dits = []
+    for k in range(1, nb + 1):
+        lignes, v = resoudre(k, nb, n)
+        dits.append(lignes)
+        n = v
+        if k < nb:
+            n = len(parole())
+            presser("Return", r"^notification Question %d sur %d\. " % (k + 1, nb))
+    presser("Return", r"^notification Bilan de l’exercice\. .*Réponses justes" + ESPACE + ": %d sur %d" % (nb, nb))
+    # The focus is on Mon QR code; back to the menu for the next exercise.
+    presser("Tab", r"^Retour au menu")
+    touche("Return")
+    return dits
+
+
+premiere = exercice(1)
+exercice(2)
+print("What Orca said for the first question of the point exercise, from the key that opened it:")
+for l in premiere[0]:
+    print("  " + l)
+print("PASS: a blind pupil solved a point exercise and a figure exercise by ear")
