@@ -10,6 +10,7 @@ instruction, the given points, the axis, the vector, the centre, the angle and i
 sense in words, the ratio, and the start of each image point; the answer comes
 from this file's own maths. Every wait polls, with a time limit. Prints what Orca
 said for the first question, and FAIL: … on the first thing that goes wrong."""
+import json
 import math
 import os
 import re
@@ -196,9 +197,173 @@ def exercice(numero, nb=5):
     return dits
 
 
+# --- The tiling, by ear: the motif's shape and neighbours and the points' places
+# are said; the answer comes from the tilings' geometry (assets/pavages), the way
+# there from motif to motif by the arrows, each motif said as the focus comes.
+
+PAVAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pavages")
+
+
+def centroide(p):
+    aire, gx, gy = 0.0, 0.0, 0.0
+    for i in range(len(p)):
+        (ax, ay), (bx, by) = p[i], p[(i + 1) % len(p)]
+        c = ax * by - bx * ay
+        aire += c
+        gx += c * (ax + bx)
+        gy += c * (ay + by)
+    return gx / (3 * aire), gy / (3 * aire)
+
+
+def cotes(p):
+    return [(p[i], p[(i + 1) % len(p)]) for i in range(len(p))]
+
+
+def voisins(motifs, n):
+    """The motifs sharing more than a point of a side with motif n."""
+    def le_long(a, b, c, d):
+        ux, uy = b[0] - a[0], b[1] - a[1]
+        l = math.hypot(ux, uy)
+        ux, uy = ux / l, uy / l
+        for q in (c, d):  # both ends of the other side on this side's line
+            if abs((q[0] - a[0]) * uy - (q[1] - a[1]) * ux) > 0.5:
+                return False
+        t0 = (c[0] - a[0]) * ux + (c[1] - a[1]) * uy
+        t1 = (d[0] - a[0]) * ux + (d[1] - a[1]) * uy
+        return min(l, max(t0, t1)) - max(0, min(t0, t1)) > 1
+    out = []
+    for m, p in motifs.items():
+        if m != n and any(le_long(a, b, c, d) for a, b in cotes(motifs[n]) for c, d in cotes(p)):
+            out.append(m)
+    return sorted(out)
+
+
+def pavages():
+    out = {}
+    for k in range(1, 6):
+        with open(os.path.join(PAVAGES, "pavage%02d.json" % k), encoding="utf-8") as f:
+            d = json.load(f)
+        out[k] = ({m["n"]: [tuple(c) for c in m["polygone"]] for m in d["motifs"]},
+                  {p["lettre"]: (p["x"], p["y"]) for p in d["points"]})
+    return out
+
+
+def motif_image(motifs, points, q):
+    """The motif holding the image of the given motif's centroid, in the tiling's
+    units (y downwards), or None."""
+    gx, gy = centroide(motifs[q["donne"]])
+    ax, ay = points[q["a"]]
+    if q["code"] == "SA":
+        bx, by = points[q["b"]]
+        ux, uy = bx - ax, by - ay
+        t = ((gx - ax) * ux + (gy - ay) * uy) / (ux * ux + uy * uy)
+        ix, iy = 2 * (ax + t * ux) - gx, 2 * (ay + t * uy) - gy
+    elif q["code"] == "T":
+        bx, by = points[q["b"]]
+        ix, iy = gx + bx - ax, gy + by - ay
+    elif q["code"] == "R":
+        # Counterclockwise on the screen is clockwise in axes with y downwards.
+        r = math.radians(q["angle"])
+        vx, vy = gx - ax, gy - ay
+        ix, iy = ax + vx * math.cos(r) + vy * math.sin(r), ay - vx * math.sin(r) + vy * math.cos(r)
+    else:
+        ix, iy = 2 * ax - gx, 2 * ay - gy
+    for n, p in motifs.items():
+        cx, cy = centroide(p)
+        if math.hypot(cx - ix, cy - iy) < 1:
+            return n
+    return None
+
+
+def lire_pavage(texte):
+    m = re.search(r"Toucher l’image du motif (\d+) par (.*)", texte)
+    q = {"donne": int(m.group(1))}
+    reste = m.group(2)
+    for code, motif in (("SA", r"axiale d’axe \((\w)(\w)\)"), ("SC", r"symétrie de centre (\w)"),
+                        ("T", r"transforme (\w) en (\w)"), ("R", r"rotation" + ESPACE + r":\s*- de centre (\w)"),
+                        ("H", r"homothétie" + ESPACE + r":\s*- de centre (\w)")):
+        t = re.search(motif, reste)
+        if t:
+            q["code"], q["a"] = code, t.group(1)
+            q["b"] = t.group(2) if t.lastindex and t.lastindex > 1 else None
+            break
+    angle = re.search(r"d’angle (\d+)°", reste)
+    q["angle"] = float(angle.group(1)) if angle else 180
+    if "dans le sens des aiguilles d’une montre" in reste:
+        q["angle"] = -q["angle"]
+    voisins_dits = re.search(r"Le motif %d" % q["donne"] + ESPACE + r": [^.]*?voisins? d(?:es|u) motifs? ([\d, et]+)\.", texte)
+    q["voisins"] = sorted(int(v) for v in re.findall(r"\d+", voisins_dits.group(1))) if voisins_dits else None
+    return q
+
+
+def motif_dit(depuis):
+    """The motif Orca said last from index `depuis` on, if any."""
+    for l in reversed(parole()[depuis:]):
+        m = re.match(r"^Motif (\d+)\b", l)
+        if m:
+            return int(m.group(1))
+    return None
+
+
+def aller_au_motif(motifs, depart, cible):
+    """The arrows, from motif to motif as Orca says them, towards the target."""
+    fleches = {"Right": (1, 0), "Left": (-1, 0), "Up": (0, -1), "Down": (0, 1)}
+    ici, essayees = depart, set()
+    for _ in range(80):
+        if ici == cible:
+            return
+        cx, cy = centroide(motifs[ici])
+        tx, ty = centroide(motifs[cible])
+        ordre = sorted(fleches, key=lambda k: -(fleches[k][0] * (tx - cx) + fleches[k][1] * (ty - cy)))
+        k = next((k for k in ordre if (ici, k) not in essayees), None)
+        if k is None:
+            essayees = set()
+            k = ordre[0]
+        essayees.add((ici, k))
+        n = len(parole())
+        subprocess.run(["xdotool", "key", k], check=True)
+        fin = time.monotonic() + 1.5
+        while time.monotonic() < fin and motif_dit(n) is None:
+            time.sleep(0.05)
+        ici = motif_dit(n) or ici
+    echec("motif %d not reached from motif %d by the arrows" % (cible, depart))
+
+
+def pavage(nb=5):
+    presser("Tab", r"^%d questions" % nb)
+    touche("space")
+    presser("Tab", r"^Exercice 3 ")
+    n = len(parole())
+    touche("Return")
+    tous = pavages()
+    for k in range(1, nb + 1):
+        question, i = attendre(r"^notification Question %d sur %d\. " % (k, nb), n)
+        q = lire_pavage(question)
+        choix = [(motif_image(m, p, q), m) for m, p in tous.values()
+                 if q["a"] in p and (not q["b"] or q["b"] in p) and q["donne"] in m
+                 and (q["voisins"] is None or voisins(m, q["donne"]) == q["voisins"])]
+        choix = [c for c in choix if c[0]]
+        if len(choix) != 1:
+            echec("%d tilings fit what was said: %s" % (len(choix), question))
+        cible, motifs = choix[0]
+        # The focus comes to the given motif with the question.
+        attendre(r"^Motif %d\b" % q["donne"], n)
+        aller_au_motif(motifs, q["donne"], cible)
+        n = len(parole())
+        touche("Return")  # chooses the motif and validates
+        verdict, v = attendre(r"^notification (Bravo, c’est juste|Ce n’est pas le bon motif)", n)
+        if not verdict.startswith("notification Bravo") or "Le motif %d est le bon" % cible not in verdict:
+            echec("tiling question %d: %s | heard: %s" % (k, verdict, question))
+        if k < nb:
+            n = len(parole())
+            presser("Return", r"^notification Question %d sur %d\. " % (k + 1, nb))
+    presser("Return", r"^notification Bilan de l’exercice\. .*Réponses justes" + ESPACE + ": %d sur %d" % (nb, nb))
+
+
 premiere = exercice(1)
 exercice(2)
+pavage()
 print("What Orca said for the first question of the point exercise, from the key that opened it:")
 for l in premiere[0]:
     print("  " + l)
-print("PASS: a blind pupil solved a point exercise and a figure exercise by ear")
+print("PASS: a blind pupil solved a point exercise, a figure exercise and a tiling exercise by ear")
