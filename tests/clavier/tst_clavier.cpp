@@ -487,6 +487,9 @@ private slots:
     void infosAuClavier();
     void bilanEtCarteAuClavier();
     void focusSuitLEleve();
+    void touchesSansEffet_data();
+    void touchesSansEffet();
+    void ordreDeLectureDeLExercice();
 };
 
 void TestClavier::directionDesFleches_data()
@@ -1056,6 +1059,114 @@ void TestClavier::focusSuitLEleve()
     QVERIFY(!p.cadre().bilan()->carte());
     surLeDessus(QStringLiteral("card closed"));
     QCOMPARE(p.nomFocus(), QStringLiteral("Mon QR code"));
+}
+
+// What the screen is in, as far as a pupil can tell: which screen, the settings,
+// the points' places, the panel's state, what is open over it.
+QString etat(const Clavier &p)
+{
+    QStringList t{QString::number(p.app.reglages.nbQuestions)};
+    for (int k = 1; k <= 5; ++k)
+        t << QString::number(p.app.reglages.tabTransfo[std::size_t(k)]);
+    if (p.app.accueil())
+        t << QStringLiteral("accueil") << QString::number(int(p.app.accueil()->infos()->etat()));
+    if (const app::CadreExercice *c = p.app.cadre()) {
+        t << QStringLiteral("cadre") << QString::number(c->consigne()->state()) << c->texteCompteur()
+          << QString::number(c->popup() != nullptr) << QString::number(c->bilan() != nullptr);
+        if (c->grille())
+            for (const geom::PointG *pt : c->grille()->arrayPoint())
+                t << pt->getName() + QStringLiteral("@%1,%2").arg(c->grille()->getCoordoPoint(pt->getName()).x()).arg(c->grille()->getCoordoPoint(pt->getName()).y());
+        if (auto *e = dynamic_cast<const pavage::ExercicePavage *>(c->exercice()))
+            t << QString::number(e->motifChoisi());
+    }
+    return t.join(QLatin1Char('|'));
+}
+
+void TestClavier::touchesSansEffet_data()
+{
+    QTest::addColumn<QString>("ecran");
+    QTest::addColumn<bool>("avecFocus");
+    QTest::addColumn<int>("touche");
+    const std::pair<const char *, Qt::Key> touches[] = {{"Left", Qt::Key_Left}, {"Up", Qt::Key_Up},
+                                                        {"Space", Qt::Key_Space}, {"Escape", Qt::Key_Escape},
+                                                        {"a letter", Qt::Key_A}, {"Delete", Qt::Key_Delete}};
+    // The home screen: nothing focused, arrows, Space, Escape and letters change nothing.
+    for (const auto &[nom, k] : touches)
+        QTest::addRow("home, nothing focused, %s", nom) << "home" << false << int(k);
+    // A question with nothing focused yet (the mouse was used): no key moves a point or
+    // chooses a motif; Escape alone asks (its own row elsewhere), so it is left out.
+    for (const auto &[nom, k] : touches)
+        if (k != Qt::Key_Escape) {
+            QTest::addRow("point exercise, nothing focused, %s", nom) << "point" << false << int(k);
+            QTest::addRow("tiling, nothing focused, %s", nom) << "tiling" << false << int(k);
+        }
+    // On the quit button: arrows and letters do nothing.
+    for (const auto &[nom, k] : touches)
+        if (k != Qt::Key_Space && k != Qt::Key_Escape)
+            QTest::addRow("point exercise, on Quitter, %s", nom) << "quit button" << true << int(k);
+    // The results panel: arrows, Space without focus, Escape and letters do nothing.
+    for (const auto &[nom, k] : touches)
+        QTest::addRow("results, nothing focused, %s", nom) << "results" << false << int(k);
+}
+
+// Keys that must do nothing, with and without focus, on each kind of screen.
+void TestClavier::touchesSansEffet()
+{
+    QFETCH(QString, ecran);
+    QFETCH(bool, avecFocus);
+    QFETCH(int, touche);
+    const TypeExercice type = ecran == QLatin1String("tiling") ? TypeExercice::Pavage : TypeExercice::Point;
+    Clavier p(type, 6);
+    if (ecran != QLatin1String("home")) {
+        p.ouvrirAuClavier(5, {"SC"});
+        if (ecran == QLatin1String("results")) {
+            for (int k = 1; k <= 5; ++k) {
+                p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+                p.continuerAuClavier();
+            }
+            QVERIFY(p.cadre().bilan());
+            p.horloge.advanceBy(1000);
+        }
+        if (ecran == QLatin1String("quit button"))
+            QVERIFY(p.tabulerVers(QStringLiteral("Quitter l’exercice")));
+    }
+    if (!avecFocus) {
+        // A mouse press takes the focus away, as a pupil's click does.
+        QTest::mouseClick(p.app.vue()->viewport(), Qt::LeftButton, {}, QPoint(2, p.app.vue()->viewport()->height() - 2));
+        p.horloge.advanceBy(300);
+        QVERIFY(!p.focus());
+    }
+    const QString avant = etat(p);
+    p.touche(Qt::Key(touche), Qt::NoModifier, 600);
+    QCOMPARE(etat(p), avant);
+}
+
+// A question is read in the order a pupil meets it: the quit button, the counter,
+// the instruction, the grid with what is given on it, the score, the image point,
+// then Valider; the point with its place as its description.
+void TestClavier::ordreDeLectureDeLExercice()
+{
+    Clavier p(TypeExercice::Point, 2);
+    p.ouvrirAuClavier(5, {"R"});
+    const QStringList lus = lusSurLaVue(p.app.vue());
+    const auto ou = [&lus](const QString &debut) {
+        for (int i = 0; i < lus.size(); ++i)
+            if (lus[i].startsWith(debut))
+                return i;
+        return -1;
+    };
+    const QList<int> ordre{ou(QStringLiteral("Quitter l’exercice")), ou(QStringLiteral("Question 1 sur 5")),
+                           ou(QStringLiteral("Déplacer le point")), ou(QStringLiteral("Sur la grille")),
+                           ou(QStringLiteral("Réussite")), ou(QStringLiteral("Point ")),
+                           ou(QStringLiteral("Valider"))};
+    QVERIFY2(!ordre.contains(-1), qPrintable(lus.join('|')));
+    QVERIFY2(std::is_sorted(ordre.begin(), ordre.end()), qPrintable(lus.join('|')));
+    // The instruction ends with the sense in words, not at « dans ce sens : ».
+    QVERIFY2(lus[ordre[2]].endsWith(QStringLiteral("dans le sens inverse des aiguilles d’une montre")) ||
+                 lus[ordre[2]].endsWith(QStringLiteral("dans le sens des aiguilles d’une montre")) ||
+                 lus[ordre[2]].endsWith(QStringLiteral("°.")),
+             qPrintable(lus[ordre[2]]));
+    QVERIFY(!lus[ordre[2]].endsWith(QStringLiteral(":")));
 }
 
 QTEST_MAIN(TestClavier)
