@@ -78,6 +78,7 @@ public:
     QGraphicsObject *focused() const;
     bool ringShown() const;
     FocusRing *ring() const { return ring_.data(); }
+    void setColours(Colours colours);
     // Gives the focus to an item (it must be reachable); shows the ring.
     bool setFocused(QGraphicsObject *item);
     // Presses an item as Space would, if it is reachable now.

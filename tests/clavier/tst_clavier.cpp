@@ -808,11 +808,13 @@ void TestClavier::infosAuClavier()
     p.touche(Qt::Key_Return, Qt::NoModifier, 700);
     app::Infos *infos = p.app.accueil()->infos();
     QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
-    // Only the panel is reached now.
+    // Only the panel is reached now: its high-contrast switch, then the mail button.
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Couleurs contrastées"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
     p.touche(Qt::Key_Tab);
-    QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
+    QCOMPARE(p.nomFocus(), QStringLiteral("Couleurs contrastées"));
     p.touche(Qt::Key_Escape, Qt::NoModifier, 700);
     QCOMPARE(infos->etat(), app::Infos::Etat::Ferme);
     p.touche(Qt::Key_Tab);
