@@ -17,6 +17,9 @@ inline constexpr DesignNomme design2{10, couleur::grisFonce, couleur::grisFonce}
 inline constexpr DesignNomme designJuste{10, couleur::citron, couleur::citron};
 inline constexpr DesignNomme designFaux{10, couleur::rougeOrange, couleur::rougeOrange};
 inline constexpr DesignNomme designP{5, couleur::blanc, couleur::blanc};
-inline constexpr DesignNomme designO{5, couleur::ardoise, couleur::ardoise};
+// The home buttons' centre: dark on their pale red grid, white on the deep red of
+// the high-contrast one.
+inline constexpr couleur::Teinte encreCentre{couleur::ardoise.usuelle, couleur::blanc.contrastee};
+inline constexpr DesignNomme designO{5, encreCentre, encreCentre};
 
 } // namespace app::designs
