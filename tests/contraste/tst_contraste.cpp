@@ -551,6 +551,9 @@ void TestContraste::bascule()
     QFETCH(bool, clavier);
     app::Application::lireOptions({});
     Programme p;
+    // A setting chosen before the switch is still chosen after it.
+    emit p.app.accueil()->boutonNombre(15)->clicked();
+    p.attendre(600);
     platform::KeyboardNavigator *nav = platform::KeyboardNavigator::of(p.app.scene());
     // A place of the about panel's background, below its card.
     const QPoint fond = p.versImage().map(QPointF(6, p.app.hauteurScene - 4)).toPoint();
@@ -586,6 +589,7 @@ void TestContraste::bascule()
     app::Infos *infos = p.app.accueil()->infos();
     QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
     QCOMPARE(infos->boutonContraste()->state(), 2);
+    QCOMPARE(p.app.reglages.nbQuestions, 15);
     if (clavier) {
         QCOMPARE(nav->focused(), infos->boutonContraste());
         QVERIFY(QAccessible::queryAccessibleInterface(nav->focused())->state().checked);
