@@ -37,7 +37,7 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     titre_->setOpacity(0);
     titre_->setZValue(2);
 
-    // Home background: pale blue, its bottom quarter red-orange.
+    // Home background: the screens' background, its bottom quarter red-orange.
     fond_ = new QGraphicsRectItem(racine_);
     fond_->setPen(Qt::NoPen);
     fond_->setBrush(QColor(couleur::fondEcran));

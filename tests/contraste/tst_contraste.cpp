@@ -588,7 +588,9 @@ void TestContraste::bascule()
     QCOMPARE(platform::scheme(), platform::Scheme::Contrast);
     app::Infos *infos = p.app.accueil()->infos();
     QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
-    QCOMPARE(infos->boutonContraste()->state(), 2);
+    // The switch shows its state by its box: ticked now.
+    QVERIFY(visible(infos->boutonContraste()->part(QStringLiteral("btContraste_2"))));
+    QVERIFY(!visible(infos->boutonContraste()->part(QStringLiteral("btContraste_1"))));
     QCOMPARE(p.app.reglages.nbQuestions, 15);
     if (clavier) {
         QCOMPARE(nav->focused(), infos->boutonContraste());
@@ -603,7 +605,8 @@ void TestContraste::bascule()
 
     basculer();
     QCOMPARE(platform::scheme(), platform::Scheme::Usual);
-    QCOMPARE(p.app.accueil()->infos()->boutonContraste()->state(), 1);
+    QVERIFY(visible(p.app.accueil()->infos()->boutonContraste()->part(QStringLiteral("btContraste_1"))));
+    QVERIFY(!visible(p.app.accueil()->infos()->boutonContraste()->part(QStringLiteral("btContraste_2"))));
     QCOMPARE(p.ecranRendu().pixel(fond), usuel);
     QCOMPARE(artwork(), usuelArtwork);
     app::Application::lireOptions({QString(), QStringLiteral("--contraste")});

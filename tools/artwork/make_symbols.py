@@ -511,29 +511,29 @@ def mail_icon(cx, cy, s):
 
 def contrast_toggle(x, y, w, h):
     """The switch of the high-contrast scheme: a check box and its words, the box
-    empty in state contraste_1 (off) and ticked in state contraste_2 (on)."""
+    empty in state btContraste_1 (off) and ticked in state btContraste_2 (on)."""
     bs = h - 22
     bx, by = x + 14, y + (h - bs) / 2
     return group([rect(x, y, w, h, h / 2, '#EFFAFC'),
                   rect(x, y, w, h, h / 2, 'none', stroke=TURQ, stroke_width='2.5'),
                   text(bx + bs + 14, y + h / 2 + 9, 'Couleurs contrastées', 25, SLATE, bold=True),
                   group([rect(bx, by, bs, bs, 8, WHITE, stroke=SLATE, stroke_opacity=opacity('0.35'),
-                              stroke_width='2.5')], id='contraste_1'),
+                              stroke_width='2.5')], id='btContraste_1'),
                   group([rect(bx, by, bs, bs, 8, GREEN), tick(bx + bs / 2, by + bs / 2, bs * 0.72, WHITE, 4.5)],
-                        id='contraste_2', hidden=True)], id='btContraste')
+                        id='btContraste_2', hidden=True)], id='btContraste')
 
 
 def infos():
     d = Doc('Infos', -600, -330, 1200, 660, 'About panel; origin at its centre.\nIds the program uses: btMail (the mail button),\n'
-            'btContraste (the high-contrast switch, with its states contraste_1 off and contraste_2 on).')
+            'btContraste (the high-contrast switch, with its states btContraste_1 off and btContraste_2 on).')
     d.add(card(-580, -310, 1160, 610, 40, OFF, depth=14),
           shadow(-540, -272, 110, 110, 26, depth=6, strength=0.18), rect(-540, -272, 110, 110, 26, WHITE),
           rect(-540, -272, 110, 110, 26, 'none', stroke=PALE, stroke_width='3'),
           mini_reflection(-485, -217, 110),
           text(-400, -212, 'Velmora', 66, DTEAL, bold=True),
           text(-398, -174, 'S\u2019entraîner aux transformations du plan, de 11 à 15 ans.', 30, SLATE),
-          text(540, -214, 'Clique n\u2019importe où pour fermer.', 22, SLATE, anchor='end', fill_opacity='0.6'),
-          contrast_toggle(206, -292, 334, 54),
+          text(540, -207, 'Clique n\u2019importe où pour fermer.', 22, SLATE, anchor='end', fill_opacity='0.6'),
+          contrast_toggle(206, -298, 334, 54),
           line(-540, -130, 540, -130, PALE, 3, stroke_linecap='round'))
     # Left: the five transformations, each with its code.
     left = [text(-540, -84, 'Cinq transformations', 32, SLATE, bold=True)]
