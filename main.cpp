@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     // The grid's French diagnostic lines stay quiet unless asked for
     // (QT_LOGGING_RULES="velmora.*.debug=true").
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
+    app::Application::lireOptions(QCoreApplication::arguments());
     app::Application application(platform::PlatformInfo::current());
     exercices::installer(application);
     application.ouvrirFenetre();

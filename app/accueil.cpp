@@ -9,10 +9,12 @@
 #include "app/palette.h"
 #include "geom/grille.h"
 #include "platform/frameticker.h"
+#include "platform/scheme.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QPen>
@@ -35,10 +37,10 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
     titre_->setOpacity(0);
     titre_->setZValue(2);
 
-    // Home background: pale blue, its bottom quarter red-orange.
+    // Home background: the screens' background, its bottom quarter red-orange.
     fond_ = new QGraphicsRectItem(racine_);
     fond_->setPen(Qt::NoPen);
-    fond_->setBrush(QColor(couleur::bleuPale));
+    fond_->setBrush(QColor(couleur::fondEcran));
     bande_ = new QGraphicsRectItem(fond_);
     bande_->setPen(Qt::NoPen);
     bande_->setBrush(QColor(couleur::rougeOrange));
@@ -262,22 +264,50 @@ void Accueil::affichageBoutons()
         menu01_->primeAt(repos[3]);
     Tween(menu01_, 0.3).opacity(1).onDone([this] { initMenu(); }).start();
 
-    // The panel's start look.
-    if (SymbolPart *p = boutonNombre(10))
-        Tween(p, 0.5).tint(QColor(couleur::sarcelleFonce)).easing(Easing::BackOut).start();
-    for (int k : {5, 6})
-        if (SymbolPart *r = ligne(k))
-            Tween(r, 0.5).tint(QColor(couleur::sarcelleClair)).start();
+    // The panel's start look: the settings as they stand (the defaults, unless the
+    // screen is built again for the other colour scheme). The rows the artwork
+    // shows in their state's colour already are left untinted.
+    const Reglages &r = app_.reglages;
+    const Reglages defaut;
+    marquerNombre(r.nbQuestions);
+    for (int k = 1; k <= 6; ++k)
+        if (SymbolPart *l = ligne(k); l && (k >= 5 || r.tabTransfo[std::size_t(k)] != defaut.tabTransfo[std::size_t(k)]))
+            Tween(l, 0.5).tint(QColor(r.tabTransfo[std::size_t(k)] == 1 ? couleur::vert : couleur::sarcelleClair)).start();
     for (int k = 1; k <= 6; ++k) {
         SymbolPart *box = caseACocher(k);
         if (!box)
             continue;
-        const bool coche = k <= 4;
+        const bool coche = r.tabTransfo[std::size_t(k)] == 1;
+        const bool montree = k != 6 || platform::highContrast();
         if (SymbolPart *c = box->part(ids::coche, k))
-            c->setVisible(k != 6 && coche), c->setOpacity(1);
+            c->setVisible(montree && coche), c->setOpacity(1);
         if (SymbolPart *n = box->part(ids::nonCoche, k))
-            n->setVisible(k != 6 && !coche), n->setOpacity(1);
+            n->setVisible(montree && !coche), n->setOpacity(1);
     }
+}
+
+void Accueil::marquerNombre(int n)
+{
+    if (SymbolPart *p = boutonNombre(n))
+        Tween(p, 0.5).tint(QColor(couleur::sarcelleFonce)).easing(Easing::BackOut).start();
+    // In the high-contrast scheme the chosen count is framed as well, so it is
+    // told from the others by its shape and not by its colour alone.
+    if (!platform::highContrast())
+        return;
+    SymbolPart *p = boutonNombre(n);
+    if (!p)
+        return;
+    if (!cadreNombre_) {
+        cadreNombre_ = new QGraphicsPathItem(menu01_);
+        cadreNombre_->setPen(QPen(QColor(couleur::ardoise), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        cadreNombre_->setBrush(Qt::NoBrush);
+        cadreNombre_->setAcceptedMouseButtons(Qt::NoButton);
+        cadreNombre_->setZValue(1);
+    }
+    QPainterPath cadre;
+    const QRectF b = p->mapRectToItem(menu01_, p->boundingRect()).adjusted(-9, -9, 9, 9);
+    cadre.addRoundedRect(b, 34, 34);
+    cadreNombre_->setPath(cadre);
 }
 
 void Accueil::initMenu()
@@ -299,6 +329,7 @@ void Accueil::initMenu()
     }
     // The about panel arms the info button itself.
     infos_ = new Infos(QSizeF(app_.largeurScene, app_.hauteurScene), hT_, titre_->part(ids::btInfos), racine_);
+    connect(infos_, &Infos::contrasteDemande, this, [this] { app_.setContraste(!platform::highContrast()); });
     infos_->setZValue(10);
     infos_->preparer([this] { return auRepos(); });
     cable_ = true;
@@ -310,8 +341,7 @@ void Accueil::choixNbQuestions(int n)
     for (int m : kNombres)
         if (SymbolPart *p = boutonNombre(m))
             Tween(p, 0.5).tint(QColor(couleur::sarcelleClair)).start();
-    if (SymbolPart *p = boutonNombre(n))
-        Tween(p, 0.5).tint(QColor(couleur::sarcelleFonce)).easing(Easing::BackOut).start();
+    marquerNombre(n);
     app_.reglages.nbQuestions = n;
 }
 
@@ -320,7 +350,13 @@ void Accueil::appliquer(const ChangementReglage &c)
     for (const auto &[k, teinte] : c.lignes)
         if (SymbolPart *r = ligne(k))
             Tween(r, 0.5).tint(QColor(teinte)).start();
-    for (const auto &[k, coche] : c.coches) {
+    std::vector<std::pair<int, bool>> coches = c.coches;
+    // The all toggle's box is shown in the high-contrast scheme only.
+    if (platform::highContrast())
+        for (const auto &[k, teinte] : c.lignes)
+            if (k == 6)
+                coches.emplace_back(6, app_.reglages.tabTransfo[6] == 1);
+    for (const auto &[k, coche] : coches) {
         SymbolPart *box = caseACocher(k);
         if (!box)
             continue;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QGraphicsObject;
+class QGraphicsPathItem;
 class QGraphicsRectItem;
 
 namespace platform {
@@ -66,6 +67,8 @@ private:
     QPointF origineMenu(const MiseEnPageAccueil &m) const;
     void initMenu();
     void choixNbQuestions(int n);
+    // Count n shown as the chosen one.
+    void marquerNombre(int n);
     void appliquer(const ChangementReglage &c);
     void decorerBoutons();
 
@@ -79,6 +82,7 @@ private:
     platform::Symbol *menu01_ = nullptr;
     double hT_ = 0;
     Infos *infos_ = nullptr;
+    QGraphicsPathItem *cadreNombre_ = nullptr; // the chosen count's frame (high contrast)
     bool cable_ = false;
 };
 

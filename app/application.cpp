@@ -13,6 +13,7 @@
 #include "platform/frameticker.h"
 #include "platform/keyboardfocus.h"
 #include "platform/log.h"
+#include "platform/scheme.h"
 
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -53,12 +54,12 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     // Only the rectangle that changed is repainted: a dragged point redraws a
     // small region, not the whole screen.
     vue_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    vue_->setBackgroundBrush(QColor(couleur::bleuPale));
     // Smaller than the smallest layout only where the screen is: the screens are
     // then shown scaled down whole.
     vue_->setMinimumSize(platform::kMinimumWindow.boundedTo(plateforme_.screenSize));
     vue_->setFocusPolicy(Qt::StrongFocus);
-    new platform::KeyboardNavigator(vue_.get(), {QColor(couleur::ardoise), QColor(couleur::ambre)});
+    new platform::KeyboardNavigator(vue_.get(), {QColor(couleur::anneauExterieur), QColor(couleur::anneauInterieur)});
+    appliquerSchema();
     fenetre_ = new Fenetre(vue_.get(), plateforme_.screenSize, [this](QSize t) { redimensionner(t); }, this);
     // In the middle of an exercise the window's close button asks first, as the
     // quit button does; its confirmation then closes the program.
@@ -81,6 +82,45 @@ Application::~Application()
     // The screens' controllers first, then their items with the scene.
     delete cadre_;
     delete accueil_;
+}
+
+void Application::lireOptions(const QStringList &arguments)
+{
+    platform::setScheme(arguments.contains(QStringLiteral("--contraste")) ? platform::Scheme::Contrast
+                                                                         : platform::Scheme::Usual);
+}
+
+void Application::appliquerSchema()
+{
+    vue_->setBackgroundBrush(QColor(couleur::fondEcran));
+    if (platform::KeyboardNavigator *n = platform::KeyboardNavigator::of(scene_))
+        n->setColours({QColor(couleur::anneauExterieur), QColor(couleur::anneauInterieur)});
+}
+
+void Application::setContraste(bool contraste)
+{
+    const platform::Scheme voulu = contraste ? platform::Scheme::Contrast : platform::Scheme::Usual;
+    if (voulu == platform::scheme())
+        return;
+    const platform::KeyboardNavigator *n = platform::KeyboardNavigator::of(scene_);
+    const bool auClavier = n && n->ringShown();
+    platform::setScheme(voulu);
+    appliquerSchema();
+    // Only the home screen reaches the switch; every item of it keeps the colours
+    // it was made with, so it is made again.
+    const Reglages gardes = reglages;
+    demarrage();
+    reglages = gardes;
+    Accueil *accueil = accueil_;
+    platform::FrameTicker::run(accueil_, [accueil, auClavier](double) {
+        if (!accueil->estCable())
+            return true;
+        if (auClavier)
+            accueil->infos()->showAproposSurContraste();
+        else
+            accueil->infos()->showApropos();
+        return false;
+    });
 }
 
 void Application::show()

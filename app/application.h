@@ -51,6 +51,14 @@ public:
     // Closes the program's window for good (its close button asked first).
     void quitter();
 
+    // The colour scheme at start-up, from the command line: "--contraste" shows
+    // the program in its high-contrast scheme. Read before the application is made.
+    static void lireOptions(const QStringList &arguments);
+    // The high-contrast scheme on or off, from the about panel: the home screen is
+    // built again in the other scheme (nothing of the old one shows), its settings
+    // kept, and the about panel opened again over it. Nothing is stored.
+    void setContraste(bool contraste);
+
     const platform::PlatformInfo &plateforme() const { return plateforme_; }
     platform::RandomSource &hasard() { return hasard_; }
     Accueil *accueil() const { return accueil_; }
@@ -71,6 +79,8 @@ private:
     void mesurer();
     void adapterVue(QSizeF vue);
     void preparerEcrans();
+    // The view's background and the focus ring in the scheme shown.
+    void appliquerSchema();
 
     platform::PlatformInfo plateforme_;
     platform::RandomSource hasard_;

@@ -211,7 +211,7 @@ void CadreExercice::construireGrille(const ReposCadre &r)
     masque_ = new QGraphicsRectItem(racine_);
     masque_->setPen(Qt::NoPen);
     masque_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    grille_ = new geom::Grille(g.largeur, g.hauteur, kCarresExercice, couleur::blancCasse, true, couleur::bleuPale,
+    grille_ = new geom::Grille(g.largeur, g.hauteur, kCarresExercice, couleur::blancCasse, true, couleur::quadrillage,
                                masque_);
     const QSizeF affichee = grille_->boundingRect().size();
     const MiseEnPageExercice &m = r.exercice;

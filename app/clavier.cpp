@@ -12,6 +12,7 @@
 #include "app/resultatsids.h"
 #include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
+#include "platform/scheme.h"
 #include "platform/symbol.h"
 
 #include <QGraphicsProxyWidget>
@@ -243,9 +244,21 @@ void clavierInfos(Infos &infos)
               QStringLiteral("À propos de Velmora. S’entraîner aux transformations du plan, de 11 à 15 ans."),
               0, couches::panneau);
     annoncer(panneau);
+    // The high-contrast switch, at the top of the panel: a check box read with its state.
+    if (SymbolPart *b = infos.boutonContraste()) {
+        Focusable f;
+        f.name = [] { return QStringLiteral("Couleurs contrastées"); };
+        f.role = QAccessible::CheckBox;
+        f.press = [b] { appuyer(b); };
+        f.checked = [] { return platform::highContrast(); };
+        f.order = 0.5;
+        f.layer = couches::panneau;
+        platform::setFocusable(b, std::move(f));
+    }
     texteLu(infos.texteAdresse(), 1, couches::panneau);
     boutonClavier(panneau->part(idsResultats::btMail), QStringLiteral("Envoyer un courriel"), 2, couches::panneau);
-    suivre(panneau->part(idsResultats::btMail));
+    suivre(infos.boutonContraste() ? static_cast<QGraphicsObject *>(infos.boutonContraste())
+                                   : panneau->part(idsResultats::btMail));
     platform::KeyScope scope;
     scope.layer = couches::panneau;
     scope.escape = [&infos] { infos.fermer(); };

@@ -6,6 +6,8 @@
 #include "app/resultatsids.h"
 #include "app/resultatsvue.h"
 #include "platform/fonts.h"
+#include "platform/keyboardfocus.h"
+#include "platform/scheme.h"
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
@@ -179,6 +181,8 @@ void Infos::showApropos()
         panneau_->primeAt(platform::Placement::on(vue, repos * sceneTransform()));
     }
     ecrireAdresse();
+    if (platform::SymbolPart *b = boutonContraste())
+        b->setState(platform::highContrast() ? 2 : 1);
     clavierInfos(*this);
 
     platform::Tween(fond_, 0.5).y(hauteurTitre_).start();
@@ -193,8 +197,28 @@ void Infos::showApropos()
             }
             if (auto *b = panneau_->part(idsResultats::btMail))
                 lienMail_ = connect(b, &platform::SymbolPart::clicked, this, &Infos::mail);
+            if (platform::SymbolPart *b = boutonContraste()) {
+                lienContraste_ = connect(b, &platform::SymbolPart::clicked, this, &Infos::contrasteDemande);
+                if (focusContraste_)
+                    if (platform::KeyboardNavigator *n = platform::KeyboardNavigator::of(scene()))
+                        n->setFocused(b);
+            }
+            focusContraste_ = false;
         })
         .start();
+}
+
+void Infos::showAproposSurContraste()
+{
+    if (etat_ != Etat::Ferme)
+        return;
+    focusContraste_ = true;
+    showApropos();
+}
+
+platform::SymbolPart *Infos::boutonContraste() const
+{
+    return panneau_ ? panneau_->part(idsResultats::btContraste) : nullptr;
 }
 
 void Infos::ecrireAdresse()
@@ -205,21 +229,25 @@ void Infos::ecrireAdresse()
         ajusterLargeur(texteAdresse_, b->boundingRect().left() - placeAdresse.x() - 20);
 }
 
-bool Infos::clicSurMail(const QEvent *event) const
+bool Infos::clicSurBouton(const QEvent *event) const
 {
-    // The mail button's own click decides for itself whether the panel closes.
-    const platform::SymbolPart *b = panneau_ ? panneau_->part(idsResultats::btMail) : nullptr;
     const QGraphicsScene *s = scene();
-    if (!b || !b->isVisible() || !s || s->mouseGrabberItem() != b)
+    if (!panneau_ || !s)
         return false;
     const auto *souris = static_cast<const QGraphicsSceneMouseEvent *>(event);
-    return b->boundingRect().contains(b->mapFromScene(souris->scenePos()));
+    for (const QString &id : {idsResultats::btMail, idsResultats::btContraste}) {
+        const platform::SymbolPart *b = panneau_->part(id);
+        if (b && b->isVisible() && s->mouseGrabberItem() == b
+            && b->boundingRect().contains(b->mapFromScene(souris->scenePos())))
+            return true;
+    }
+    return false;
 }
 
 bool Infos::eventFilter(QObject *objet, QEvent *event)
 {
     // Any click closes; the event goes on, so the mail button still gets it.
-    if (objet == filtre_ && event->type() == QEvent::GraphicsSceneMouseRelease && !clicSurMail(event))
+    if (objet == filtre_ && event->type() == QEvent::GraphicsSceneMouseRelease && !clicSurBouton(event))
         fermer();
     return false;
 }
@@ -261,6 +289,7 @@ void Infos::fermer()
 void Infos::retirer()
 {
     disconnect(lienMail_);
+    disconnect(lienContraste_);
     // Taken off now and deleted later: this runs inside the panel's own tween.
     for (QGraphicsObject *o : {static_cast<QGraphicsObject *>(fond_), static_cast<QGraphicsObject *>(panneau_)}) {
         o->hide();

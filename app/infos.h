@@ -22,6 +22,8 @@ class CoucheClic;
 // then any click closes them again, and the mail button also writes to the
 // program's contact address. The address is written on the panel too, and when no
 // mail program takes the link the panel stays open and says so beside it.
+// The switch of the high-contrast scheme shows the scheme on and off (a ticked
+// or an empty box); a press asks for the other scheme and leaves the panel open.
 // The item draws nothing itself; it lies at (0, 0).
 class Infos : public QGraphicsObject {
     Q_OBJECT
@@ -50,6 +52,9 @@ public:
 
     // Opens the panel; does nothing unless it is closed.
     void showApropos();
+    // The same, the keyboard's focus on the high-contrast switch once it is in:
+    // the panel opened again after the scheme was switched by keys.
+    void showAproposSurContraste();
     void fermer();
     // Opens the mail link; closes the panel if a mail program took it, else keeps
     // it open with the address and a word about the failure.
@@ -62,12 +67,17 @@ public:
     // How links are opened; QDesktopServices::openUrl unless replaced.
     void setOuvreurLien(OuvreurLien ouvreur) { ouvreur_ = std::move(ouvreur); }
 
+    platform::SymbolPart *boutonContraste() const;
     CoucheClic *fond() const { return fond_; }
     platform::Symbol *panneau() const { return panneau_; }
     // The address written on the panel, and the note shown when the link failed
     // (null until then).
     QGraphicsTextItem *texteAdresse() const { return texteAdresse_; }
     QGraphicsObject *avisEchec() const { return avisEchec_; }
+
+signals:
+    // The high-contrast switch was pressed: the other scheme is wanted.
+    void contrasteDemande();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -80,7 +90,9 @@ private:
     void retirer();
     void ecrireAdresse();
     void montrerEchec();
-    bool clicSurMail(const QEvent *event) const;
+    // Whether the click is the mail button's or the switch's: each decides for
+    // itself whether the panel closes.
+    bool clicSurBouton(const QEvent *event) const;
 
     QSizeF scene_;
     double hauteurTitre_;
@@ -91,7 +103,8 @@ private:
     platform::Symbol *panneau_ = nullptr;
     QGraphicsTextItem *texteAdresse_ = nullptr;
     QGraphicsObject *avisEchec_ = nullptr;
-    QMetaObject::Connection lienInfos_, lienMail_;
+    QMetaObject::Connection lienInfos_, lienMail_, lienContraste_;
+    bool focusContraste_ = false;
     QPointer<QObject> filtre_; // the scene while a click anywhere closes the panel
 };
 

@@ -23,4 +23,6 @@ inline const QString cibleQR = QStringLiteral("cibleQR");
 
 inline const QString infos = QStringLiteral("Infos");
 inline const QString btMail = QStringLiteral("btMail");
+// The high-contrast switch; its states btContraste_1 (off) and btContraste_2 (on).
+inline const QString btContraste = QStringLiteral("btContraste");
 } // namespace app::idsResultats

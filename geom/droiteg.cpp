@@ -1,6 +1,7 @@
 #include "geom/droiteg.h"
 
 #include "platform/log.h"
+#include "platform/scheme.h"
 
 #include <QGraphicsLineItem>
 #include <QPen>
@@ -14,8 +15,10 @@ DroiteG::DroiteG(QPointF p1, QPointF p2, QRgb couleur, const Quadrillage &grille
 {
     setFlag(ItemHasNoContents);
     _background = new QGraphicsLineItem(this);
-    // Flat ends: the line stops exactly on the grid's border.
-    QPen pen(QColor(couleur), kEpaisseur);
+    // Flat ends: the line stops exactly on the grid's border. In the high-contrast
+    // scheme a line (the axis) is drawn thicker than the grid's lines, so it is
+    // told from them by its width too.
+    QPen pen(QColor(couleur), platform::highContrast() ? 5 : kEpaisseur);
     pen.setCapStyle(Qt::FlatCap);
     _background->setPen(pen);
     setPoints(p1, p2);

@@ -2,6 +2,7 @@
 
 #include "geom/calque.h"
 #include "platform/log.h"
+#include "platform/scheme.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
@@ -22,6 +23,18 @@ constexpr qreal kEcartEtiquette = 10;
 constexpr qreal kOpaciteGraduations = 0.5;
 constexpr int kTailleEtiquette = 12;
 constexpr QRgb kNoir = 0x000000;
+
+// In the high-contrast scheme the grid's lines are drawn thicker, so
+// each keeps a whole pixel of its ink however it falls on the screen's pixels,
+// and the angle marks in a darker red that reads on white.
+qreal trait()
+{
+    return platform::highContrast() ? 2 : kTrait;
+}
+QRgb rougeAngle()
+{
+    return platform::highContrast() ? 0xC00000 : 0xFF0000;
+}
 
 // A graduation number on an opaque patch of the grid's background, so that grid
 // lines do not run through the digits.
@@ -100,13 +113,13 @@ void Grille::drawGrid(bool show)
 
     for (int k = 0; k < _nbCarre; ++k) {
         const qreal x = k * _espaceH;
-        _grille->addTrait({x, 0}, {x, _height}, kTrait, _colorGrid);
+        _grille->addTrait({x, 0}, {x, _height}, trait(), _colorGrid);
         _arrayGrilleX.append(x);
     }
     _arrayGrilleX.append(_nbCarre * _espaceH);
     for (int k = 0; k <= _nbCarreV; ++k) {
         const qreal y = k * _espaceH;
-        _grille->addTrait({0, y}, {_width, y}, kTrait, _colorGrid);
+        _grille->addTrait({0, y}, {_width, y}, trait(), _colorGrid);
         _arrayGrilleY.append(y);
     }
     // The bottom line once more, the counterpart of arrayGrilleX's right edge; a
@@ -424,7 +437,7 @@ void Grille::addAngle(const QString &v, const QString &b, const QString &c)
     const qreal d2 = getAngleAvecH(v, c) + (pv->getX() > pc->getX() ? 180 : 0);
     if (d2 < d1)
         d1 -= 360;
-    auto *mark = new Angle(_espaceH, d1, d2, AngleDesign{0xFF0000, 0.1}, this);
+    auto *mark = new Angle(_espaceH, d1, d2, AngleDesign{rougeAngle(), 0.1}, this);
     metAuDessus(mark);
     mark->setPos(pv->getCoordo());
     remonte({v, b, c});

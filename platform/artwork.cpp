@@ -16,21 +16,27 @@ ArtworkLibrary &ArtworkLibrary::instance()
     return library;
 }
 
+QString ArtworkLibrary::keyOf(const QString &name)
+{
+    return artworkFolder(scheme()) + QLatin1Char('/') + name;
+}
+
 const Artwork &ArtworkLibrary::artwork(const QString &name)
 {
-    std::shared_ptr<Artwork> &a = artworks_[name];
+    std::shared_ptr<Artwork> &a = artworks_[keyOf(name)];
     if (!a)
-        a = Artwork::read(name);
+        a = Artwork::read(name, scheme());
     return *a;
 }
 
 QRectF ArtworkLibrary::frame(const QString &name)
 {
-    if (const auto a = artworks_.constFind(name); a != artworks_.cend())
+    const QString key = keyOf(name);
+    if (const auto a = artworks_.constFind(key); a != artworks_.cend())
         return (*a)->frame;
-    if (const auto f = frames_.constFind(name); f != frames_.cend())
+    if (const auto f = frames_.constFind(key); f != frames_.cend())
         return *f;
-    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    QFile file(key + QStringLiteral(".svg"));
     QRectF f;
     if (file.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&file);
@@ -40,7 +46,7 @@ QRectF ArtworkLibrary::frame(const QString &name)
                              at.value(QLatin1String("width")).toString(), at.value(QLatin1String("height")).toString());
         }
     }
-    frames_.insert(name, f);
+    frames_.insert(key, f);
     return f;
 }
 
@@ -82,16 +88,22 @@ void drawPicture(QPixmap &pix, const Artwork &artwork, int part, const QTransfor
 QString ArtworkLibrary::pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                                    qreal ratio, QPainter::RenderHints hints)
 {
-    return pictureKey(artwork.name, part, itemToPixmap, size, ratio, hints);
+    return pictureKey(artwork.scheme, artwork.name, part, itemToPixmap, size, ratio, hints);
 }
 
 QString ArtworkLibrary::pictureKey(const QString &name, int part, const QTransform &itemToPixmap, QSize size,
                                    qreal ratio, QPainter::RenderHints hints)
 {
+    return pictureKey(scheme(), name, part, itemToPixmap, size, ratio, hints);
+}
+
+QString ArtworkLibrary::pictureKey(Scheme scheme, const QString &name, int part, const QTransform &itemToPixmap,
+                                   QSize size, qreal ratio, QPainter::RenderHints hints)
+{
     const double numbers[] = {itemToPixmap.m11(), itemToPixmap.m12(), itemToPixmap.m21(), itemToPixmap.m22(),
                               itemToPixmap.dx(),  itemToPixmap.dy(),  ratio,
                               double(size.width()), double(size.height()), double(int(hints))};
-    return QStringLiteral("velmora/%1/%2/").arg(name).arg(part)
+    return QStringLiteral("velmora/%1/%2/%3/").arg(int(scheme)).arg(name).arg(part)
         + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(numbers), sizeof numbers).toHex());
 }
 
@@ -142,6 +154,7 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placemen
 {
     auto job = std::make_shared<Job>();
     job->name = name;
+    job->scheme = scheme();
     job->at = at;
     DrawAhead::instance().add(owner, [this, job] { return step(*job); }, std::move(idle));
 }
@@ -149,7 +162,7 @@ void ArtworkLibrary::prepare(QObject *owner, const QString &name, const Placemen
 bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
 {
     const auto &[world, ratio, hints] = at;
-    const auto found = artworks_.constFind(name);
+    const auto found = artworks_.constFind(keyOf(name));
     if (found == artworks_.cend())
         return false;
     const Artwork &a = **found;
@@ -167,6 +180,8 @@ bool ArtworkLibrary::isPrepared(const QString &name, const Placement &at) const
 
 bool ArtworkLibrary::step(Job &job)
 {
+    if (job.scheme != scheme()) // asked for a screen of the other scheme, gone with it
+        return false;
     if (!isLoaded(job.name)) { // reading it is a frame's work of its own
         artwork(job.name);
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/artworkfile.h"
 #include "platform/placement.h"
+#include "platform/scheme.h"
 
 #include <QHash>
 #include <QObject>
@@ -29,9 +30,11 @@ public:
     // The one library: symbols are built by name all over the program.
     static ArtworkLibrary &instance();
 
-    // The artwork :/symbols/<name>.svg, read on first use.
+    // The artwork <name>.svg of the scheme shown (see artworkFolder), read on first
+    // use. Each scheme's artwork is kept apart, so a symbol made in one scheme
+    // keeps its artwork when the program switches.
     const Artwork &artwork(const QString &name);
-    bool isLoaded(const QString &name) const { return artworks_.contains(name); }
+    bool isLoaded(const QString &name) const { return artworks_.contains(keyOf(name)); }
     // Its frame alone, which a screen's layout needs before its artwork is read:
     // the root element is all that is looked at.
     QRectF frame(const QString &name);
@@ -57,13 +60,15 @@ public:
     static QRect deviceRectFor(const QTransform &world, const QRectF &bounds);
     // What a part's picture covers in the part's own units.
     static QRectF boundsOf(const Artwork &artwork, int part);
-    // The name a part's picture is kept under: the exact transform, size, ratio and
-    // hints it was drawn with.
+    // The name a part's picture is kept under: the artwork's scheme and the exact
+    // transform, size, ratio and hints it was drawn with.
     static QString pictureKey(const Artwork &artwork, int part, const QTransform &itemToPixmap, QSize size,
                               qreal ratio, QPainter::RenderHints hints);
-    // The same for a picture drawn by code under the name `name`.
+    // The same for a picture drawn by code under the name `name`, in the scheme shown.
     static QString pictureKey(const QString &name, int part, const QTransform &itemToPixmap, QSize size,
                               qreal ratio, QPainter::RenderHints hints);
+    static QString pictureKey(Scheme scheme, const QString &name, int part, const QTransform &itemToPixmap,
+                              QSize size, qreal ratio, QPainter::RenderHints hints);
     // How many pictures were drawn because none was kept.
     int picturesDrawn() const { return picturesDrawn_; }
 
@@ -87,6 +92,7 @@ private:
     // What is left to draw of one request to prepare().
     struct Job {
         QString name;
+        Scheme scheme;
         Placement at;
         int next = -1, piece = 0;
         QPixmap partial;
@@ -96,6 +102,8 @@ private:
     bool step(Job &job);
 
     ArtworkLibrary() = default;
+    // The artwork's name in the scheme shown: its key in artworks_ and frames_.
+    static QString keyOf(const QString &name);
     QHash<QString, std::shared_ptr<Artwork>> artworks_;
     QHash<QString, QRectF> frames_;
     int picturesDrawn_ = 0;

@@ -189,11 +189,12 @@ QRectF artworkFrame(const QString &viewBox, const QString &width, const QString 
     return {0, 0, width.toDouble(), height.toDouble()};
 }
 
-std::shared_ptr<Artwork> Artwork::read(const QString &name)
+std::shared_ptr<Artwork> Artwork::read(const QString &name, Scheme scheme)
 {
     auto a = std::make_shared<Artwork>();
     a->name = name;
-    QFile file(QStringLiteral(":/symbols/%1.svg").arg(name));
+    a->scheme = scheme;
+    QFile file(artworkFolder(scheme) + QLatin1Char('/') + name + QStringLiteral(".svg"));
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
         qWarning("Symbol %s: artwork missing or unreadable", qPrintable(name));

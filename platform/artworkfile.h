@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/scheme.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -28,6 +30,7 @@ struct ArtworkPart {
 class Artwork {
 public:
     QString name;
+    Scheme scheme = Scheme::Usual;
     bool valid = false;
     QRectF frame;
     std::vector<ArtworkPart> parts;
@@ -41,9 +44,10 @@ public:
     int pieces() const { return std::max<int>(1, int(pieces_.size())); }
     void drawPiece(QPainter *painter, int piece) const;
 
-    // Reads `name` from the program's artwork (":/symbols/<name>.svg") and cuts it
-    // into its parts' drawings; not valid if it cannot be read.
-    static std::shared_ptr<Artwork> read(const QString &name);
+    // Reads `name` from the program's artwork in `scheme` ("<folder>/<name>.svg",
+    // see artworkFolder) and cuts it into its parts' drawings; not valid if it
+    // cannot be read.
+    static std::shared_ptr<Artwork> read(const QString &name, Scheme scheme = Scheme::Usual);
 
 private:
     std::unique_ptr<QSvgRenderer> whole_;

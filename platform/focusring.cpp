@@ -21,6 +21,13 @@ FocusRing::FocusRing(QColor outer, QColor inner) : outer_(outer), inner_(inner)
     setVisible(false);
 }
 
+void FocusRing::setColours(QColor outer, QColor inner)
+{
+    outer_ = outer;
+    inner_ = inner;
+    update();
+}
+
 void FocusRing::setOutline(const QPainterPath &outline)
 {
     if (outline == outline_)

@@ -13,6 +13,8 @@ class FocusRing : public QGraphicsObject {
     Q_OBJECT
 public:
     FocusRing(QColor outer, QColor inner);
+    // The program's colour scheme changed.
+    void setColours(QColor outer, QColor inner);
 
     // The outline the ring follows, in scene coordinates.
     void setOutline(const QPainterPath &outline);

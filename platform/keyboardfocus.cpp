@@ -121,6 +121,12 @@ KeyboardNavigator::KeyboardNavigator(QGraphicsView *view, Colours colours) : QOb
         s->addItem(ring_);
 }
 
+void KeyboardNavigator::setColours(Colours colours)
+{
+    if (ring_)
+        ring_->setColours(colours.outer, colours.inner);
+}
+
 KeyboardNavigator::~KeyboardNavigator()
 {
     delete ring_.data();

@@ -79,6 +79,7 @@ public:
     QGraphicsObject *focused() const;
     bool ringShown() const;
     FocusRing *ring() const { return ring_.data(); }
+    void setColours(Colours colours);
     // Gives the focus to an item (it must be reachable); shows the ring.
     bool setFocused(QGraphicsObject *item);
     // Focus goes where the pupil's next step is (a new question's first point,

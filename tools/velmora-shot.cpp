@@ -7,7 +7,7 @@
 // On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
 // screen is ready (names as QKeySequence spells them), to show the focus ring;
 // --set resize=WxH then resizes the window, and the picture shows the screen laid
-// out again at that size.
+// out again at that size; --set contraste=1 shows it in the high-contrast scheme.
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -436,6 +436,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // "contraste=1": the screen in the high-contrast scheme, as "velmora --contraste" shows it.
+    app::Application::lireOptions(cle(o, "contraste") == QLatin1String("1") ? QStringList{QStringLiteral("--contraste")}
+                                                                            : QStringList{});
     platform::ManualClock horloge;
     platform::PlatformInfo plateforme{QStringLiteral("Linux"), o.taille};
     app::Application application(plateforme, o.graine);

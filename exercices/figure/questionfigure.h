@@ -1,4 +1,5 @@
 #pragma once
+#include "app/palette.h"
 #include "exercices/commun/question.h"
 #include "geom/segmentg.h"
 #include "platform/randomsource.h"
@@ -40,7 +41,7 @@ enum class Tirage {
 
 // One dashed construction line of a wrong answer: its colour and coding mark.
 struct Trait {
-    QRgb couleur;
+    app::couleur::Teinte couleur;
     std::optional<geom::Codage> marque;
 };
 

@@ -21,7 +21,11 @@ using geom::Grille;
 using geom::SegmentDesign;
 
 // The dashed amber lines of the reflection, half-turn and rotation corrections.
-constexpr SegmentDesign kTirets{true, app::couleur::ambre, 1};
+// Read when drawn: the colour is the scheme's.
+SegmentDesign tirets()
+{
+    return {true, app::couleur::ambre, 1};
+}
 
 // --- What each code draws: the question, then the correction of a wrong answer.
 
@@ -47,7 +51,7 @@ void questionT(Grille &g, const Question &q)
 
 void correctionSA(Grille &g, const Question &q)
 {
-    g.traceSegment(q.lettre(), q.corrige(), kTirets);
+    g.traceSegment(q.lettre(), q.corrige(), tirets());
     g.set2code2(q.lettre(), q.corrige());
     // The mark sits at the midpoint, on the axis; a point on the axis is its own image.
     if (q.solution() != QPointF(q.donne()))
@@ -56,7 +60,7 @@ void correctionSA(Grille &g, const Question &q)
 
 void correctionSC(Grille &g, const Question &q)
 {
-    g.traceSegment(q.lettre(), q.corrige(), kTirets);
+    g.traceSegment(q.lettre(), q.corrige(), tirets());
     g.set2code2(q.lettre(), q.corrige());
 }
 
@@ -69,8 +73,8 @@ void correctionT(Grille &g, const Question &q)
 
 void correctionR(Grille &g, const Question &q)
 {
-    g.traceSegment(kO, q.corrige(), kTirets);
-    g.traceSegment(kO, q.lettre(), kTirets);
+    g.traceSegment(kO, q.corrige(), tirets());
+    g.traceSegment(kO, q.lettre(), tirets());
     g.set1code2(kO, q.corrige());
     g.set1code2(kO, q.lettre());
     // The arc turns counterclockwise from its first ray: it covers the rotation's turn.

@@ -676,14 +676,14 @@ void TestApp::scoreAffiche_data()
     QTest::addColumn<int>("sur");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QRgb>("couleur");
-    QTest::newRow("2/3") << 2 << 3 << "67 %" << app::couleur::turquoise;
-    QTest::newRow("3/4") << 3 << 4 << "75 %" << app::couleur::vert;
-    QTest::newRow("1/5") << 1 << 5 << "20 %" << app::couleur::rougeOrange;
-    QTest::newRow("1/8 halves up") << 1 << 8 << "13 %" << app::couleur::rougeOrange;
-    QTest::newRow("1/4") << 1 << 4 << "25 %" << app::couleur::corail;
-    QTest::newRow("0/3") << 0 << 3 << "0 %" << app::couleur::rougeOrange;
-    QTest::newRow("1/2") << 1 << 2 << "50 %" << app::couleur::turquoise;
-    QTest::newRow("4/4") << 4 << 4 << "100 %" << app::couleur::vert;
+    QTest::newRow("2/3") << 2 << 3 << "67 %" << QRgb(app::couleur::turquoise);
+    QTest::newRow("3/4") << 3 << 4 << "75 %" << QRgb(app::couleur::vert);
+    QTest::newRow("1/5") << 1 << 5 << "20 %" << QRgb(app::couleur::rougeOrange);
+    QTest::newRow("1/8 halves up") << 1 << 8 << "13 %" << QRgb(app::couleur::rougeOrange);
+    QTest::newRow("1/4") << 1 << 4 << "25 %" << QRgb(app::couleur::corail);
+    QTest::newRow("0/3") << 0 << 3 << "0 %" << QRgb(app::couleur::rougeOrange);
+    QTest::newRow("1/2") << 1 << 2 << "50 %" << QRgb(app::couleur::turquoise);
+    QTest::newRow("4/4") << 4 << 4 << "100 %" << QRgb(app::couleur::vert);
 }
 
 void TestApp::scoreAffiche()

@@ -951,10 +951,13 @@ void TestClavier::infosAuClavier()
     p.touche(Qt::Key_Return, Qt::NoModifier, 700);
     app::Infos *infos = p.app.accueil()->infos();
     QCOMPARE(infos->etat(), app::Infos::Etat::Ouvert);
-    // The focus went into the panel, and only the panel is reached now.
-    QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
+    // The focus went into the panel, on its first stop, and only the panel is
+    // reached now: its high-contrast switch, then the mail button.
+    QCOMPARE(p.nomFocus(), QStringLiteral("Couleurs contrastées"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("Envoyer un courriel"));
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Couleurs contrastées"));
     p.touche(Qt::Key_Escape, Qt::NoModifier, 700);
     QCOMPARE(infos->etat(), app::Infos::Etat::Ferme);
     // Back on the button that opened it.

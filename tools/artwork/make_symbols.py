@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the program's drawn symbols to assets/symbols/.
+"""Writes the program's drawn symbols to assets/symbols/, and their high-contrast
+set to assets/symbols/contraste/ (the same drawings, see svg.CONTRAST_COLOURS).
 
     python3 tools/artwork/make_symbols.py
 
@@ -14,9 +15,10 @@ import json
 import math
 import os
 
+import svg
 from svg import (AMBER, CORAL, DTEAL, GREEN, LTEAL, OFF, PALE, RED, SLATE, TURQ, WHITE, Doc,
                  arc_d, bottom_shadow, circle, cross, glyph_path, group, line, path, poly, polyline,
-                 rect, rrect_d, shadow, text, tick, top_rounded_d, turn_arrow, zone)
+                 rect, rrect_d, shadow, text, tick, top_rounded_d, turn_arrow, zone, ink, opacity)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'symbols')
 
@@ -24,7 +26,9 @@ TRANSFORMATIONS = ['Symétrie axiale', 'Symétrie centrale', 'Translation', 'Rot
 
 
 def save(doc):
-    with open(os.path.join(OUT, doc.name + '.svg'), 'w', encoding='utf-8') as out:
+    folder = os.path.join(OUT, 'contraste') if svg.CONTRAST else OUT
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, doc.name + '.svg'), 'w', encoding='utf-8') as out:
         out.write(doc.text())
 
 
@@ -41,8 +45,9 @@ def pill_button(doc, id, cx, cy, w, h, label, top, bottom, ink=WHITE, size=None,
     size = size or h * 0.46
     face = doc.gradient([(0, top), (1, bottom)])
     items = [shadow(x, y, w, h, r, depth=h * 0.09, strength=0.2),
-             rect(x, y, w, h, r, face),
-             rect(x + r * 0.7, y + h * 0.08, w - 1.4 * r, h * 0.3, h * 0.15, WHITE, fill_opacity='0.16')]
+             rect(x, y, w, h, r, face)]
+    if not svg.CONTRAST:  # the gloss would pale the label's background
+        items.append(rect(x + r * 0.7, y + h * 0.08, w - 1.4 * r, h * 0.3, h * 0.15, WHITE, fill_opacity='0.16'))
     tx = cx
     if icon:
         icon_x = cx - w / 2 + h * 0.62
@@ -63,7 +68,9 @@ def validate_button(doc, id, cx, cy, w, h, label='Valider'):
 
 def card(x, y, w, h, r, fill=OFF, stroke=None, depth=10):
     items = [shadow(x, y, w, h, r, depth=depth, strength=0.22), rect(x, y, w, h, r, fill)]
-    if stroke:
+    if svg.CONTRAST:  # a white card on a white screen: its edge drawn dark
+        items.append(rect(x + 1.5, y + 1.5, w - 3, h - 3, r - 1.5, 'none', stroke=SLATE, stroke_width='3'))
+    elif stroke:
         items.append(rect(x + 1, y + 1, w - 2, h - 2, r - 1, 'none', stroke=stroke, stroke_width='2'))
     return group(items)
 
@@ -145,16 +152,17 @@ def menu01():
         label = TRANSFORMATIONS[k - 1] if k <= 5 else 'Toutes'
         bx, by, bs = rx + 16, y + (rh - 40) / 2, 40
         items = [zone(None, rx, y, rw, rh),
-                 text(rx + 74, y + 41, label, 32, SLATE, bold=True)]
-        if k == 6:
-            # The all toggle shows its state by its row only; a double tick says what it does.
+                 text(rx + 74, y + 41, label, 32, ink(SLATE, WHITE), bold=True)]
+        if k == 6 and not svg.CONTRAST:
+            # The all toggle shows its state by its row only; a double tick says what it
+            # does. In the high-contrast set its box shows its state, as the others do.
             items.append(group([tick(bx + 16, by + 22, 22, SLATE, 4), tick(bx + 28, by + 18, 22, SLATE, 4)],
                                opacity='0.55'))
         items.append(group([rect(bx, by + 2, bs, bs, 10, '#000', fill_opacity='0.12'),
                             rect(bx, by, bs, bs, 10, WHITE),
                             tick(bx + bs / 2, by + bs / 2, bs * 0.72, SLATE, 5.5)], id=f'coche{k}', hidden=(k > 4)))
         items.append(group([rect(bx, by + 2, bs, bs, 10, '#000', fill_opacity='0.12'),
-                            rect(bx, by, bs, bs, 10, WHITE, stroke=SLATE, stroke_opacity='0.35', stroke_width='2.5')],
+                            rect(bx, by, bs, bs, 10, WHITE, stroke=SLATE, stroke_opacity=opacity('0.35'), stroke_width='2.5')],
                            id=f'nonCoche{k}', hidden=(k != 5)))
         d.add(group(items, id=f'bt0{k}'))
     save(d)
@@ -268,7 +276,7 @@ def consigne(n):
           text(W - 38, 58, 'Consigne', 28, WHITE, bold=True, anchor='end', fill_opacity='0.9'),
           zone('question', 36, 24, 250, 44),
           text(36, 118, 'Réussite', 20, SLATE, bold=True, fill_opacity='0.75'),
-          rect(36, 128, W - 72, 34, 6, SLATE, id='clipReussite', fill_opacity='0.82'))
+          rect(36, 128, W - 72, 34, 6, SLATE, id='clipReussite', fill_opacity=opacity('0.82')))
     # Instruction card.
     top, bottom = 196, (430 if tiling else 452)
     d.add(rect(24, top, W - 48, bottom - top, 20, '#EFFAFC'),
@@ -411,7 +419,7 @@ def graduations():
 
 def check_case(k, x, y, s):
     return group([group([rect(x, y + 2, s, s, 8, '#000', fill_opacity='0.1'), rect(x, y, s, s, 8, WHITE, stroke=SLATE,
-                                                                                        stroke_opacity='0.35', stroke_width='2.5')],
+                                                                                        stroke_opacity=opacity('0.35'), stroke_width='2.5')],
                         id=f'case{k}_1'),
                   group([rect(x, y + 2, s, s, 8, '#000', fill_opacity='0.1'), rect(x, y, s, s, 8, GREEN),
                          tick(x + s / 2, y + s / 2, s * 0.72, WHITE, 5)], id=f'case{k}_2', hidden=True)],
@@ -501,22 +509,38 @@ def mail_icon(cx, cy, s):
                   polyline([(x + 2 * k, y + 2 * k), (cx, cy + 2 * k), (x + w - 2 * k, y + 2 * k)], '#4FB3C0', 2.5 * k)])
 
 
+def contrast_toggle(x, y, w, h):
+    """The switch of the high-contrast scheme: a check box and its words, the box
+    empty in state btContraste_1 (off) and ticked in state btContraste_2 (on)."""
+    bs = h - 22
+    bx, by = x + 14, y + (h - bs) / 2
+    return group([rect(x, y, w, h, h / 2, '#EFFAFC'),
+                  rect(x, y, w, h, h / 2, 'none', stroke=TURQ, stroke_width='2.5'),
+                  text(bx + bs + 14, y + h / 2 + 9, 'Couleurs contrastées', 25, SLATE, bold=True),
+                  group([rect(bx, by, bs, bs, 8, WHITE, stroke=SLATE, stroke_opacity=opacity('0.35'),
+                              stroke_width='2.5')], id='btContraste_1'),
+                  group([rect(bx, by, bs, bs, 8, GREEN), tick(bx + bs / 2, by + bs / 2, bs * 0.72, WHITE, 4.5)],
+                        id='btContraste_2', hidden=True)], id='btContraste')
+
+
 def infos():
-    d = Doc('Infos', -600, -330, 1200, 660, 'About panel; origin at its centre.\nIds the program uses: btMail (the mail button).')
+    d = Doc('Infos', -600, -330, 1200, 660, 'About panel; origin at its centre.\nIds the program uses: btMail (the mail button),\n'
+            'btContraste (the high-contrast switch, with its states btContraste_1 off and btContraste_2 on).')
     d.add(card(-580, -310, 1160, 610, 40, OFF, depth=14),
           shadow(-540, -272, 110, 110, 26, depth=6, strength=0.18), rect(-540, -272, 110, 110, 26, WHITE),
           rect(-540, -272, 110, 110, 26, 'none', stroke=PALE, stroke_width='3'),
           mini_reflection(-485, -217, 110),
           text(-400, -212, 'Velmora', 66, DTEAL, bold=True),
           text(-398, -174, 'S\u2019entraîner aux transformations du plan, de 11 à 15 ans.', 30, SLATE),
-          text(540, -268, 'Clique n\u2019importe où pour fermer.', 22, SLATE, anchor='end', fill_opacity='0.6'),
+          text(540, -207, 'Clique n\u2019importe où pour fermer.', 22, SLATE, anchor='end', fill_opacity='0.6'),
+          contrast_toggle(206, -298, 334, 54),
           line(-540, -130, 540, -130, PALE, 3, stroke_linecap='round'))
     # Left: the five transformations, each with its code.
     left = [text(-540, -84, 'Cinq transformations', 32, SLATE, bold=True)]
     for i, (name, code, colour) in enumerate(zip(TRANSFORMATIONS, ['SA', 'SC', 'T', 'R', 'H'],
                                                  [CORAL, TURQ, GREEN, AMBER, LTEAL])):
         y = -56 + i * 50
-        left += [rect(-540, y, 64, 38, 12, colour), text(-508, y + 27, code, 24, WHITE if i != 3 else SLATE, bold=True, anchor='middle'),
+        left += [rect(-540, y, 64, 38, 12, colour), text(-508, y + 27, code, 24, WHITE if i != 3 else ink(SLATE, WHITE), bold=True, anchor='middle'),
                  text(-462, y + 28, name, 28, SLATE)]
     d.add(group(left))
     right = [text(-120, -84, 'Comment ça marche ?', 32, SLATE, bold=True)]
@@ -573,6 +597,12 @@ def rond():
 
 
 def main():
+    for contrast in (False, True):
+        svg.use_contrast(contrast)
+        write_all()
+
+
+def write_all():
     titre()
     menu01()
     for n, title, subtitle in EXERCICES:

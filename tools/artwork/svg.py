@@ -12,7 +12,7 @@ from glyphs import GLYPHS
 
 FONT = 'Calibri'
 
-# The palette.
+# The usual palette.
 PALE = '#ADECF6'
 RED = '#EF653B'
 CORAL = '#F77C55'
@@ -24,6 +24,52 @@ SLATE = '#465058'
 OFF = '#FFFFFD'
 WHITE = '#FFFFFF'
 AMBER = '#FBC651'
+
+# The high-contrast set is the same drawings written a second time with their
+# colours mapped through this table and a few rules of style (see CONTRAST): done
+# here rather than when the program reads its artwork, so the program reads plain
+# files, the set can be looked at as files, and the rules that need a drawing's
+# structure (which text is a shadow, which fill is a gloss) are applied where that
+# structure is known. Every text of the set reads at 4.5 : 1 or more on what it
+# is written on, every line and mark at 3 : 1 or more.
+CONTRAST_COLOURS = {
+    PALE: '#4A6378', RED: '#B3261E', CORAL: '#B3261E', TURQ: '#00707A', GREEN: '#1E7B34',
+    LTEAL: '#2F5D8A', DTEAL: '#0B2F4A', SLATE: '#111111', OFF: '#FFFFFF', AMBER: '#A84E00',
+    # Bands, buttons and badges: one flat saturated colour each.
+    '#8ADBDE': '#0B4F5C', '#68C2C7': '#0B4F5C',
+    '#9BE0E8': '#1F5F8B', '#5FC2CF': '#1F5F8B', '#4FB3C0': '#1F5F8B',
+    '#92E59E': '#1E7B34', '#97E6A2': '#1E7B34', '#4FB864': '#1E7B34',
+    '#FA8E6B': '#B3261E', '#E24E24': '#B3261E',
+    '#56626B': '#111111',
+    # Pale fills turn white; their pale outlines turn dark.
+    '#E9F8FA': '#FFFFFF', '#F1FAFB': '#FFFFFF', '#F3F7F8': '#FFFFFF', '#EFFAFC': '#FFFFFF', '#EAF8FB': '#FFFFFF',
+    '#FEF1EC': '#FFFFFF', '#C9DDE1': '#FFFFFF',
+    '#DDF4F8': '#111111', '#DCE9EC': '#111111', '#F9C3B1': '#B3261E',
+}
+
+# Which set is being written: False the usual one, True the high-contrast one.
+CONTRAST = False
+
+
+def use_contrast(on):
+    global CONTRAST
+    CONTRAST = on
+
+
+def ink(usual, contrast):
+    """A colour that is not the mapped one in the high-contrast set: dark text on a
+    pale shape turns white on the shape's dark counterpart."""
+    return contrast if CONTRAST else usual
+
+
+def opacity(value):
+    """A translucency kept in the usual set only: in the high-contrast set text and
+    lines are solid."""
+    return None if CONTRAST else value
+
+
+def _mapped(svg_text):
+    return re.sub(r'#[0-9A-Fa-f]{6}\b', lambda m: CONTRAST_COLOURS.get(m.group(0).upper(), m.group(0)), svg_text)
 
 
 def f(v):
@@ -80,7 +126,8 @@ class Doc:
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
                f'width="{f(w)}" height="{f(h)}" viewBox="{f(x)} {f(y)} {f(w)} {f(h)}">\n')
         defs = '<defs>\n' + ''.join(f'  {d}\n' for d in self.defs) + '</defs>\n' if self.defs else ''
-        return head + svg + defs + ''.join(indent(b) for b in self.body) + '</svg>\n'
+        drawing = defs + ''.join(indent(b) for b in self.body)
+        return head + svg + (_mapped(drawing) if CONTRAST else drawing) + '</svg>\n'
 
 
 def indent(block, n=1):
@@ -111,6 +158,8 @@ def path(d, fill=WHITE, id=None, **kw):
 
 
 def line(x1, y1, x2, y2, stroke=SLATE, width=2, **kw):
+    if CONTRAST:
+        kw.pop('stroke_opacity', None)
     return f'<line {attrs(x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2), stroke=stroke, stroke_width=float(width), **kw)}/>'
 
 
@@ -125,6 +174,12 @@ def polyline(points, stroke=SLATE, width=4, **kw):
 
 
 def text(x, y, s, size, fill=SLATE, bold=False, anchor='start', **kw):
+    if CONTRAST:
+        # A dark translucent copy under a text is its shadow: a blur round the
+        # letters' edges there. Every other text is solid.
+        if fill == '#000' and 'fill_opacity' in kw:
+            return ''
+        kw.pop('fill_opacity', None)
     # French typography: a narrow no-break space before : ; ! ?, whatever the caller typed.
     s = re.sub(r' ([:;!?])', '\u202f\\1', s)
     a = attrs(x=float(x), y=float(y), font_family=FONT, font_size=float(size),

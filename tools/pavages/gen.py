@@ -444,9 +444,13 @@ def clip_pavage():
     out.append(f'<text x="{mid[0] + 9:.2f}" y="{mid[1] - 9:.2f}" font-family="Calibri" font-weight="bold" '
                'font-size="20" fill="#465058">O</text>')
     out.append('</g></svg>')
-    path = os.path.join(ROOT, 'assets', 'symbols', 'Clip_pavage.svg')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(out) + '\n')
+    usual = '\n'.join(out) + '\n'
+    # The high-contrast set shows the same piece, its labels in black on solid
+    # white patches.
+    contrast = usual.replace('fill="#465058"', 'fill="#111111"').replace(' fill-opacity="0.92"', '')
+    for folder, svg in (('symbols', usual), (os.path.join('symbols', 'contraste'), contrast)):
+        with open(os.path.join(ROOT, 'assets', folder, 'Clip_pavage.svg'), 'w', encoding='utf-8') as f:
+            f.write(svg)
 
 
 def main(which):
