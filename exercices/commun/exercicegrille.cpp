@@ -2,10 +2,13 @@
 
 #include "app/application.h"
 #include "app/cadreexercice.h"
+#include "exercices/commun/construction.h"
 #include "exercices/commun/cycle.h"
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/erreurs.h"
+#include "exercices/commun/pupitre.h"
+#include "exercices/commun/tableau.h"
 #include "geom/grille.h"
 
 namespace commun {
@@ -28,7 +31,10 @@ ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variant
 {
 }
 
-ExerciceGrille::~ExerciceGrille() = default;
+ExerciceGrille::~ExerciceGrille()
+{
+    retireConstruction();
+}
 
 Bornes ExerciceGrille::bornes() const
 {
@@ -42,12 +48,32 @@ void ExerciceGrille::demarrer()
 
 void ExerciceGrille::abandonner()
 {
+    retireConstruction();
     if (app_.isRotationFleche)
         retireFleche(cadre_, fleche_);
 }
 
+void ExerciceGrille::retireConstruction()
+{
+    delete pupitre_.data();
+    delete tableau_.data();
+}
+
+Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
+{
+    const QuestionGrille &q = questionGrille();
+    QList<Etape> etapes;
+    for (int i = 0; i < q.nbPoints(); ++i)
+        etapes += etapesConstruction(q.transfo, q.donnes[i], Noms{q.lettres[i], q.lettreP, q.lettreQ});
+    if (const QString figure = phraseFigure(); !figure.isEmpty())
+        etapes.append(Etape{{}, figure});
+    tableau_ = new Tableau(*cadre_.grille(), std::move(etapes), correction);
+    return tableau_;
+}
+
 void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
 {
+    retireConstruction();
     effaceQuestion(cadre_, fleche_);
     auto &compteurs = cadre_.compteurs();
     CodeTransfo code;
@@ -81,6 +107,7 @@ void ExerciceGrille::correction()
     const bool juste = estJuste(q, reponses);
     for (const QString &n : images)
         g.setDesignPoint(n, juste ? designJuste : designFaux);
+    const QList<QGraphicsItem *> avant = g.childItems();
     if (juste) {
         dessineJuste();
         repjuste(cadre_);
@@ -91,7 +118,19 @@ void ExerciceGrille::correction()
         repfausse(cadre_);
         cadre_.setExplication(explication(q, reponses).value_or(QString()));
     }
+    // What the correction added, but the pupil's figure: its construction brings it in.
+    QList<QGraphicsItem *> correction;
+    for (QGraphicsItem *i : g.childItems())
+        if (!avant.contains(i) && i != figureEleve())
+            correction.append(i);
+    if (fleche_)
+        correction << fleche_->fleche() << fleche_->cible();
     degageEtiquettes(cadre_, fleche_.get());
+    pupitre_ = new Pupitre(cadre_, [this] { return construis({}); });
+    if (!juste) {
+        pupitre_->suit(construis(correction));
+        tableau_->rejouer();
+    }
     cadre_.updateScore();
 }
 

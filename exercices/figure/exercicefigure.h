@@ -32,6 +32,8 @@ private:
     QString consigne() const override { return texteConsigne(question_); }
     void dessineJuste() override;
     void dessineFaux() override;
+    QGraphicsItem *figureEleve() const override;
+    QString phraseFigure() const override;
 
     Question question_;
     std::optional<Genre> genreImpose_;

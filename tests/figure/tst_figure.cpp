@@ -668,6 +668,7 @@ void TestFigure::reponsesFaussesCorrigees()
     p.deposerTous(images, reponses);
     p.horloge.advanceBy(200);
     p.cliquer(c.valider());
+    p.finirConstruction(); // the arrow comes with the correction, at its end
     QCOMPARE(c.consigne()->state(), 3);
     QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {

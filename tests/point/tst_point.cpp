@@ -317,6 +317,7 @@ void TestPoint::reponsesFaussesCorrigees()
         p.deposer(image, faux);
         p.horloge.advanceBy(200); // the glide has ended
         p.cliquer(c.valider());
+        p.finirConstruction(); // the arrow comes with the correction, at its end
         QCOMPARE(c.consigne()->state(), 3);
         QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
         QCOMPARE(g.getCoordoPoint(image), faux);
@@ -446,6 +447,7 @@ void TestPoint::flecheRetireeEnQuittant()
     p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()}));
     p.horloge.advanceBy(200);
     p.cliquer(p.cadre().valider());
+    p.finirConstruction();
     QCOMPARE(p.flechesAffichees(), 1);
     p.horloge.advanceBy(300);
     p.cliquer(p.cadre().bandeau()->part(QStringLiteral("btQuit")));

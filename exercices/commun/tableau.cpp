@@ -1,0 +1,216 @@
+#include "exercices/commun/tableau.h"
+
+#include "app/palette.h"
+#include "geom/grille.h"
+#include "platform/frameticker.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace commun {
+
+namespace {
+
+namespace couleur = app::couleur;
+
+// The sizes of the marks, in squares.
+constexpr double kAngleDroit = 0.3;
+constexpr double kMarque = 0.3;
+constexpr double kEcartMarques = 0.12;
+constexpr double kPointe = 0.35;
+constexpr double kCroix = 0.22;
+
+// Dashes of 6 pixels with gaps of 6 on a 3-pixel line, as the grid's dashed segments.
+QPen tirets(QRgb c, double largeur = 3)
+{
+    QPen p{QColor(c), largeur, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin};
+    p.setDashPattern({6 / largeur, 6 / largeur});
+    return p;
+}
+
+QPen plein(QRgb c, double largeur = 3)
+{
+    return QPen{QColor(c), largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+QPointF unitaire(QPointF v)
+{
+    const double l = std::hypot(v.x(), v.y());
+    return l > 0 ? v / l : QPointF();
+}
+
+} // namespace
+
+Tableau::Tableau(geom::Grille &grille, QList<Etape> etapes, QList<QGraphicsItem *> correction)
+    : QGraphicsObject(&grille), grille_(grille), etapes_(std::move(etapes)), correction_(std::move(correction))
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    grille.metAuDessus(this);
+    if (etapes_.isEmpty())
+        etapes_.append(Etape{});
+    termine();
+}
+
+Tableau::~Tableau()
+{
+    arrete();
+}
+
+QRectF Tableau::boundingRect() const
+{
+    return {0, 0, grille_.largeur(), grille_.hauteur()};
+}
+
+QPointF Tableau::px(QPointF g) const
+{
+    return grille_.getCoordoXY(g.x(), g.y());
+}
+
+QString Tableau::phrase() const
+{
+    return etapes_.at(etape_).phrase;
+}
+
+void Tableau::rejouer()
+{
+    arrete();
+    montre(0, 0);
+    ticker_ = platform::FrameTicker::run(this, [this](double dt) { return tic(dt); });
+}
+
+void Tableau::avance(int pas)
+{
+    arrete();
+    montre(std::clamp(etape_ + pas, 0, nbEtapes() - 1), kDureeEtape);
+}
+
+void Tableau::termine()
+{
+    arrete();
+    montre(nbEtapes() - 1, kDureeEtape);
+}
+
+void Tableau::arrete()
+{
+    if (ticker_)
+        ticker_->stop();
+    ticker_ = nullptr;
+}
+
+bool Tableau::tic(double dt)
+{
+    double t = temps_ + dt;
+    if (t < kDureeEtape) {
+        temps_ = t;
+        update();
+        return true;
+    }
+    if (etape_ + 1 < nbEtapes()) {
+        montre(etape_ + 1, t - kDureeEtape);
+        return true;
+    }
+    montre(etape_, kDureeEtape);
+    ticker_ = nullptr;
+    return false;
+}
+
+void Tableau::montre(int etape, double temps)
+{
+    etape_ = etape;
+    temps_ = temps;
+    // The last step is the correction itself.
+    const bool fin = etape_ == nbEtapes() - 1;
+    for (QGraphicsItem *i : std::as_const(correction_))
+        i->setVisible(fin);
+    update();
+    emit etapeChangee();
+}
+
+void Tableau::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setClipRect(boundingRect());
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool fin = etape_ == nbEtapes() - 1;
+    for (int e = 0; e <= etape_; ++e) {
+        const QList<Trace> &traces = etapes_.at(e).traces;
+        // The step under way draws its traces one after the other.
+        const double part = e < etape_ ? 1 : std::min(1.0, temps_ / kDureeTrace);
+        for (int j = 0; j < traces.size(); ++j) {
+            if (fin && !traces[j].reste)
+                continue;
+            const double avance = fin ? 1 : std::clamp(part * double(traces.size()) - j, 0.0, 1.0);
+            if (avance > 0)
+                dessine(*painter, traces[j], avance);
+        }
+    }
+}
+
+void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
+{
+    const double carre = grille_.espace();
+    const QPointF de = px(t.de), a = px(t.a);
+    const QPointF bout = de + (a - de) * avance;
+    p.setBrush(Qt::NoBrush);
+    switch (t.geste) {
+    case Geste::Trait:
+        // What stays is the line under the correction; the rest, its dashed construction.
+        p.setPen(t.reste ? tirets(couleur::grisFonce, 2) : tirets(couleur::ambre));
+        p.drawLine(de, bout);
+        break;
+    case Geste::Fleche: {
+        p.setPen(plein(couleur::grisFonce));
+        p.drawLine(de, bout);
+        const QPointF u = unitaire(a - de), n(-u.y(), u.x());
+        const double s = kPointe * carre * std::min(1.0, 3 * avance);
+        p.drawPolyline(QPolygonF{bout - s * u + 0.6 * s * n, bout, bout - s * u - 0.6 * s * n});
+        break;
+    }
+    case Geste::Arc: {
+        QPainterPath chemin;
+        const int n = std::max(2, int(std::abs(t.balayage) * avance / 3));
+        for (int i = 0; i <= n; ++i) {
+            const double r = (t.depart + t.balayage * avance * i / n) * M_PI / 180;
+            const QPointF q = px(t.de + t.rayon * QPointF(std::cos(r), std::sin(r)));
+            if (i == 0)
+                chemin.moveTo(q);
+            else
+                chemin.lineTo(q);
+        }
+        p.setPen(tirets(couleur::ambre));
+        p.drawPath(chemin);
+        break;
+    }
+    case Geste::AngleDroit: {
+        const QPointF u = unitaire(a - de), v(-u.y(), u.x());
+        const double s = kAngleDroit * carre * avance;
+        p.setPen(plein(couleur::ambre, 2));
+        p.drawPolyline(QPolygonF{de + s * u, de + s * (u + v), de + s * v});
+        break;
+    }
+    case Geste::Egalite: {
+        const QPointF m = (de + a) / 2, u = unitaire(a - de), n(-u.y(), u.x());
+        const int montrees = int(std::ceil(avance * t.marques));
+        p.setPen(plein(couleur::ardoise, 2));
+        for (int k = 0; k < montrees; ++k) {
+            const QPointF c = m + (k - (t.marques - 1) / 2.0) * kEcartMarques * carre * u;
+            p.drawLine(c - kMarque / 2 * carre * n, c + kMarque / 2 * carre * n);
+        }
+        break;
+    }
+    case Geste::Point: {
+        const double s = kCroix * carre;
+        p.setPen(plein(couleur::citron));
+        const double d1 = std::min(1.0, 2 * avance), d2 = std::clamp(2 * avance - 1, 0.0, 1.0);
+        p.drawLine(de + QPointF(-s, -s), de + QPointF(-s, -s) + 2 * s * d1 * QPointF(1, 1));
+        if (d2 > 0)
+            p.drawLine(de + QPointF(s, -s), de + QPointF(s, -s) + 2 * s * d2 * QPointF(-1, 1));
+        break;
+    }
+    }
+}
+
+} // namespace commun
