@@ -5,6 +5,8 @@
 #include "app/couche.h"
 #include "app/miseenpage.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/pupitre.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/point/exercicepoint.h"
 #include "exercices/point/questionpoint.h"
 #include "geom/grille.h"
@@ -18,7 +20,9 @@
 #include "tests/support/programme.h"
 #include "tests/support/questionlue.h"
 
+#include <QAccessible>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QPointingDevice>
@@ -132,6 +136,11 @@ private slots:
     void erreursNommees_data();
     void erreursNommees();
     void flecheRetireeEnQuittant();
+    void constructionPasAPas_data();
+    void constructionPasAPas();
+    void constructionInterrompue_data();
+    void constructionInterrompue();
+    void constructionApresJuste();
     void cibleDeLaFleche();
     void pentesEtOrdonnees_data();
     void pentesEtOrdonnees();
@@ -436,6 +445,132 @@ void TestPoint::erreursNommees()
         }
     }
     QVERIFY2(jouees > 0, "no question where that mistake lands inside the grid");
+}
+
+void TestPoint::constructionPasAPas_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &c : kCodes)
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+// After a wrong answer the construction draws itself a step a second, each step's
+// sentence under the panel and in the accessible tree, the right image hidden
+// until the last step; Revoir (mouse) starts again, the arrows step back and forth,
+// Enter continues. The named mistake stays all along.
+void TestPoint::constructionPasAPas()
+{
+    QFETCH(QString, code);
+    Programme p(11);
+    p.ouvrir(5, {code});
+    app::CadreExercice &c = p.cadre();
+    const Question q = lireQuestion(p);
+    const QString L1 = q.lettre + QStringLiteral("1");
+    p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {c.xmax(), c.ymax()}));
+    p.horloge.advanceBy(200);
+    p.cliquer(c.valider());
+    const QString erreur = c.texteExplication();
+    commun::Tableau *t = p.tableau();
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
+    QVERIFY(t && e && e->pupitre());
+    const QGraphicsTextItem *phrase = e->pupitre()->texte();
+    const auto lue = [phrase] {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QGraphicsTextItem *>(phrase));
+        return i ? i->text(QAccessible::Name) : QString();
+    };
+    const auto imageVue = [&p, &L1] { return p.grille().idPoint(L1)->isVisible(); };
+    const int n = t->nbEtapes();
+    QVERIFY(n >= 2);
+    // Played, one step about every second.
+    for (int k = 0; k < n; ++k) {
+        QCOMPARE(t->etape(), k);
+        QCOMPARE(phrase->toPlainText(), t->etapes()[k].phrase);
+        QCOMPARE(lue(), t->etapes()[k].phrase.simplified()); // as the verdict is read
+        QCOMPARE(imageVue(), k == n - 1);
+        QCOMPARE(c.texteExplication(), erreur);
+        p.attendre(1000);
+    }
+    QVERIFY(t->fini() && !t->joue());
+    QVERIFY(imageVue());
+    // Revoir, by the mouse: from the start again.
+    QCOMPARE(e->pupitre()->texteBouton(), QStringLiteral("Revoir"));
+    p.cliquer(e->pupitre()->bouton());
+    QCOMPARE(t->etape(), 0);
+    QVERIFY(t->joue());
+    QVERIFY(!imageVue());
+    QCOMPARE(c.progres().numQuestion, 1); // the click went to the button, not to Continuer
+    // The arrows, with no focus anywhere.
+    QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), 1);
+    QVERIFY(!t->joue());
+    QTest::keyClick(p.app.vue(), Qt::Key_Left);
+    QTest::keyClick(p.app.vue(), Qt::Key_Left);
+    QCOMPARE(t->etape(), 0);
+    QCOMPARE(phrase->toPlainText(), t->etapes()[0].phrase);
+    for (int k = 0; k < n; ++k)
+        QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), n - 1);
+    QVERIFY(imageVue());
+    // Enter continues.
+    QTest::keyClick(p.app.vue(), Qt::Key_Return);
+    p.attendre(600);
+    QCOMPARE(c.progres().numQuestion, 2);
+    QVERIFY(!p.tableau());
+}
+
+void TestPoint::constructionInterrompue_data()
+{
+    QTest::addColumn<bool>("clavier");
+    QTest::newRow("souris") << false;
+    QTest::newRow("clavier") << true;
+}
+
+// Continuer skips to the next question in the middle of a construction.
+void TestPoint::constructionInterrompue()
+{
+    QFETCH(bool, clavier);
+    Programme p(12);
+    p.ouvrir(5, {QStringLiteral("R")});
+    app::CadreExercice &c = p.cadre();
+    const Question q = lireQuestion(p);
+    p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {c.xmax(), c.ymax()}));
+    p.horloge.advanceBy(200);
+    p.cliquer(c.valider());
+    p.attendre(1500);
+    QVERIFY(p.tableau() && p.tableau()->etape() == 1);
+    if (clavier)
+        QTest::keyClick(p.app.vue(), Qt::Key_Return);
+    else
+        p.cliquer(p.scenePoint(q.lettre));
+    p.attendre(600);
+    QCOMPARE(c.progres().numQuestion, 2);
+    QVERIFY(!p.tableau());
+    QCOMPARE(p.flechesAffichees(), 0);
+    QCOMPARE(c.consigne()->state(), 1);
+}
+
+// After a right answer the construction waits to be asked for.
+void TestPoint::constructionApresJuste()
+{
+    Programme p(13);
+    p.ouvrir(5, {QStringLiteral("SC")});
+    app::CadreExercice &c = p.cadre();
+    const Question q = lireQuestion(p);
+    p.deposer(q.lettre + QStringLiteral("'"), q.solution);
+    p.horloge.advanceBy(200);
+    p.cliquer(c.valider());
+    QCOMPARE(c.consigne()->state(), 2);
+    QVERIFY(!p.tableau());
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
+    QCOMPARE(e->pupitre()->texteBouton(), QStringLiteral("Voir la construction"));
+    QVERIFY(e->pupitre()->texte()->toPlainText().isEmpty());
+    p.cliquer(e->pupitre()->bouton());
+    QVERIFY(p.tableau() && p.tableau()->joue());
+    QCOMPARE(e->pupitre()->texte()->toPlainText(), p.tableau()->etapes()[0].phrase);
+    p.finirConstruction();
+    QVERIFY(p.tableau()->fini());
+    QCOMPARE(c.progres().numQuestion, 1);
+    QCOMPARE(c.progres().nbRepJuste, 1);
 }
 
 // A wrong rotation answer leaves the arrow on screen; quitting takes it off.
