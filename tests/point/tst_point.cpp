@@ -447,6 +447,18 @@ void TestPoint::erreursNommees()
     QVERIFY2(jouees > 0, "no question where that mistake lands inside the grid");
 }
 
+// The question on screen answered on the right image's neighbour, or on the right
+// image itself, and validated.
+Question valide(Programme &p, bool juste = false)
+{
+    const Question q = lireQuestion(p);
+    const Bornes b{p.cadre().xmax(), p.cadre().ymax()};
+    p.deposer(q.lettre + QStringLiteral("'"), juste ? q.solution : voisin(q.solution, b));
+    p.horloge.advanceBy(200);
+    p.cliquer(p.cadre().valider());
+    return q;
+}
+
 void TestPoint::constructionPasAPas_data()
 {
     QTest::addColumn<QString>("code");
@@ -464,11 +476,8 @@ void TestPoint::constructionPasAPas()
     Programme p(11);
     p.ouvrir(5, {code});
     app::CadreExercice &c = p.cadre();
-    const Question q = lireQuestion(p);
+    const Question q = valide(p);
     const QString L1 = q.lettre + QStringLiteral("1");
-    p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {c.xmax(), c.ymax()}));
-    p.horloge.advanceBy(200);
-    p.cliquer(c.valider());
     const QString erreur = c.texteExplication();
     commun::Tableau *t = p.tableau();
     const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
@@ -532,10 +541,7 @@ void TestPoint::constructionInterrompue()
     Programme p(12);
     p.ouvrir(5, {QStringLiteral("R")});
     app::CadreExercice &c = p.cadre();
-    const Question q = lireQuestion(p);
-    p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {c.xmax(), c.ymax()}));
-    p.horloge.advanceBy(200);
-    p.cliquer(c.valider());
+    const Question q = valide(p);
     p.attendre(1500);
     QVERIFY(p.tableau() && p.tableau()->etape() == 1);
     if (clavier)
@@ -555,10 +561,7 @@ void TestPoint::constructionApresJuste()
     Programme p(13);
     p.ouvrir(5, {QStringLiteral("SC")});
     app::CadreExercice &c = p.cadre();
-    const Question q = lireQuestion(p);
-    p.deposer(q.lettre + QStringLiteral("'"), q.solution);
-    p.horloge.advanceBy(200);
-    p.cliquer(c.valider());
+    valide(p, true);
     QCOMPARE(c.consigne()->state(), 2);
     QVERIFY(!p.tableau());
     const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
