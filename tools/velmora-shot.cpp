@@ -6,6 +6,8 @@
 //
 // On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
 // screen is ready (names as QKeySequence spells them), to show the focus ring.
+// On the grid exercises, --set construction=N shows the correction's construction
+// in the middle of its step N (from 0) rather than at its end.
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -18,6 +20,7 @@
 #include "geom/grille.h"
 #include "exercices/installation.h"
 #include "exercices/commun/equilibre.h"
+#include "exercices/commun/exercicegrille.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/point/exercicepoint.h"
 #include "exercices/pavage/exercicepavage.h"
@@ -98,6 +101,24 @@ void taper(app::Application &a, platform::ManualClock &horloge, const Options &o
         QCoreApplication::sendEvent(a.vue(), &relache);
         horloge.advanceBy(200);
     }
+}
+
+// The construction of a grid exercise's correction at its end, or half way through
+// the drawing of step N (key construction).
+void construction(app::Application &a, platform::ManualClock &horloge, const Options &o)
+{
+    const auto *e = a.cadre() ? dynamic_cast<commun::ExerciceGrille *>(a.cadre()->exercice()) : nullptr;
+    commun::Tableau *t = e ? e->tableau() : nullptr;
+    if (!t)
+        return;
+    bool ok = false;
+    const int etape = cle(o, "construction").toInt(&ok);
+    if (!ok) {
+        t->termine();
+        return;
+    }
+    t->rejouer();
+    horloge.advanceBy(int(1000 * (commun::Tableau::kDureeEtape * etape + commun::Tableau::kDureeTrace / 2)));
 }
 
 void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
@@ -442,6 +463,7 @@ int main(int argc, char **argv)
     horloge.advanceBy(3000);
     taper(application, horloge, o);
     horloge.advanceBy(1000);
+    construction(application, horloge, o);
 
     if (!o.png.isEmpty()) {
         // At the screen's pixel ratio (QT_SCALE_FACTOR), as the screen shows it.

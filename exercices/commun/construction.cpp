@@ -185,8 +185,9 @@ QList<Etape> homothetie(const geom::Transformation &t, QPointF m, const Noms &n)
     if (std::abs(k) > entiers)
         report.traces << egalite(o + sens * entiers * u, o + sens * (entiers + 0.5) * u, 2, true);
     report.traces.prepend(trait(o, m1));
-    report.phrase = QStringLiteral("On reporte ") + fois(k) + A + QStringLiteral(" à partir de O, ") +
-                    (k > 0 ? QStringLiteral("du même côté que ") + A : QStringLiteral("de l’autre côté de O")) +
+    report.phrase = QStringLiteral("On reporte ") + fois(k) + A +
+                    (k > 0 ? QStringLiteral(" à partir de O, du même côté que ") + A
+                           : QStringLiteral(" de l’autre côté de O")) +
                     QLatin1Char('.');
     return {
         droite,
