@@ -4,7 +4,9 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/miseenpage.h"
+#include "exercices/commun/construction.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/figure/questionfigure.h"
 #include "geom/grille.h"
@@ -246,6 +248,44 @@ void verifieTrait(const geom::Grille &g, const QString &a, const QString &b, con
     for (geom::Codage m : {geom::Codage::Un1, geom::Codage::Un2, geom::Codage::Deux1, geom::Codage::Deux2,
                            geom::Codage::Deux3})
         QCOMPARE(s->hasCode(m), t.marque == m);
+}
+
+// The figure of that kind on those points, as an item of the grid.
+const QGraphicsItem *itemFigure(const geom::Grille &g, Genre genre, const QStringList &n)
+{
+    switch (genre) {
+    case Genre::Segment: return g.idSegment(n[0], n[1]);
+    case Genre::Droite: return g.idDroite(n[0], n[1]);
+    case Genre::Triangle: return g.idPolySommetsByName(geom::Grille::nomPoly(n));
+    case Genre::Cercle: return g.idCercle(n[0], n[1]);
+    }
+    return nullptr;
+}
+
+// The construction as it starts: each point's construction in turn, ending on its
+// image where the test's maths put it, then the image figure; the pupil's points
+// and figure stay in sight, the right ones wait for the last step.
+void verifieDebutConstruction(const Programme &p, const Question &q)
+{
+    const commun::Tableau *t = p.tableau();
+    QVERIFY(t && t->joue());
+    QCOMPARE(t->etape(), 0);
+    QList<QPointF> images;
+    for (const commun::Etape &e : t->etapes())
+        for (const commun::Trace &x : e.traces)
+            if (x.geste == commun::Geste::Point)
+                images.append(x.de);
+    QCOMPARE(images, q.solutions);
+    QVERIFY(t->etapes().last().traces.isEmpty());
+    const QStringList corriges = noms(q, QLatin1Char('1')), eleve = noms(q, QLatin1Char('\''));
+    const geom::Grille &g = p.grille();
+    QVERIFY(t->etapes().last().phrase.contains(commun::nomCorrige(q.lettres[1])));
+    for (int i = 0; i < q.donnes.size(); ++i) {
+        QVERIFY(!g.idPoint(corriges[i])->isVisible());
+        QVERIFY(g.idPoint(eleve[i])->isVisible());
+    }
+    QVERIFY(!itemFigure(g, q.genre, corriges)->isVisible());
+    QVERIFY(itemFigure(g, q.genre, eleve)->isVisible());
 }
 
 // Every construction line of a wrong answer, read off the grid.
@@ -668,7 +708,13 @@ void TestFigure::reponsesFaussesCorrigees()
     p.deposerTous(images, reponses);
     p.horloge.advanceBy(200);
     p.cliquer(c.valider());
+    verifieDebutConstruction(p, q);
+    if (QTest::currentTestFailed())
+        return;
     p.finirConstruction(); // the arrow comes with the correction, at its end
+    for (const QString &n : corriges)
+        QVERIFY(g.idPoint(n)->isVisible());
+    QVERIFY(itemFigure(g, q.genre, corriges)->isVisible());
     QCOMPARE(c.consigne()->state(), 3);
     QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
