@@ -7,7 +7,8 @@
 // On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
 // screen is ready (names as QKeySequence spells them), to show the focus ring.
 // On the grid exercises, --set construction=N shows the correction's construction
-// in the middle of its step N (from 0) rather than at its end.
+// in the middle of its step N (from 0) rather than at its end; on the tiling,
+// --set flight=F shows the given motif at fraction F of its way onto its image.
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -23,6 +24,7 @@
 #include "exercices/commun/exercicegrille.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/point/exercicepoint.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
 #include "exercices/pavage/tableaux.h"
@@ -104,9 +106,21 @@ void taper(app::Application &a, platform::ManualClock &horloge, const Options &o
 }
 
 // The construction of a grid exercise's correction at its end, or half way through
-// the drawing of step N (key construction).
+// the drawing of step N (key construction); on the tiling, the given motif's flight
+// onto its image drawn again and shown at fraction F of its way (key flight).
 void construction(app::Application &a, platform::ManualClock &horloge, const Options &o)
 {
+    if (auto *ex = a.cadre() ? dynamic_cast<pavage::ExercicePavage *>(a.cadre()->exercice()) : nullptr) {
+        bool ok = false;
+        const double f = cle(o, "flight").toDouble(&ok);
+        pavage::DessinPavage *d = ex->pavages() ? ex->pavages()->dessin() : nullptr;
+        const pavage::MotifDonnees *m = d ? pavage::donneesPavage(d->numero()).motif(ex->question().donne) : nullptr;
+        if (!ok || !m)
+            return;
+        new pavage::Envol(pavage::elementQuestion(ex->question()), m->polygone, m->couleur, d);
+        horloge.advanceBy(int(1000 * pavage::Envol::kDuree * f));
+        return;
+    }
     const auto *e = a.cadre() ? dynamic_cast<commun::ExerciceGrille *>(a.cadre()->exercice()) : nullptr;
     commun::Tableau *t = e ? e->tableau() : nullptr;
     if (!t)

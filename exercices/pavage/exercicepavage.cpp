@@ -6,6 +6,7 @@
 #include "app/palette.h"
 #include "exercices/commun/cycle.h"
 #include "exercices/pavage/elementpavage.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/erreurspavage.h"
 #include "exercices/pavage/clavierpavage.h"
 #include "exercices/pavage/pavage.h"
@@ -363,6 +364,8 @@ void ExercicePavage::montreElement()
                              .adjusted(-18, -18, 18, 18)
                              .intersected(d->boundingRect().adjusted(10, 10, -10, -10));
     new TraceElement(elementQuestion(question_), cadre, donne ? donne->etiquette : QPointF(), d);
+    if (donne)
+        new Envol(elementQuestion(question_), donne->polygone, donne->couleur, d);
     if (QGraphicsObject *e = pavages_->etiquette(question_.solution))
         e->setVisible(true);
 }
