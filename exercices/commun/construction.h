@@ -29,11 +29,15 @@ struct Trace {
     int marques = 1;
     // Still shown once the construction has ended, over the correction itself.
     bool reste = false;
+
+    friend bool operator==(const Trace &, const Trace &) = default;
 };
 
 struct Etape {
     QList<Trace> traces;
     QString phrase;
+
+    friend bool operator==(const Etape &, const Etape &) = default;
 };
 
 // The names a construction speaks of: the given point (A), the translation's

@@ -63,8 +63,11 @@ Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
 {
     const QuestionGrille &q = questionGrille();
     QList<Etape> etapes;
+    // A step already drawn for an earlier point (the translation's vector) is not drawn again.
     for (int i = 0; i < q.nbPoints(); ++i)
-        etapes += etapesConstruction(q.transfo, q.donnes[i], Noms{q.lettres[i], q.lettreP, q.lettreQ});
+        for (const Etape &e : etapesConstruction(q.transfo, q.donnes[i], Noms{q.lettres[i], q.lettreP, q.lettreQ}))
+            if (!etapes.contains(e))
+                etapes.append(e);
     if (const QString figure = phraseFigure(); !figure.isEmpty())
         etapes.append(Etape{{}, figure});
     tableau_ = new Tableau(*cadre_.grille(), std::move(etapes), correction);

@@ -277,6 +277,14 @@ void verifieDebutConstruction(const Programme &p, const Question &q)
                 images.append(x.de);
     QCOMPARE(images, q.solutions);
     QVERIFY(t->etapes().last().traces.isEmpty());
+    // The translation's vector drawn once, then one arrow from each point.
+    if (q.code == CodeTransfo::T) {
+        int fleches = 0;
+        for (const commun::Etape &e : t->etapes())
+            for (const commun::Trace &x : e.traces)
+                fleches += x.geste == commun::Geste::Fleche;
+        QCOMPARE(fleches, q.donnes.size() + 1);
+    }
     const QStringList corriges = noms(q, QLatin1Char('1')), eleve = noms(q, QLatin1Char('\''));
     const geom::Grille &g = p.grille();
     QVERIFY(t->etapes().last().phrase.contains(commun::nomCorrige(q.lettres[1])));
