@@ -12,6 +12,7 @@
 #include "geom/grille.h"
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
+#include "platform/keyboardfocus.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 #include "tests/commun/erreursattendues.h"
@@ -520,7 +521,20 @@ void TestPoint::constructionPasAPas()
         QTest::keyClick(p.app.vue(), Qt::Key_Right);
     QCOMPARE(t->etape(), n - 1);
     QVERIFY(imageVue());
-    // Enter continues.
+    // Revoir reached by Tab, pressed by Space; the arrows still step with it focused.
+    platform::KeyboardNavigator *clavier = platform::KeyboardNavigator::of(p.app.scene());
+    QVERIFY(clavier);
+    for (int k = 0; k < 20 && clavier->focused() != e->pupitre()->bouton(); ++k)
+        QTest::keyClick(p.app.vue(), Qt::Key_Tab);
+    QCOMPARE(clavier->focused(), e->pupitre()->bouton());
+    QTest::keyClick(p.app.vue(), Qt::Key_Space);
+    QCOMPARE(t->etape(), 0);
+    QVERIFY(t->joue());
+    QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), 1);
+    // Enter presses the focused button, as everywhere: Tab on to Continuer, then Enter.
+    QTest::keyClick(p.app.vue(), Qt::Key_Tab);
+    QVERIFY(clavier->focused() != e->pupitre()->bouton());
     QTest::keyClick(p.app.vue(), Qt::Key_Return);
     p.attendre(600);
     QCOMPARE(c.progres().numQuestion, 2);
