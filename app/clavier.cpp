@@ -242,7 +242,7 @@ void clavierBilan(Bilan &bilan)
 void clavierCarte(CarteQR &carte)
 {
     platform::Symbol *c = carte.carte();
-    texteFixe(c->part(QStringLiteral("etat_1")), QStringLiteral("Écris ton nom et ton prénom (3 lettres au moins)."),
+    texteFixe(c->part(QStringLiteral("etat_1")), QStringLiteral("Écris ton nom et ton prénom (2 lettres au moins)."),
               0, couches::dialogue);
     texteFixe(c->part(QStringLiteral("etat_2")), QStringLiteral("Montre ce code à ton professeur."), 0,
               couches::dialogue);

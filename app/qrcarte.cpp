@@ -64,24 +64,26 @@ constexpr double margeCode = 24;
 // limit, so the card can tell the pupil why the field takes nothing more.
 class ValidateurNom : public QValidator {
 public:
-    ValidateurNom(std::function<void()> limite, QObject *parent)
-        : QValidator(parent), limite_(std::move(limite))
+    // `majuscules`: the field's name is written in capitals on the card.
+    ValidateurNom(bool majuscules, std::function<void()> limite, QObject *parent)
+        : QValidator(parent), majuscules_(majuscules), limite_(std::move(limite))
     {
     }
     State validate(QString &texte, int &curseur) const override
     {
-        if (nomTropLong(texte))
+        if (nomTropLong(texte, majuscules_))
             limite_();
-        const QString propre = nettoyerNom(texte);
+        const QString propre = nettoyerNom(texte, majuscules_);
         if (propre != texte) {
             // The cursor stays after what was kept of the text before it.
-            curseur = int(std::min<qsizetype>(nettoyerNom(texte.left(curseur)).size(), propre.size()));
+            curseur = int(std::min<qsizetype>(nettoyerNom(texte.left(curseur), majuscules_).size(), propre.size()));
             texte = propre;
         }
         return Acceptable;
     }
 
 private:
+    bool majuscules_;
     std::function<void()> limite_;
 };
 
@@ -249,9 +251,9 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     const int i = id == idsResultats::chNom ? 0 : 1;
     c.saisie = new QLineEdit;
     c.saisie->setFrame(false);
-    c.saisie->setValidator(new ValidateurNom([this, i] { signalerLimite(i, true); }, c.saisie));
+    c.saisie->setValidator(new ValidateurNom(i == 0, [this, i] { signalerLimite(i, true); }, c.saisie));
     connect(c.saisie, &QLineEdit::textChanged, this, [this, i](const QString &texte) {
-        if (longueurNom(texte) < longueurMaxNom)
+        if (longueurNom(nomAffiche(texte, i == 0)) < longueurMaxNom)
             signalerLimite(i, false);
     });
     c.saisie->setFont(QFont(QString::fromLatin1(platform::kFontFamily)));
@@ -294,8 +296,7 @@ void CarteQR::mettreEtat(int etat)
         c.saisie->setAttribute(Qt::WA_TransparentForMouseEvents, !pl.editable);
         c.proxy->setAcceptedMouseButtons(pl.editable ? Qt::AllButtons : Qt::NoButton);
         if (!pl.editable) {
-            if (i == 0)
-                c.saisie->setText(c.saisie->text().toUpper());
+            c.saisie->setText(nomAffiche(c.saisie->text(), i == 0));
             c.saisie->deselect();
             c.saisie->clearFocus();
         }
@@ -420,7 +421,7 @@ void CarteQR::detacher()
 
 void CarteQR::preremplir(const QString &nom)
 {
-    if (longueurNom(nom) >= longueurMinNom) {
+    if (nomAccepte(nom)) {
         champNom()->setText(nom);
         champPrenom()->setText(prenom_);
     } else {
@@ -470,7 +471,7 @@ void CarteQR::validerCode()
         return;
     }
 
-    nom_ = nom.toUpper();
+    nom_ = nomAffiche(nom, true);
     prenom_ = prenom;
     detacher();
     mettreEtat(2);
@@ -493,7 +494,7 @@ void CarteQR::modifier()
     mettreEtat(1);
     retirerImage();
     attacherEtat1();
-    preremplir(nom_.toUpper());
+    preremplir(nom_);
     focusNom();
 }
 

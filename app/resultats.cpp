@@ -2,6 +2,8 @@
 
 #include "app/reglages.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace app {
@@ -24,13 +26,58 @@ bool saut(char32_t c)
         || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
 }
 
+// The embeddings, overrides and isolates of bidirectional text.
+bool direction(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 bool refuse(char32_t c)
 {
-    return c == U';' || QChar::category(c) == QChar::Other_Control;
+    return c == U';' || QChar::category(c) == QChar::Other_Control || direction(c);
+}
+
+// A letter, digit, punctuation mark or symbol: what makes a name show.
+bool visible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where each character a reader sees ends, in UTF-16 units.
+QList<qsizetype> finsDeCaracteres(const QString &texte)
+{
+    QList<qsizetype> fins;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, texte);
+    while (f.toNextBoundary() > 0)
+        fins.append(f.position());
+    return fins;
 }
 
 // The characters a field keeps, before any cut.
-QList<char32_t> gardes(const QString &texte)
+QString gardes(const QString &texte)
 {
     QList<char32_t> g;
     bool dansSaut = false;
@@ -44,7 +91,7 @@ QList<char32_t> gardes(const QString &texte)
             dansSaut = false;
         }
     }
-    return g;
+    return QString::fromUcs4(g.constData(), g.size());
 }
 
 } // namespace
@@ -66,9 +113,9 @@ QString titreExercice(TypeExercice exercice)
 {
     switch (exercice) {
     case TypeExercice::Point:
-        return QStringLiteral("Image d'un point par une transformation.");
+        return QStringLiteral("Image d’un point par une transformation.");
     case TypeExercice::Figure:
-        return QStringLiteral("Image d'une figure par une transformation.");
+        return QStringLiteral("Image d’une figure par une transformation.");
     case TypeExercice::Pavage:
         break;
     }
@@ -98,23 +145,36 @@ std::array<bool, 5> casesCochees(const QList<geom::CodeTransfo> &codes)
 
 int longueurNom(const QString &texte)
 {
-    return int(texte.toUcs4().size());
+    return int(finsDeCaracteres(texte).size());
 }
 
-QString nettoyerNom(const QString &texte)
+QString nomAffiche(const QString &texte, bool majuscules)
 {
-    const QList<char32_t> g = gardes(texte);
-    return QString::fromUcs4(g.constData(), std::min<qsizetype>(g.size(), longueurMaxNom));
+    return majuscules ? texte.toUpper() : texte;
 }
 
-bool nomTropLong(const QString &texte)
+QString nettoyerNom(const QString &texte, bool majuscules)
 {
-    return gardes(texte).size() > longueurMaxNom;
+    const QString propre = gardes(texte);
+    const QList<qsizetype> fins = finsDeCaracteres(propre);
+    // Capitals never make fewer characters, so the cut is at most the 40th; "ß" at
+    // the end of a full surname would be one too many and goes whole.
+    qsizetype n = std::min<qsizetype>(fins.size(), longueurMaxNom);
+    while (n > 0 && longueurNom(nomAffiche(propre.left(fins[n - 1]), majuscules)) > longueurMaxNom)
+        --n;
+    return n == fins.size() ? propre : propre.left(n > 0 ? fins[n - 1] : 0);
+}
+
+bool nomTropLong(const QString &texte, bool majuscules)
+{
+    return nettoyerNom(texte, majuscules).size() < gardes(texte).size();
 }
 
 bool nomAccepte(const QString &texte)
 {
-    return longueurNom(texte) >= longueurMinNom;
+    const auto points = texte.toUcs4();
+    return longueurNom(texte) >= longueurMinNom
+        && std::any_of(points.begin(), points.end(), [](char32_t c) { return visible(c); });
 }
 
 namespace {
@@ -130,7 +190,7 @@ QStringList textesCodes(const QList<geom::CodeTransfo> &codes)
 QString payloadQR(const QString &nom, const QString &prenom, const Resultat &resultat)
 {
     return QStringList{QStringLiteral("6"),
-                       nettoyerNom(nom).toUpper(),
+                       nomAffiche(nettoyerNom(nom, true), true),
                        nettoyerNom(prenom),
                        identifiantExercice(resultat.exercice),
                        textesCodes(resultat.codes).join(QLatin1Char(',')),

@@ -39,24 +39,32 @@ std::array<bool, 5> casesCochees(const QList<geom::CodeTransfo> &codes);
 
 // Names typed on the QR card. The payload has no escaping, so ";" would shift every
 // later field for the teacher's scanner: it never enters a field, nor do control
-// characters. Tabs and line breaks, as a paste brings them, stand between words:
-// each run of them becomes one space. A field keeps at most 40 characters so the
-// code stays small enough to scan on a phone.
-inline constexpr int longueurMinNom = 3;
+// characters, nor the marks that reverse the direction of text (the card would show
+// one name while its code holds another). Tabs and line breaks, as a paste brings
+// them, stand between words: each run of them becomes one space. A field keeps at
+// most 40 characters so the code stays small enough to scan on a phone.
+//
+// A character is what a reader sees as one: a letter with its accents, an emoji with
+// its skin tone, a flag; the teacher's page counts the same way. The surname is
+// measured in the capitals the card and the code write it in ("ß" is "SS").
+inline constexpr int longueurMinNom = 2;
 inline constexpr int longueurMaxNom = 40;
 
-// Characters are counted as code points, so "É" is one whatever its UTF-16 length.
+// The characters a reader sees in the text.
 int longueurNom(const QString &texte);
-// The text with the refused characters taken out, breaks turned into spaces and
-// cut to longueurMaxNom.
-QString nettoyerNom(const QString &texte);
+// The name as the card shows it and its code holds it: the surname in capitals.
+QString nomAffiche(const QString &texte, bool majuscules);
+// The text with the refused characters taken out, breaks turned into spaces and cut,
+// whole characters only, so that nomAffiche fits longueurMaxNom.
+QString nettoyerNom(const QString &texte, bool majuscules = false);
 // Whether nettoyerNom has to cut the text to make it fit.
-bool nomTropLong(const QString &texte);
-// 3 characters or more, spaces included.
+bool nomTropLong(const QString &texte, bool majuscules = false);
+// 2 characters or more, spaces included, and something a reader sees: a name of
+// spaces, invisible characters or accents alone would show blank.
 bool nomAccepte(const QString &texte);
 
 // "6;NOM;prenom;identifier;codes;N;R". The names go through nettoyerNom again, so
-// nothing that reaches the payload can shift a field.
+// nothing that reaches the payload can shift a field or pass 40 characters.
 QString payloadQR(const QString &nom, const QString &prenom, const Resultat &resultat);
 
 } // namespace app

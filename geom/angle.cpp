@@ -41,7 +41,7 @@ bool Angle::estDroit() const
 
 QString Angle::texte() const
 {
-    return estDroit() ? QString() : texteNombre(arrondi(_fin - _debut)) + QStringLiteral("°");
+    return estDroit() ? QString() : nombreAffiche(arrondi(_fin - _debut)) + QStringLiteral("°");
 }
 
 void Angle::dessine()

@@ -20,6 +20,14 @@ QString texteNombre(double v)
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
 
+QString nombreAffiche(double v)
+{
+    QString s = texteNombre(v);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('-'), QChar(0x2212));
+    return s;
+}
+
 QString texteBooleen(bool b)
 {
     return b ? QStringLiteral("true") : QStringLiteral("false");

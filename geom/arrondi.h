@@ -11,9 +11,12 @@ double arrondi(double v, int decimales = 0);
 inline double arrondiCentieme(double v) { return arrondi(v, 2); }
 inline double arrondiDixieme(double v) { return arrondi(v, 1); }
 
-// The shortest decimal text of a number, as the pupil and the registry names see
-// it: "2", "-1", "0.5"; zero is "0" even when it comes out as -0.
+// The shortest decimal text of a number, as registry names and the debug log
+// keep it: "2", "-1", "0.5"; zero is "0" even when it comes out as -0.
 QString texteNombre(double v);
+// The same number as a French pupil reads it: the decimal comma and the minus
+// sign, "2", "−1" (U+2212), "0,5".
+QString nombreAffiche(double v);
 
 // "true" or "false", as flags appear in registry names.
 QString texteBooleen(bool b);

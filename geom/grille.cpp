@@ -132,7 +132,7 @@ void Grille::metEnForme(QGraphicsSimpleTextItem *label) const
 
 QGraphicsSimpleTextItem *Grille::nouvelleEtiquette(qreal valeur, QGraphicsItem *parent) const
 {
-    auto *label = new EtiquetteGraduation(texteNombre(valeur), _colorFond, parent);
+    auto *label = new EtiquetteGraduation(nombreAffiche(valeur), _colorFond, parent);
     metEnForme(label);
     return label;
 }

@@ -10,7 +10,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-x11 strace
   clang reuse lintian
 )
-packages+=(nodejs chromium firefox-esr ffmpeg qrencode); command -v npm > /dev/null || packages+=(npm) # teacher's page
+packages+=(nodejs chromium firefox-esr ffmpeg qrencode poppler-utils); command -v npm > /dev/null || packages+=(npm) # teacher's page
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,6 +22,7 @@ using geom::CodeTransfo;
 using geom::Transformation;
 
 constexpr int kX = 5, kY = 3; // the inner area
+const QPointF kCoin(kX, kY);  // where the image point waits
 
 int entier(platform::RandomSource &h, int min, int max)
 {
@@ -92,7 +93,7 @@ using Meprise = std::function<std::optional<Faite>(const Transformation &, QPoin
 std::map<CodeTransfo, QList<Meprise>> meprises()
 {
     const Meprise surPlace = [](const Transformation &, QPointF p, platform::RandomSource &) {
-        return std::optional<Faite>({p, 0});
+        return std::optional<Faite>({p, 1});
     };
     // The last row of every table.
     const auto presque = [](int ligne) -> Meprise {
@@ -109,66 +110,105 @@ std::map<CodeTransfo, QList<Meprise>> meprises()
             return std::optional<Faite>({Transformation::homothetie(t.centre(), k(t.rapport())).image(p), ligne});
         };
     };
+    // The point put where it waited: the inner area's top-right corner.
+    const Meprise nonDeplace = [](const Transformation &, QPointF, platform::RandomSource &) {
+        return std::optional<Faite>({kCoin, 0});
+    };
+    // A point of its own maths, in row `ligne`.
+    const auto en = [](QPointF (*m)(const Transformation &, QPointF), int ligne) -> Meprise {
+        return [m, ligne](const Transformation &t, QPointF p, platform::RandomSource &) {
+            return std::optional<Faite>({m(t, p), ligne});
+        };
+    };
     const auto tourne = [](const Transformation &t, QPointF p, double angle) {
         return Transformation::rotation(t.centre(), angle).image(p);
     };
     return {
         {CodeTransfo::SA,
-         {surPlace,
+         {nonDeplace, surPlace,
           [](const Transformation &t, QPointF p, platform::RandomSource &) -> std::optional<Faite> {
               const auto [a, b, g] = t.axe();
               if (a == 0)
                   return std::nullopt;
-              return Faite{arrondi({2 * (g - b * p.y()) / a - p.x(), p.y()}), 1};
+              return Faite{arrondi({2 * (g - b * p.y()) / a - p.x(), p.y()}), 2};
           },
           [](const Transformation &t, QPointF p, platform::RandomSource &) -> std::optional<Faite> {
               const auto [a, b, g] = t.axe();
               if (b == 0)
                   return std::nullopt;
-              return Faite{arrondi({p.x(), 2 * (g - a * p.x()) / b - p.y()}), 2};
+              return Faite{arrondi({p.x(), 2 * (g - a * p.x()) / b - p.y()}), 3};
           },
-          [](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({arrondi((p + t.image(p)) / 2), 3});
-          },
-          presque(4)}},
+          en([](const Transformation &t, QPointF p) { return arrondi((p + t.image(p)) / 2); }, 4), presque(5)}},
         {CodeTransfo::SC,
-         {surPlace,
-          [](const Transformation &t, QPointF, platform::RandomSource &) { return std::optional<Faite>({t.centre(), 1}); },
-          [](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({{2 * t.centre().x() - p.x(), p.y()}, 2});
+         {nonDeplace, surPlace, en([](const Transformation &t, QPointF) { return t.centre(); }, 2),
+          en([](const Transformation &t, QPointF p) { return 2 * p - t.centre(); }, 3),
+          en([](const Transformation &t, QPointF p) { return QPointF(2 * t.centre().x() - p.x(), p.y()); }, 4),
+          en([](const Transformation &t, QPointF p) { return QPointF(p.x(), 2 * t.centre().y() - p.y()); }, 5),
+          [=](const Transformation &t, QPointF p, platform::RandomSource &h) {
+              return std::optional<Faite>({tourne(t, p, h.uniform() < 0.5 ? 90 : -90), 6});
           },
-          [](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({{p.x(), 2 * t.centre().y() - p.y()}, 3});
-          },
-          presque(4)}},
+          presque(7)}},
         {CodeTransfo::T,
-         {surPlace,
-          [](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({p - t.vecteur(), 1});
-          },
-          [](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({p + QPointF(t.vecteur().y(), t.vecteur().x()), 2});
-          },
-          presque(3)}},
+         {nonDeplace, surPlace, en([](const Transformation &t, QPointF p) { return p - t.vecteur(); }, 2),
+          en([](const Transformation &t, QPointF p) { return p + QPointF(t.vecteur().y(), t.vecteur().x()); }, 3),
+          en([](const Transformation &t, QPointF p) { return p + QPointF(-t.vecteur().x(), t.vecteur().y()); }, 4),
+          en([](const Transformation &t, QPointF p) { return p + QPointF(t.vecteur().x(), -t.vecteur().y()); }, 5),
+          en([](const Transformation &t, QPointF p) { return p + QPointF(t.vecteur().x(), 0); }, 6),
+          en([](const Transformation &t, QPointF p) { return p + QPointF(0, t.vecteur().y()); }, 7),
+          en([](const Transformation &t, QPointF) { return t.arrivee(); }, 8), presque(9)}},
         {CodeTransfo::R,
-         {surPlace,
+         {nonDeplace, surPlace,
+          [=](const Transformation &t, QPointF p, platform::RandomSource &) -> std::optional<Faite> {
+              if (std::abs(t.angle()) != 270)
+                  return std::nullopt;
+              return Faite{tourne(t, p, t.angle() > 0 ? 90 : -90), 2};
+          },
           [=](const Transformation &t, QPointF p, platform::RandomSource &) {
-              return std::optional<Faite>({tourne(t, p, -t.angle()), 1});
+              return std::optional<Faite>({tourne(t, p, -t.angle()), 3});
           },
           [=](const Transformation &t, QPointF p, platform::RandomSource &) -> std::optional<Faite> {
               if (std::abs(t.angle()) == 180)
                   return std::nullopt;
-              return Faite{tourne(t, p, 180), std::abs(t.angle()) == 90 ? 2 : 3};
+              return Faite{tourne(t, p, 180), std::abs(t.angle()) == 90 ? 4 : 5};
           },
           [=](const Transformation &t, QPointF p, platform::RandomSource &h) -> std::optional<Faite> {
               if (std::abs(t.angle()) != 180)
                   return std::nullopt;
-              return Faite{tourne(t, p, h.uniform() < 0.5 ? 90 : -90), 4};
+              return Faite{tourne(t, p, h.uniform() < 0.5 ? 90 : -90), 6};
           },
-          presque(5)}},
+          en([](const Transformation &t, QPointF p) {
+              const QPointF d = p - t.centre();
+              return t.centre() + QPointF(d.y(), d.x());
+          }, 7),
+          en([](const Transformation &t, QPointF) { return t.centre(); }, 8), presque(9)}},
         {CodeTransfo::H,
-         {surPlace, dilate([](double k) { return -k; }, 1), dilate([](double k) { return 1 / k; }, 2),
-          dilate([](double k) { return k + 1; }, 3), presque(4)}},
+         {nonDeplace, surPlace,
+          [](const Transformation &t, QPointF, platform::RandomSource &) -> std::optional<Faite> {
+              if (t.rapport() != -1)
+                  return std::nullopt;
+              return Faite{t.centre(), 2};
+          },
+          [](const Transformation &t, QPointF, platform::RandomSource &) -> std::optional<Faite> {
+              if (t.rapport() == -1)
+                  return std::nullopt;
+              return Faite{t.centre(), 3};
+          },
+          dilate([](double k) { return -k; }, 4),
+          [](const Transformation &t, QPointF p, platform::RandomSource &) -> std::optional<Faite> {
+              if (t.rapport() >= 0 || t.rapport() == -1)
+                  return std::nullopt;
+              return Faite{2 * t.centre() - p, 5};
+          },
+          dilate([](double k) { return 1 / k; }, 6),
+          en([](const Transformation &t, QPointF p) {
+              const QPointF d = p - t.centre();
+              return arrondi(t.centre() + QPointF(t.rapport() * d.x(), d.y()));
+          }, 7),
+          en([](const Transformation &t, QPointF p) {
+              const QPointF d = p - t.centre();
+              return arrondi(t.centre() + QPointF(d.x(), t.rapport() * d.y()));
+          }, 8),
+          dilate([](double k) { return k + 1; }, 9), presque(10)}},
     };
 }
 
@@ -198,7 +238,7 @@ int main(int argc, char **argv)
             do
                 f = parMeprise ? liste[entier(h, 0, int(liste.size()) - 1)](t, donne, h) : Faite{pointInterieur(h), -1};
             while (!f || f->point == juste);
-            const QString phrase = commun::erreurPoint(t, donne, f->point).value_or(QStringLiteral("(none)"));
+            const QString phrase = commun::erreurPoint(t, donne, f->point, kCoin).value_or(QStringLiteral("(none)"));
             (parMeprise ? compte[phrase].second : compte[phrase].first) += 1;
             (parMeprise ? deMeprises : aleatoires) += 1;
             // An earlier row on the same point speaks instead.

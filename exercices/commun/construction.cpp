@@ -15,14 +15,7 @@ using geom::CodeTransfo;
 // French typography: a narrow no-break space before the colon.
 const QString kDeuxPoints = QStringLiteral("\u202F:");
 
-// A number as a pupil reads it: decimal comma, true minus sign.
-QString nombre(double v)
-{
-    QString s = geom::texteNombre(v);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    s.replace(QLatin1Char('-'), QChar(0x2212));
-    return s;
-}
+using geom::nombreAffiche;
 
 Trace trait(QPointF de, QPointF a, bool reste = false)
 {
@@ -66,9 +59,9 @@ QString enCarreaux(QPointF v)
             return;
         const double a = std::abs(n);
         if (parts.isEmpty())
-            parts << nombre(a) + (a == 1 ? QStringLiteral(" carreau ") : QStringLiteral(" carreaux ")) + sens;
+            parts << nombreAffiche(a) + (a == 1 ? QStringLiteral(" carreau ") : QStringLiteral(" carreaux ")) + sens;
         else
-            parts << nombre(a) + QLatin1Char(' ') + sens;
+            parts << nombreAffiche(a) + QLatin1Char(' ') + sens;
     };
     ajoute(v.x(), v.x() > 0 ? QStringLiteral("vers la droite") : QStringLiteral("vers la gauche"));
     ajoute(v.y(), v.y() > 0 ? QStringLiteral("vers le haut") : QStringLiteral("vers le bas"));
@@ -86,7 +79,7 @@ QString fois(double k)
         return l;
     if (a == 1.5)
         return QStringLiteral("une fois et demie ") + l;
-    return nombre(a) + QStringLiteral(" fois ") + l;
+    return nombreAffiche(a) + QStringLiteral(" fois ") + l;
 }
 
 QList<Etape> symetrieAxiale(const geom::Transformation &t, QPointF m, const Noms &n)
@@ -151,7 +144,7 @@ QList<Etape> rotation(const geom::Transformation &t, QPointF m, const Noms &n)
     const QString cercle = QStringLiteral(", sur le cercle de centre O qui passe par ") + A + QLatin1Char('.');
     const QString tour = std::abs(t.angle()) == 180
                              ? QStringLiteral("On fait un demi-tour autour de O") + cercle
-                             : QStringLiteral("On tourne de ") + nombre(std::abs(t.angle())) +
+                             : QStringLiteral("On tourne de ") + nombreAffiche(std::abs(t.angle())) +
                                    QStringLiteral("° autour de O, dans le sens indiqué") + cercle;
     return {
         {{trait(o, m)}, QStringLiteral("On trace le segment [O") + A + QStringLiteral("].")},
@@ -193,7 +186,7 @@ QList<Etape> homothetie(const geom::Transformation &t, QPointF m, const Noms &n)
         droite,
         report,
         {{point(m1)}, A1 + QStringLiteral(" est l’image de ") + A + QStringLiteral(" par l’homothétie de rapport ") +
-                          nombre(k) + QLatin1Char('.')},
+                          nombreAffiche(k) + QLatin1Char('.')},
     };
 }
 

@@ -13,19 +13,6 @@
 
 namespace commun {
 
-namespace {
-
-// The sentence of the pupil's mistake, if a known one put the points there.
-std::optional<QString> explication(const QuestionGrille &q, const QList<QPointF> &reponses)
-{
-    if (q.nbPoints() == 1)
-        return erreurPoint(q.transfo, q.donnes.first(), reponses.first());
-    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
-    return erreurFigure(q.transfo, donnes, q.images(), reponses);
-}
-
-} // namespace
-
 ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante)
     : cadre_(cadre), app_(cadre.app()), variante_(variante)
 {
@@ -93,6 +80,18 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     cadre_.addValider();
 }
 
+std::optional<QString> ExerciceGrille::explication(const QList<QPointF> &reponses) const
+{
+    const QuestionGrille &q = questionGrille();
+    if (q.nbPoints() == 1)
+        return erreurPoint(q.transfo, q.donnes.first(), reponses.first(), depart(0));
+    const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
+    QList<QPointF> departs;
+    for (int i = 0; i < q.nbPoints(); ++i)
+        departs.append(depart(i));
+    return erreurFigure(q.transfo, donnes, q.images(), reponses, genre(), departs);
+}
+
 void ExerciceGrille::correction()
 {
     cadre_.detacherValider();
@@ -119,7 +118,7 @@ void ExerciceGrille::correction()
         if (q.code() == CodeTransfo::R)
             fleche_ = addFleche(cadre_, q.lettres.first(), q.transfo.angle(), variante_);
         repfausse(cadre_);
-        cadre_.setExplication(explication(q, reponses).value_or(QString()));
+        cadre_.setExplication(explication(reponses).value_or(QString()));
     }
     // What the correction added, but the pupil's figure: its construction brings it in.
     QList<QGraphicsItem *> correction;

@@ -51,6 +51,10 @@ protected:
     virtual void pose(CodeTransfo code) = 0;
     virtual const QuestionGrille &questionGrille() const = 0;
     virtual QString consigne() const = 0;
+    // Where image point i waits before the pupil drags it.
+    virtual QPointF depart(int i) const = 0;
+    // What the image points draw, for a figure.
+    virtual std::optional<Genre> genre() const { return std::nullopt; }
     // What a right answer adds once its points wear the right design.
     virtual void dessineJuste() {}
     // The right images and their construction, once the pupil's points wear the
@@ -67,6 +71,8 @@ protected:
     app::Application &app_;
 
 private:
+    // The sentence of the pupil's mistake, if a known one put the points there.
+    std::optional<QString> explication(const QList<QPointF> &reponses) const;
     // Every point's construction in turn, then the figure; `correction` is what
     // its last step shows.
     Tableau *construis(const QList<QGraphicsItem *> &correction);

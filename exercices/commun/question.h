@@ -15,6 +15,10 @@ namespace commun {
 
 using geom::CodeTransfo;
 
+// What a figure question's image points draw: a segment [AB], a line (AB), a
+// triangle ABC, the circle of centre A through B.
+enum class Genre { Segment, Droite, Triangle, Cercle };
+
 struct QuestionGrille {
     geom::Transformation transfo;
     QList<QPoint> donnes;     // A, B, C: the points the pupil finds the images of

@@ -141,7 +141,7 @@ void ExerciceFigure::pose(CodeTransfo code)
     if (code == CodeTransfo::SA)
         g.traceDroiteAvecEquation(t.droite().a, t.droite().b, t.droite().vertical, couleur::corail);
     for (int i = 0; i < q.nbPoints(); ++i) {
-        const QPointF d = depart(q, i, b);
+        const QPointF d = depart(i);
         g.addMobilePoint(q.image(i), d.x(), d.y(), commun::design1, true);
     }
     traceFigure(g, genre, q.images(), couleurOuverte(genre));

@@ -30,6 +30,8 @@ private:
     void pose(CodeTransfo code) override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
+    QPointF depart(int i) const override { return figure::depart(question_, i, bornes()); }
+    std::optional<Genre> genre() const override { return question_.genre; }
     void dessineJuste() override;
     void dessineFaux() override;
     QGraphicsItem *figureEleve() const override;

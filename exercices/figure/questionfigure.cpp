@@ -1,5 +1,7 @@
 #include "exercices/figure/questionfigure.h"
 
+#include "exercices/commun/consigne.h"
+#include "exercices/commun/place.h"
 #include "exercices/commun/tirage.h"
 
 #include "app/constantes.h"
@@ -201,7 +203,7 @@ QString primes(const Question &q)
     return q.images().join(QString());
 }
 
-// "les segments [AB] et [A'B']" or "le segment [A'B'] soit l'image du segment [AB]".
+// "les segments [AB] et [A'B']" or "le segment [A'B'] soit l’image du segment [AB]".
 QString phraseFigure(const Question &q, bool symetriques)
 {
     const QString d = q.lettres.join(QString()), i = primes(q);
@@ -209,43 +211,36 @@ QString phraseFigure(const Question &q, bool symetriques)
     switch (q.genre) {
     case Segment:
         return symetriques ? "les segments [" + d + "] et [" + i + "]"
-                           : "le segment [" + i + "] soit l'image du segment [" + d + "]";
+                           : "le segment [" + i + "] soit l’image du segment [" + d + "]";
     case Droite:
         return symetriques ? "les droites (" + d + ") et (" + i + ")"
-                           : "la droite (" + i + ") soit l'image de la droite (" + d + ")";
+                           : "la droite (" + i + ") soit l’image de la droite (" + d + ")";
     case Triangle:
-        return symetriques ? "les triangles " + d + " et " + i : "le triangle " + i + " soit l'image du triangle " + d;
+        return symetriques ? "les triangles " + d + " et " + i : "le triangle " + i + " soit l’image du triangle " + d;
     case Cercle:
         return symetriques ? "les cercles de centres " + A + " et " + A + "'"
-                           : "le cercle de centre " + A + "' soit l'image du cercle de centre " + A;
+                           : "le cercle de centre " + A + "' soit l’image du cercle de centre " + A;
     }
     return {};
 }
 
-// "Déplacer les points A' et B'", or the three points as each transformation
-// words them.
+// "Déplacer les points A' et B'", "Déplacer les points A', B' et C'".
 QString debut(const Question &q)
 {
-    if (q.genre != Triangle)
-        return "Déplacer les points " + q.image(0) + " et " + q.image(1);
-    const bool trois = q.code() != T;
-    const QString virgule = (q.code() == R || q.code() == H) ? QStringLiteral(",") : QStringLiteral(", ");
-    return QStringLiteral("Déplacer les ") + (trois ? "3 " : "") + "points " + q.image(0) + virgule + q.image(1) +
-           " et " + q.image(2);
+    QStringList images = q.images();
+    const QString dernier = images.takeLast();
+    return "Déplacer les points " + images.join(QStringLiteral(", ")) + " et " + dernier;
 }
 
 QString fin(const Question &q)
 {
-    const QString centreO = QStringLiteral(" :\n- de centre O ;\n- ");
     const geom::Transformation &t = q.transfo;
     switch (q.code()) {
     case SA: return QStringLiteral(" soient symétriques par rapport à la droite rouge.");
     case SC: return QStringLiteral(" soient symétriques par rapport au point O.");
     case T: return " par la translation qui transforme " + q.lettreP + " en " + q.lettreQ + ".";
-    case R:
-        return " par la rotation" + centreO + "d'angle " + geom::texteNombre(std::abs(t.angle())) +
-               (t.angle() == 180 ? QStringLiteral("°.") : QStringLiteral("° dans ce sens :"));
-    case H: return " par l'homothétie" + centreO + "de rapport " + geom::texteNombre(t.rapport()) + ".";
+    case R: return commun::finRotation(commun::kO, t.angle(), etatSens(t) != 0);
+    case H: return commun::finHomothetie(commun::kO, t.rapport());
     }
     return {};
 }

@@ -18,7 +18,7 @@ namespace figure {
 
 using commun::CodeTransfo;
 
-enum class Genre { Segment, Droite, Triangle, Cercle };
+using commun::Genre;
 
 QString texteGenre(Genre g); // "segment", "droite", "triangle", "cercle"
 std::optional<Genre> genreDepuisTexte(const QString &texte);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <vector>
 
 namespace pavage {
 
@@ -48,68 +48,91 @@ double angleEcran(const QuestionPavage &q)
     return q.sens == 2 ? -q.angle : q.angle;
 }
 
-// One mistake: the transformation it makes instead (none when it does not apply
-// to this question) and what the pupil is told.
-struct Meprise {
-    std::function<std::optional<Transformation>(const QuestionPavage &)> faite;
-    std::function<QString(const QuestionPavage &)> phrase;
+// One way of making a mistake on this question: the transformation made instead
+// and what the pupil is told.
+struct Faite {
+    Transformation t;
+    QString phrase;
 };
 
+using Meprise = std::vector<Faite> (*)(const QuestionPavage &);
+
+Transformation axe(const QuestionPavage &q, const QString &a, const QString &b)
+{
+    return Transformation::symetrieAxiale(geom::EquationGenerale::parDeuxPoints(position(q, a), position(q, b)));
+}
+
+// The mistakes, in a teacher's order: the reverse reading (the wrong sense, the
+// translation backwards), then another transformation with the same element.
 const std::vector<Meprise> &meprises()
 {
     static const std::vector<Meprise> m{
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::R || q.sens == 0)
-                 return std::nullopt;
-             return rotationEcran(position(q, q.c), -angleEcran(q));
-         },
-         [](const QuestionPavage &) { return QStringLiteral("Tu as tourné dans le mauvais sens."); }},
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::T)
-                 return std::nullopt;
-             return Transformation::translation(position(q, vers(q)), position(q, de(q)));
-         },
-         [](const QuestionPavage &q) {
-             return QStringLiteral("Tu as fait la translation à l'envers : elle transforme %1 en %2, pas %2 en %1.")
-                 .arg(de(q), vers(q));
-         }},
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::SA)
-                 return std::nullopt;
-             return Transformation::symetrieCentrale(position(q, q.p));
-         },
-         [](const QuestionPavage &q) {
-             return QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu de la symétrie d'axe (%2%3).")
-                 .arg(q.p, q.p, q.q);
-         }},
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::SA)
-                 return std::nullopt;
-             return Transformation::symetrieCentrale(position(q, q.q));
-         },
-         [](const QuestionPavage &q) {
-             return QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu de la symétrie d'axe (%2%3).")
-                 .arg(q.q, q.p, q.q);
-         }},
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::T)
-                 return std::nullopt;
-             return Transformation::symetrieAxiale(geom::EquationGenerale::parDeuxPoints(position(q, q.p),
-                                                                                          position(q, q.q)));
-         },
-         [](const QuestionPavage &q) {
-             return QStringLiteral("Tu as fait la symétrie d'axe (%1%2) au lieu de la translation.").arg(de(q), vers(q));
-         }},
-        {[](const QuestionPavage &q) -> std::optional<Transformation> {
-             if (q.code != CodeTransfo::R || q.angle == 180)
-                 return std::nullopt;
-             return Transformation::symetrieCentrale(position(q, q.c));
-         },
-         [](const QuestionPavage &q) {
-             return QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu d'une rotation de %2°.")
-                 .arg(q.c)
-                 .arg(q.angle);
-         }},
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::R || q.sens == 0)
+                return {};
+            return {{rotationEcran(position(q, q.c), -angleEcran(q)), QStringLiteral("Tu as tourné dans le mauvais sens.")}};
+        },
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::T)
+                return {};
+            return {{Transformation::translation(position(q, vers(q)), position(q, de(q))),
+                     QStringLiteral("Tu as fait la translation à l’envers\u202F: elle transforme %1 en %2, pas %2 en %1.")
+                         .arg(de(q), vers(q))}};
+        },
+        // Two thirds of the turn: 60° in the sense shown for 120°.
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::R || q.angle != 120)
+                return {};
+            return {{rotationEcran(position(q, q.c), angleEcran(q) / 2),
+                     QStringLiteral("Tu as tourné de 60° au lieu de 120°.")}};
+        },
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::SA)
+                return {};
+            std::vector<Faite> f;
+            for (const QString &c : {q.p, q.q})
+                f.push_back({Transformation::symetrieCentrale(position(q, c)),
+                             QStringLiteral("Tu as fait la symétrie de centre %1 au lieu de la symétrie d’axe (%2%3).")
+                                 .arg(c, q.p, q.q)});
+            return f;
+        },
+        // The motif slid along the axis, either way.
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::SA)
+                return {};
+            const QString phrase =
+                QStringLiteral("Tu as fait glisser le motif le long de (%1%2) au lieu de la symétrie d’axe (%1%2).")
+                    .arg(q.p, q.q);
+            return {{Transformation::translation(position(q, q.p), position(q, q.q)), phrase},
+                    {Transformation::translation(position(q, q.q), position(q, q.p)), phrase}};
+        },
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::T)
+                return {};
+            return {{axe(q, q.p, q.q),
+                     QStringLiteral("Tu as fait la symétrie d’axe (%1%2) au lieu de la translation.").arg(de(q), vers(q))}};
+        },
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::R || q.angle == 180)
+                return {};
+            return {{Transformation::symetrieCentrale(position(q, q.c)),
+                     QStringLiteral("Tu as fait la symétrie de centre %1 au lieu de la rotation de %2°.")
+                         .arg(q.c)
+                         .arg(q.angle)}};
+        },
+        // A reflection in a line through the centre, for each lettered point the
+        // line can be drawn through.
+        [](const QuestionPavage &q) -> std::vector<Faite> {
+            if (q.code != CodeTransfo::SC)
+                return {};
+            std::vector<Faite> f;
+            for (const PointDonnees &x : donneesPavage(q.pavage).points)
+                if (x.lettre != q.c)
+                    f.push_back({axe(q, q.c, x.lettre),
+                                 QStringLiteral("Tu as fait la symétrie d’axe (%1%2) au lieu de la symétrie de centre %1.")
+                                     .arg(q.c, x.lettre)});
+            return f;
+        },
     };
     return m;
 }
@@ -186,10 +209,11 @@ std::optional<QString> erreurPavage(const QuestionPavage &q, int choisi)
     if (choisi == q.solution || choisi <= 0)
         return std::nullopt;
     if (choisi == q.donne)
-        return QStringLiteral("Tu as touché le motif %1 lui-même : il faut toucher son image.").arg(q.donne);
-    for (const Meprise &m : meprises())
-        if (const std::optional<Transformation> t = m.faite(q); t && motifImage(q.pavage, q.donne, *t) == choisi)
-            return m.phrase(q);
+        return QStringLiteral("Tu as touché le motif %1 lui-même\u202F: il faut toucher son image.").arg(q.donne);
+    for (Meprise m : meprises())
+        for (const Faite &f : m(q))
+            if (motifImage(q.pavage, q.donne, f.t) == choisi)
+                return f.phrase;
     return std::nullopt;
 }
 

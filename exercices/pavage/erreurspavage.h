@@ -35,10 +35,12 @@ ElementQuestion elementQuestion(const QuestionPavage &q);
 
 // The sentence of the known mistake that touches motif `choisi` instead of the
 // solution, tried in a teacher's order: the given motif itself; the reverse
-// reading (the wrong sense, the translation backwards); another transformation
-// with the same element (a half-turn about a point of the axis, the reflection
-// in the vector's line, the half-turn about a rotation's centre). Nothing for the
-// right motif or when no mistake lands on `choisi`.
+// reading (the wrong sense, the translation backwards); 60° for 120°; another
+// transformation with the same element (the symmetry of centre a point of the
+// axis, the translation along the axis, the reflection in the vector's line,
+// the symmetry of centre a rotation's centre, the reflection in a line through
+// the centre and a lettered point). Nothing for the right motif or when no
+// mistake lands on `choisi`.
 std::optional<QString> erreurPavage(const QuestionPavage &q, int choisi);
 
 } // namespace pavage

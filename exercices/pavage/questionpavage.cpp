@@ -1,6 +1,7 @@
 #include "exercices/pavage/questionpavage.h"
 
 #include "app/hasard.h"
+#include "exercices/commun/consigne.h"
 #include "exercices/pavage/pavagedonnees.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace pavage {
 
 namespace {
 
-const QString kDebut = QStringLiteral("Toucher l'image du motif ");
+const QString kDebut = QStringLiteral("Toucher l’image du motif ");
 
 // Takes row `i` out of the list and hands it back.
 template <typename Ligne>
@@ -115,7 +116,7 @@ QString texteConsigne(const QuestionPavage &q)
     const QString debut = kDebut + QString::number(q.donne);
     switch (q.code) {
     case CodeTransfo::SA:
-        return debut + QStringLiteral(" par la symétrie axiale d'axe (") + q.p + q.q + QStringLiteral(").");
+        return debut + QStringLiteral(" par la symétrie axiale d’axe (") + q.p + q.q + QStringLiteral(").");
     case CodeTransfo::SC:
         return debut + QStringLiteral(" par la symétrie de centre ") + q.c + QStringLiteral(".");
     case CodeTransfo::T: {
@@ -123,14 +124,8 @@ QString texteConsigne(const QuestionPavage &q)
         return debut + QStringLiteral(" par la translation qui transforme ") + (avant ? q.p : q.q) +
                QStringLiteral(" en ") + (avant ? q.q : q.p) + QStringLiteral(".");
     }
-    case CodeTransfo::R: {
-        const QString centre = debut + QStringLiteral(" par la rotation :\n - de centre ") + q.c;
-        if (profil(q.pavage).rotationDemiTour)
-            return centre + QStringLiteral("\n - d'angle 180°.");
-        return centre + QStringLiteral("\n - d'angle ") + QString::number(q.angle) + QStringLiteral("° dans ce sens :");
-    }
-    case CodeTransfo::H:
-        return debut + QStringLiteral(" par l'homothétie :\n - de centre ") + q.c + QStringLiteral("\n - de rapport - 1.");
+    case CodeTransfo::R: return debut + commun::finRotation(q.c, q.angle, q.sens != 0);
+    case CodeTransfo::H: return debut + commun::finHomothetie(q.c, -1);
     }
     return {};
 }

@@ -122,7 +122,15 @@ void ExercicePoint::pose(CodeTransfo code)
     if (code == CodeTransfo::T)
         qCDebug(lcExercices).noquote() << QStringLiteral("1") + geom::texteNombre(question_.solution().x()) +
                                               QLatin1Char(',') + geom::texteNombre(question_.solution().y());
-    g.addMobilePoint(question_.image(), b.xmax - 1, b.ymax - 1, commun::design1, true);
+    const QPointF d = depart(0);
+    g.addMobilePoint(question_.image(), d.x(), d.y(), commun::design1, true);
+}
+
+// The top-right corner of the inner area.
+QPointF ExercicePoint::depart(int) const
+{
+    const Bornes b = bornes();
+    return QPointF(b.xmax - 1, b.ymax - 1);
 }
 
 void ExercicePoint::dessineFaux()

@@ -24,6 +24,7 @@ private:
     void pose(CodeTransfo code) override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
+    QPointF depart(int) const override;
     void dessineFaux() override;
 
     Question question_;

@@ -1,6 +1,8 @@
 #include "exercices/point/questionpoint.h"
 
 #include "app/constantes.h"
+#include "exercices/commun/consigne.h"
+#include "exercices/commun/place.h"
 #include "exercices/commun/tirage.h"
 #include "geom/arrondi.h"
 
@@ -91,24 +93,18 @@ QString texteConsigne(const Question &q)
 {
     const QString L = q.lettre();
     const geom::Transformation &t = q.transfo;
-    const QString image = kDebut + L + QStringLiteral("' pour qu'il soit l'image du point ") + L;
+    const QString image = kDebut + L + QStringLiteral("' pour qu’il soit l’image du point ") + L;
     switch (q.code()) {
     case CodeTransfo::SA:
-        return kDebut + L + QStringLiteral("' pour qu'il soit le symétrique du point ") + L +
+        return kDebut + L + QStringLiteral("' pour qu’il soit le symétrique du point ") + L +
                QStringLiteral(" par rapport à la droite rouge.");
     case CodeTransfo::SC:
         return image + QStringLiteral(" par la symétrie centrale de centre O.");
     case CodeTransfo::T:
         return image + QStringLiteral(" par la translation qui transforme ") + q.lettreP + QStringLiteral(" en ") +
                q.lettreQ + QStringLiteral(".");
-    case CodeTransfo::R: {
-        const QString debut = image + QStringLiteral(" par la rotation :\n - de centre O ;\n - d'angle ") +
-                              geom::texteNombre(std::abs(t.angle()));
-        return debut + (t.angle() == 180 ? QStringLiteral("°.") : QStringLiteral("°, dans ce sens :"));
-    }
-    case CodeTransfo::H:
-        return image + QStringLiteral(" par l'homothétie :\n - de centre O ;\n - de rapport ") +
-               geom::texteNombre(t.rapport()) + QStringLiteral(".");
+    case CodeTransfo::R: return image + commun::finRotation(commun::kO, t.angle(), etatSens(t) != 0);
+    case CodeTransfo::H: return image + commun::finHomothetie(commun::kO, t.rapport());
     }
     return {};
 }

@@ -1,17 +1,24 @@
 // Builds vendor/professeur.js, the page's modules and the zxing-wasm reader with its
-// WebAssembly inside one classic script, and copies the program's icon beside it.
-// Chromium runs neither module scripts nor fetches of a .wasm from a page opened as a
-// file, and the installed page is one.
-//   node outils/vendor.mjs [OUTPUT_FOLDER]
-import { build } from "esbuild";
+// WebAssembly inside one classic script, and copies the program's icon and the
+// reader's licence beside it. Chromium runs neither module scripts nor fetches of a
+// .wasm from a page opened as a file, and the installed page is one.
+//   node outils/vendor.mjs OUTPUT_FOLDER NODE_MODULES
+// The npm packages live in the build tree (NODE_MODULES), never beside the sources.
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import path from "node:path";
-import { copyFileSync } from "node:fs";
+import { copyFileSync, mkdirSync } from "node:fs";
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, "..");
-const sortie = path.resolve(process.argv[2] ?? path.join(racine, "vendor"));
+const [sortie, modules] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!sortie || !modules) {
+  console.error("usage : node outils/vendor.mjs DOSSIER_DE_SORTIE NODE_MODULES");
+  process.exit(2);
+}
+const { build } = createRequire(path.join(modules, "index.js"))("esbuild");
 
+mkdirSync(sortie, { recursive: true });
 await build({
   entryPoints: [path.join(racine, "src/page.js")],
   outfile: path.join(sortie, "professeur.js"),
@@ -19,6 +26,7 @@ await build({
   format: "iife",
   target: ["chrome100", "firefox115", "safari16"],
   loader: { ".wasm": "binary" },
+  nodePaths: [modules],
   minify: true,
   legalComments: "eof",
   logLevel: "warning",
@@ -26,4 +34,4 @@ await build({
 });
 // The program's own icon, for the browser tab.
 copyFileSync(path.join(racine, "../packaging/velmora.svg"), path.join(sortie, "velmora.svg"));
-console.log(`page prête : ${path.relative(process.cwd(), path.join(sortie, "professeur.js")) || "."}`);
+copyFileSync(path.join(modules, "zxing-wasm/LICENSE"), path.join(sortie, "LICENSE-zxing-wasm"));

@@ -94,24 +94,24 @@ struct LecturePavage {
 LecturePavage lirePavage(const QString &texte, int sens)
 {
     LecturePavage l;
-    const auto d = QRegularExpression(QStringLiteral("^Toucher l'image du motif (\\d+) par (.*)$"),
+    const auto d = QRegularExpression(QStringLiteral("^Toucher l’image du motif (\\d+) par (.*)$"),
                                       QRegularExpression::DotMatchesEverythingOption)
                        .match(texte);
     l.donne = d.captured(1).toInt();
     const QString reste = d.captured(2);
     QRegularExpressionMatch m;
-    if ((m = QRegularExpression(QStringLiteral("axiale d'axe \\((\\w)(\\w)\\)")).match(reste)).hasMatch())
+    if ((m = QRegularExpression(QStringLiteral("axiale d’axe \\((\\w)(\\w)\\)")).match(reste)).hasMatch())
         l.code = QStringLiteral("SA"), l.a = m.captured(1), l.b = m.captured(2);
     else if ((m = QRegularExpression(QStringLiteral("symétrie de centre (\\w)")).match(reste)).hasMatch())
         l.code = QStringLiteral("SC"), l.a = m.captured(1);
     else if ((m = QRegularExpression(QStringLiteral("transforme (\\w) en (\\w)")).match(reste)).hasMatch())
         l.code = QStringLiteral("T"), l.a = m.captured(1), l.b = m.captured(2);
-    else if ((m = QRegularExpression(QStringLiteral("rotation :\\s*- de centre (\\w)\\s*- d'angle (\\d+)°"))
+    else if ((m = QRegularExpression(QStringLiteral("rotation\\x{202F}:\\s*- de centre (\\w)\\x{202F};\\s*- d’angle (\\d+)°"))
                       .match(reste))
                  .hasMatch()) {
         l.code = QStringLiteral("R"), l.a = m.captured(1);
         l.angle = m.captured(2).toDouble() * (texte.endsWith(QLatin1Char(':')) && sens == 2 ? -1 : 1);
-    } else if ((m = QRegularExpression(QStringLiteral("homothétie :\\s*- de centre (\\w)")).match(reste)).hasMatch())
+    } else if ((m = QRegularExpression(QStringLiteral("homothétie\\x{202F}:\\s*- de centre (\\w)")).match(reste)).hasMatch())
         l.code = QStringLiteral("SC"), l.a = m.captured(1); // ratio -1: a half-turn
     return l;
 }

@@ -80,7 +80,7 @@ struct Lu {
 Lu lire(const QString &texte, int sens)
 {
     Lu l;
-    const QRegularExpression debut(QStringLiteral("^Toucher l'image du motif (\\d+) par (.*)$"),
+    const QRegularExpression debut(QStringLiteral("^Toucher l’image du motif (\\d+) par (.*)$"),
                                    QRegularExpression::DotMatchesEverythingOption);
     const auto d = debut.match(texte);
     if (!d.hasMatch())
@@ -92,12 +92,12 @@ Lu lire(const QString &texte, int sens)
         const char *motif;
     };
     const Forme formes[] = {
-        {"SA", "^la symétrie axiale d'axe \\((\\w)(\\w)\\)\\.$"},
+        {"SA", "^la symétrie axiale d’axe \\((\\w)(\\w)\\)\\.$"},
         {"SC", "^la symétrie de centre (\\w)\\.$"},
         {"T", "^la translation qui transforme (\\w) en (\\w)\\.$"},
-        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (180)°\\.$"},
-        {"R", "^la rotation :\n - de centre (\\w)\n - d'angle (\\d+)° dans ce sens :$"},
-        {"H", "^l'homothétie :\n - de centre (\\w)\n - de rapport - 1\\.$"},
+        {"R", "^la rotation\u202F:\n- de centre (\\w)\u202F;\n- d’angle (180)°\\.$"},
+        {"R", "^la rotation\u202F:\n- de centre (\\w)\u202F;\n- d’angle (\\d+)°, dans ce sens\u202F:$"},
+        {"H", "^l’homothétie\u202F:\n- de centre (\\w)\u202F;\n- de rapport −1\\.$"},
     };
     for (const Forme &f : formes) {
         const auto m = QRegularExpression(QString::fromUtf8(f.motif)).match(reste);
@@ -527,7 +527,7 @@ void TestExercicePavage::lectures()
     const std::vector<pavage::LigneRotation> r0 = apres.rotation ? *apres.rotation : std::vector<pavage::LigneRotation>{};
     e.imposeQuestion(pav, *geom::codeDepuisTexte(code), arriere ? Lecture::Arriere : Lecture::Avant);
     const QString texte = p.cadre().texteConsigne();
-    const QString debut = QStringLiteral("Toucher l'image du motif ");
+    const QString debut = QStringLiteral("Toucher l’image du motif ");
     int donne = 0;
     if (code == "T") {
         const auto r = retirees(t0, *apres.translation);
@@ -541,23 +541,24 @@ void TestExercicePavage::lectures()
         const auto r = retirees(s0, *apres.symetrie);
         QCOMPARE(r.size(), std::size_t(1));
         donne = arriere ? r.front().b : r.front().a;
-        QCOMPARE(texte, debut + QString::number(donne) + " par la symétrie axiale d'axe (" + r.front().p +
+        QCOMPARE(texte, debut + QString::number(donne) + " par la symétrie axiale d’axe (" + r.front().p +
                             r.front().q + ").");
     } else if (code == "H" || pav == 1) {
         const auto r = retirees(d0, *apres.demiTour);
         QCOMPARE(r.size(), std::size_t(1));
         donne = arriere ? r.front().b : r.front().a;
-        const QString fin = code == "H" ? QStringLiteral("\n - de rapport - 1.") : QStringLiteral("\n - d'angle 180°.");
-        const QString quoi = code == "H" ? QStringLiteral(" par l'homothétie :") : QStringLiteral(" par la rotation :");
-        QCOMPARE(texte, debut + QString::number(donne) + quoi + "\n - de centre " + r.front().c + fin);
+        const QString fin = code == "H" ? QStringLiteral("\n- de rapport −1.") : QStringLiteral("\n- d’angle 180°.");
+        const QString quoi =
+            code == "H" ? QStringLiteral(" par l’homothétie\u202F:") : QStringLiteral(" par la rotation\u202F:");
+        QCOMPARE(texte, debut + QString::number(donne) + quoi + "\n- de centre " + r.front().c + "\u202F;" + fin);
         QCOMPARE(p.sensAffiche(), 0);
     } else {
         const auto r = retirees(r0, *apres.rotation);
         QCOMPARE(r.size(), std::size_t(1));
         const auto l = r.front();
         donne = arriere ? l.b : l.a;
-        QCOMPARE(texte, debut + QString::number(donne) + " par la rotation :\n - de centre " + l.c + "\n - d'angle " +
-                            QString::number(l.angle) + "° dans ce sens :");
+        QCOMPARE(texte, debut + QString::number(donne) + " par la rotation\u202F:\n- de centre " + l.c +
+                            "\u202F;\n- d’angle " + QString::number(l.angle) + "°, dans ce sens\u202F:");
         QCOMPARE(p.sensAffiche(), arriere ? 2 : 1);
         QCOMPARE(e.solution(), arriere ? l.a : l.b);
     }
@@ -588,7 +589,7 @@ void TestExercicePavage::sensApresLeTexte()
     p.ouvrir(5, kCodes);
     p.exercice().imposeQuestion(pav, CodeTransfo::R, arriere ? Lecture::Arriere : Lecture::Avant);
     p.horloge.advanceBy(600);
-    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens :")));
+    QVERIFY(p.cadre().texteConsigne().endsWith(QStringLiteral("dans ce sens\u202F:")));
     platform::SymbolPart *sens = p.part(QStringLiteral("sensRotation"));
     QVERIFY(sens->isVisible());
     QCOMPARE(sens->state(), arriere ? 2 : 1);
@@ -769,6 +770,12 @@ void TestExercicePavage::erreurs_data()
     QTest::newRow("half-turn about Q, SA tiling 3") << 3 << "SA" << true << "demiTourQ";
     QTest::newRow("reflection for a translation, tiling 4") << 4 << "T" << false << "symetrie";
     QTest::newRow("half-turn for a rotation, tiling 3") << 3 << "R" << false << "demiTourCentre";
+    QTest::newRow("60° for 120°, R tiling 3") << 3 << "R" << false << "60";
+    QTest::newRow("60° for 120°, R tiling 5") << 5 << "R" << true << "60";
+    QTest::newRow("slid along the axis, SA tiling 1") << 1 << "SA" << false << "glissement";
+    QTest::newRow("slid along the axis, SA tiling 5") << 5 << "SA" << false << "glissement";
+    QTest::newRow("reflection through the centre, SC tiling 1") << 1 << "SC" << false << "axe par le centre";
+    QTest::newRow("reflection through the centre, SC tiling 3") << 3 << "SC" << false << "axe par le centre";
     QTest::newRow("no known mistake, SC tiling 2") << 2 << "SC" << false << "aucune";
     QTest::newRow("no known mistake, R tiling 1") << 1 << "R" << false << "aucune";
 }
@@ -806,38 +813,52 @@ void TestExercicePavage::erreurs()
         l = p.lireQuestion();
         attendu = motifImage(pav, l);
         QVERIFY(attendu > 0);
-        const auto autre = [&](const QString &code, const QString &a, const QString &b, int sens) {
+        const auto autre = [&](const QString &code, const QString &a, const QString &b, int sens, int angle = 0) {
             Lu m = l;
             m.code = code;
             m.a = a;
             m.b = b;
             m.sens = sens;
+            if (angle)
+                m.angle = angle;
             return motifImage(pav, m);
         };
         // The mistakes in the order a teacher names them, with their sentences.
         QList<Meprise> meprises;
-        meprises.push_back({"donne", l.donne, QStringLiteral("Tu as touché le motif %1 lui-même : il faut toucher son image.").arg(l.donne)});
+        meprises.push_back({"donne", l.donne, QStringLiteral("Tu as touché le motif %1 lui-même\u202F: il faut toucher son image.").arg(l.donne)});
         if (l.code == "R" && l.angle != 180)
             meprises.push_back({"sens", autre("R", l.a, {}, 3 - l.sens), "Tu as tourné dans le mauvais sens."});
         if (l.code == "T") {
             meprises.push_back({"envers", autre("T", l.b, l.a, 0),
-                                QStringLiteral("Tu as fait la translation à l'envers : elle transforme %1 en %2, pas %2 en %1.")
+                                QStringLiteral("Tu as fait la translation à l’envers\u202F: elle transforme %1 en %2, pas %2 en %1.")
                                     .arg(l.a, l.b)});
         }
+        if (l.code == "R" && l.angle == 120)
+            meprises.push_back({"60", autre("R", l.a, {}, l.sens, 60), "Tu as tourné de 60° au lieu de 120°."});
         if (l.code == "SA") {
             for (const QString &centre : {l.a, l.b})
                 meprises.push_back({centre == l.a ? "demiTourP" : "demiTourQ", autre("SC", centre, {}, 0),
-                                    QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu de la symétrie d'axe (%2%3).")
+                                    QStringLiteral("Tu as fait la symétrie de centre %1 au lieu de la symétrie d’axe (%2%3).")
                                         .arg(centre, l.a, l.b)});
+            const QString glisse =
+                QStringLiteral("Tu as fait glisser le motif le long de (%1%2) au lieu de la symétrie d’axe (%1%2).").arg(l.a, l.b);
+            meprises.push_back({"glissement", autre("T", l.a, l.b, 0), glisse});
+            meprises.push_back({"glissement", autre("T", l.b, l.a, 0), glisse});
         }
         if (l.code == "T")
             meprises.push_back({"symetrie", autre("SA", l.a, l.b, 0),
-                                QStringLiteral("Tu as fait la symétrie d'axe (%1%2) au lieu de la translation.").arg(l.a, l.b)});
+                                QStringLiteral("Tu as fait la symétrie d’axe (%1%2) au lieu de la translation.").arg(l.a, l.b)});
         if (l.code == "R" && l.angle != 180)
             meprises.push_back({"demiTourCentre", autre("SC", l.a, {}, 0),
-                                QStringLiteral("Tu as fait un demi-tour autour de %1 au lieu d'une rotation de %2°.")
+                                QStringLiteral("Tu as fait la symétrie de centre %1 au lieu de la rotation de %2°.")
                                     .arg(l.a)
                                     .arg(l.angle)});
+        if (l.code == "SC")
+            for (const pavage::PointDonnees &x : pavage::donneesPavage(pav).points)
+                if (x.lettre != l.a)
+                    meprises.push_back({"axe par le centre", autre("SA", l.a, x.lettre, 0),
+                                        QStringLiteral("Tu as fait la symétrie d’axe (%1%2) au lieu de la symétrie de centre %1.")
+                                            .arg(l.a, x.lettre)});
         if (erreur == "aucune") {
             for (int n = 1; n <= p.pavages()->dessin()->nombreMotifs() && !touche; ++n)
                 if (n != attendu && std::none_of(meprises.begin(), meprises.end(), [n](const Meprise &m) { return m.motif == n; }))

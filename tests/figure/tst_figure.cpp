@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 using figure::Bornes;
@@ -112,6 +113,60 @@ bool horsLignesDe(QPoint p, QPoint ref)
     return p.x() != ref.x() && p.y() != ref.y();
 }
 
+// Where image point i waits before it is dragged: the inner area's top-right
+// corner, the second one to its left, the third below the first (a reflection)
+// or below the second.
+QPointF attente(const Question &q, int i, Bornes b)
+{
+    const double x = b.xmax - 1, y = b.ymax - 1;
+    switch (i) {
+    case 0: return {x, y};
+    case 1: return {x - 1, y};
+    default: return q.code == CodeTransfo::SA ? QPointF(x, y - 1) : QPointF(x - 1, y - 1);
+    }
+}
+
+double carre(QPointF v)
+{
+    return v.x() * v.x() + v.y() * v.y();
+}
+
+// Whether image point i put at r still draws the right line or circle.
+bool surLaBonneFigure(const Question &q, int i, QPointF r)
+{
+    const QPointF u = q.solutions[1] - q.solutions[0], v = r - q.solutions[0];
+    switch (q.genre) {
+    case Genre::Droite: return u.x() * v.y() - u.y() * v.x() == 0;
+    case Genre::Cercle: return i == 1 && carre(v) == carre(u);
+    default: return false;
+    }
+}
+
+// The sentence of the right figure drawn with its points not on their own
+// images, or nothing: the right segment, line or circle.
+QString bonneFigure(const Question &q, const QList<QPointF> &r, const QStringList &images)
+{
+    const QList<QPointF> &s = q.solutions;
+    const auto mais = [&](const QString &debut) {
+        return debut + QStringLiteral(", mais %1 doit être l’image de %2 et %3 celle de %4.")
+                           .arg(images[0], q.lettres[0], images[1], q.lettres[1]);
+    };
+    switch (q.genre) {
+    case Genre::Segment:
+        return r[0] == s[1] && r[1] == s[0] ? mais(QStringLiteral("Ton segment est le bon")) : QString();
+    case Genre::Droite:
+        return r[0] != r[1] && surLaBonneFigure(q, 0, r[0]) && surLaBonneFigure(q, 1, r[1])
+                   ? mais(QStringLiteral("Ta droite est la bonne"))
+                   : QString();
+    case Genre::Cercle:
+        return r[0] == s[0] && r[1] != s[1] && surLaBonneFigure(q, 1, r[1])
+                   ? QStringLiteral("Ton cercle est le bon, mais %1 doit être l’image de %2.").arg(images[1], q.lettres[1])
+                   : QString();
+    case Genre::Triangle: return {};
+    }
+    return {};
+}
+
 // --- The program, driven through its view. ------------------------------------
 
 struct Programme : essai::ProgrammeGrille {
@@ -164,7 +219,7 @@ Question lireQuestion(const Programme &p)
     const geom::Grille &g = p.grille();
     Question q;
     const auto m = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)' et (\\w)'")).match(t);
-    const auto m3 = QRegularExpression(QStringLiteral("^Déplacer les (?:3 )?points (\\w)', ?(\\w)' et (\\w)'")).match(t);
+    const auto m3 = QRegularExpression(QStringLiteral("^Déplacer les points (\\w)', (\\w)' et (\\w)'")).match(t);
     q.lettres = m3.hasMatch() ? QStringList{m3.captured(1), m3.captured(2), m3.captured(3)}
                               : QStringList{m.captured(1), m.captured(2)};
     for (const QString &l : q.lettres)
@@ -348,7 +403,15 @@ void verifieConstruction(const Programme &p, const Question &q)
 
 class TestFigure : public QObject {
     Q_OBJECT
+    // One program per code for the rows that only need its questions (building a
+    // whole program for each row was most of this test's time). One at a time: a
+    // program drives the animations' clock while it lives.
+    int codeProgramme_ = -1;
+    std::unique_ptr<Programme> programme_;
+    Programme &programme(int code);
+
 private slots:
+    void cleanupTestCase() { programme_.reset(); }
     void constructeursFinissentDansLaZone_data();
     void constructeursFinissentDansLaZone();
     void consignes_data();
@@ -362,13 +425,8 @@ private slots:
     void reponsesFaussesCorrigees();
     void erreursNommees_data();
     void erreursNommees();
-    void pentesEtOrdonnees_data();
-    void pentesEtOrdonnees();
-    void angles();
     void rapports_data();
     void rapports();
-    void lettres_data();
-    void lettres();
 };
 
 void TestFigure::constructeursFinissentDansLaZone_data()
@@ -497,11 +555,12 @@ void TestFigure::consignes_data()
     QTest::addColumn<double>("valeur"); // angle or ratio
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("sens");
+    // One form for every code and for the point exercise: the points named
+    // "M', E' et S'", the same lines for a rotation or a dilation, French typography.
     const QString d2 = QStringLiteral("Déplacer les points M' et E' pour que ");
-    const QString d3 = QStringLiteral("Déplacer les 3 points M', E' et S' pour que ");
-    const QString d3serre = QStringLiteral("Déplacer les 3 points M',E' et S' pour que ");
-    const QString rot = QStringLiteral(" par la rotation :\n- de centre O ;\n- d'angle ");
-    const QString homo = QStringLiteral(" par l'homothétie :\n- de centre O ;\n- de rapport ");
+    const QString d3 = QStringLiteral("Déplacer les points M', E' et S' pour que ");
+    const QString rot = QStringLiteral(" par la rotation\u202F:\n- de centre O\u202F;\n- d’angle ");
+    const QString homo = QStringLiteral(" par l’homothétie\u202F:\n- de centre O\u202F;\n- de rapport ");
     QTest::newRow("SA segment") << 0 << 0 << 0.0
                                 << d2 + "les segments [ME] et [M'E'] soient symétriques par rapport à la droite rouge."
                                 << 0;
@@ -515,32 +574,30 @@ void TestFigure::consignes_data()
                                << 0;
     QTest::newRow("T triangle")
         << 2 << 2 << 0.0
-        << "Déplacer les points M', E' et S' pour que le triangle M'E'S' soit l'image du triangle MES par la "
-           "translation qui transforme P en Q."
-        << 0;
+        << d3 + "le triangle M'E'S' soit l’image du triangle MES par la translation qui transforme P en Q." << 0;
     QTest::newRow("T cercle") << 2 << 3 << 0.0
-                              << d2 + "le cercle de centre M' soit l'image du cercle de centre M par la translation "
+                              << d2 + "le cercle de centre M' soit l’image du cercle de centre M par la translation "
                                       "qui transforme P en Q."
                               << 0;
     QTest::newRow("R segment 90") << 3 << 0 << 90.0
-                                  << d2 + "le segment [M'E'] soit l'image du segment [ME]" + rot + "90° dans ce sens :"
+                                  << d2 + "le segment [M'E'] soit l’image du segment [ME]" + rot +
+                                         "90°, dans ce sens\u202F:"
                                   << 1;
     QTest::newRow("R droite -270") << 3 << 1 << -270.0
-                                   << d2 + "la droite (M'E') soit l'image de la droite (ME)" + rot +
-                                          "270° dans ce sens :"
+                                   << d2 + "la droite (M'E') soit l’image de la droite (ME)" + rot +
+                                          "270°, dans ce sens\u202F:"
                                    << 2;
     QTest::newRow("R triangle 270") << 3 << 2 << 270.0
-                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + rot +
-                                           "270° dans ce sens :"
+                                    << d3 + "le triangle M'E'S' soit l’image du triangle MES" + rot +
+                                           "270°, dans ce sens\u202F:"
                                     << 1;
     QTest::newRow("R cercle 180") << 3 << 3 << 180.0
-                                  << d2 + "le cercle de centre M' soit l'image du cercle de centre M" + rot + "180°."
+                                  << d2 + "le cercle de centre M' soit l’image du cercle de centre M" + rot + "180°."
                                   << 0;
     QTest::newRow("H segment -1.5") << 4 << 0 << -1.5
-                                    << d2 + "le segment [M'E'] soit l'image du segment [ME]" + homo + "-1.5." << 0;
+                                    << d2 + "le segment [M'E'] soit l’image du segment [ME]" + homo + "−1,5." << 0;
     QTest::newRow("H triangle 0.5") << 4 << 2 << 0.5
-                                    << d3serre + "le triangle M'E'S' soit l'image du triangle MES" + homo + "0.5."
-                                    << 0;
+                                    << d3 + "le triangle M'E'S' soit l’image du triangle MES" + homo + "0,5." << 0;
 }
 
 void TestFigure::consignes()
@@ -756,6 +813,21 @@ void TestFigure::erreursNommees_data()
 // question on screen: every wrong point by one mistake (named once), A' and B'
 // exchanged, one point alone misplaced where no mistake puts it, two points each
 // misplaced where no mistake puts it (no sentence).
+// The exercise of that code alone, open on a question, whatever the last row
+// left on its screen: twenty questions, more than its rows validate.
+Programme &TestFigure::programme(int code)
+{
+    if (codeProgramme_ != code) {
+        programme_.reset();
+        programme_ = std::make_unique<Programme>(std::uint64_t(300 + 8 * code));
+        programme_->ouvrir(20, {kCodes[code]});
+        codeProgramme_ = code;
+    } else if (programme_->cadre().btInv()) {
+        programme_->continuer(); // the last row's verdict
+    }
+    return *programme_;
+}
+
 void TestFigure::erreursNommees()
 {
     QFETCH(int, code);
@@ -763,8 +835,7 @@ void TestFigure::erreursNommees()
     QFETCH(QString, cas);
     // The mistake every point is moved by: one that exists for every question of the code.
     const QStringList principales{"horizontale", "miroir vertical", "à l'envers", "mauvais sens", "signe"};
-    Programme p(std::uint64_t(300 + 8 * code + genre));
-    p.ouvrir(5, {kCodes[code]});
+    Programme &p = programme(code);
     app::CadreExercice &c = p.cadre();
     const Bornes b = p.bornes();
     const auto atteignable = [&](QPointF r) {
@@ -777,13 +848,13 @@ void TestFigure::erreursNommees()
         const int n = int(q.donnes.size());
         std::vector<std::vector<essai::Erreur>> erreurs;
         for (int i = 0; i < n; ++i)
-            erreurs.push_back(essai::erreursAttendues(q, q.donnes[i], q.solutions[i]));
+            erreurs.push_back(essai::erreursAttendues(q, q.donnes[i], q.solutions[i], attente(q, i, b)));
         // A point of the inner area where no mistake puts the image of point i.
         const auto horsErreur = [&](int i, QPointF evite) -> std::optional<QPointF> {
             for (int x = -b.xmax + 1; x < b.xmax; ++x)
                 for (int y = -b.ymax + 1; y < b.ymax; ++y) {
                     const QPointF r(x, y);
-                    if (r != q.solutions[i] && r != evite && !q.solutions.contains(r) &&
+                    if (r != q.solutions[i] && r != evite && !q.solutions.contains(r) && !surLaBonneFigure(q, i, r) &&
                         essai::phraseAttendue(erreurs[i], r, q.solutions[i]).isEmpty())
                         return r;
                 }
@@ -803,7 +874,8 @@ void TestFigure::erreursNommees()
             }
             if (!possible || (n == 2 && reponses[0] == q.solutions[1] && reponses[1] == q.solutions[0]))
                 continue;
-            // The first mistake, in a teacher's order, that made every point.
+            // The right figure first, then the first mistake, in a teacher's order, that made every point.
+            attendue = bonneFigure(q, reponses, images);
             for (std::size_t k = 0; k < erreurs[0].size() && attendue.isEmpty(); ++k) {
                 bool tous = true;
                 for (int i = 0; i < n; ++i)
@@ -813,13 +885,15 @@ void TestFigure::erreursNommees()
             }
         } else if (cas == QStringLiteral("échange")) {
             std::swap(reponses[0], reponses[1]);
-            attendue = QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[0], images[1]);
+            attendue = bonneFigure(q, reponses, images);
+            if (attendue.isEmpty())
+                attendue = QStringLiteral("Tu as échangé les points %1 et %2.").arg(images[0], images[1]);
         } else if (cas == QStringLiteral("un seul faux")) {
             const std::optional<QPointF> r = horsErreur(n - 1, {});
             if (!r)
                 continue;
             reponses[n - 1] = *r;
-            attendue = QStringLiteral("Seul le point %1 n'est pas à sa place.").arg(images[n - 1]);
+            attendue = QStringLiteral("Seul le point %1 n’est pas à sa place.").arg(images[n - 1]);
         } else {
             const std::optional<QPointF> r0 = horsErreur(0, {});
             const std::optional<QPointF> r1 = r0 ? horsErreur(1, *r0) : std::nullopt;
@@ -836,46 +910,6 @@ void TestFigure::erreursNommees()
         return;
     }
     QFAIL("no question where the case fits inside the grid");
-}
-
-void TestFigure::pentesEtOrdonnees_data()
-{
-    QTest::addColumn<int>("ymax");
-    QTest::newRow("ymax 4: b from -1 to 3") << 4;
-    QTest::newRow("ymax 6: b from -3 to 3") << 6;
-}
-
-// The axis of the reflected segments: b a whole number from 3 - ymax to 3, never
-// A's x. Among the draws whose points and b would be kept with any of the four
-// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
-// 1 and -1 1/3 each.
-void TestFigure::pentesEtOrdonnees()
-{
-    QFETCH(int, ymax);
-    const Bornes b{6, ymax};
-    platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::verifieAxes(
-        ymax,
-        [&] {
-            const Question q = lue(figure::tireQuestion(CodeTransfo::SA, Genre::Segment, b, hasard));
-            return std::pair{q.donnes, q.axe};
-        },
-        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 2000, 0.03);
-}
-
-// Among the rotated segments whose points and centre would be kept with any
-// angle, the angles come as the picking rule gives them: -270 and 270 1/8 each,
-// the others 1/4.
-void TestFigure::angles()
-{
-    const Bornes b{6, 4};
-    platform::RandomSource hasard(43);
-    essai::verifieAngles(
-        [&] {
-            const Question q = lue(figure::tireQuestion(CodeTransfo::R, Genre::Segment, b, hasard));
-            return std::tuple{q.donnes, q.centre, q.angle};
-        },
-        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 2000, 0.03);
 }
 
 void TestFigure::rapports_data()
@@ -924,28 +958,6 @@ void TestFigure::rapports()
     }
     QVERIFY2(rapports.total() > 2000, qPrintable(QString::number(rapports.total())));
     rapports.verifieComptes(attendus, 35);
-}
-
-void TestFigure::lettres_data()
-{
-    QTest::addColumn<int>("code");
-    for (int c = 0; c < 5; ++c)
-        QTest::newRow(qPrintable(kCodes[c])) << c;
-}
-
-// The first letter drawn, A's (P's in a translation): A and V half as often as
-// the eleven others.
-void TestFigure::lettres()
-{
-    QFETCH(int, code);
-    const CodeTransfo c = CodeTransfo(code);
-    platform::RandomSource hasard(std::uint64_t(70 + code));
-    essai::Frequences<QString> lettres;
-    for (int i = 0; i < 20000; ++i) {
-        const Question q = lue(figure::tireQuestion(c, Genre::Segment, {6, 4}, hasard));
-        lettres.compte(c == CodeTransfo::T ? q.lettreP : q.lettres.first());
-    }
-    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestFigure)

@@ -319,12 +319,14 @@ void TestGeom::graduations_data()
     QTest::addColumn<double>("hauteur");
     QTest::addColumn<double>("pas");
     QTest::addColumn<QStringList>("etiquettes");
+    // As a French pupil reads them: the minus sign (U+2212) and the decimal comma.
+    const QString m = QString(QChar(0x2212));
     QTest::newRow("16 carres")
         << 16 << 570.0 << 245.0 << 1.0
-        << QStringList{"-7", "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7",
-                       "2",  "1",  "0",  "-1", "-2"};
-    QTest::newRow("impairs") << 5 << 500.0 << 350.0 << 1.0 << QStringList{"-1", "0", "1", "2", "1", "0"};
-    QTest::newRow("pas 0.5") << 4 << 400.0 << 400.0 << 0.5 << QStringList{"-0.5", "0", "0.5", "0.5", "0", "-0.5"};
+        << QStringList{m + "7", m + "6", m + "5", m + "4", m + "3", m + "2", m + "1", "0", "1", "2", "3", "4", "5",
+                       "6", "7", "2", "1", "0", m + "1", m + "2"};
+    QTest::newRow("impairs") << 5 << 500.0 << 350.0 << 1.0 << QStringList{m + "1", "0", "1", "2", "1", "0"};
+    QTest::newRow("pas 0.5") << 4 << 400.0 << 400.0 << 0.5 << QStringList{m + "0,5", "0", "0,5", "0,5", "0", m + "0,5"};
 }
 
 void TestGeom::graduations()

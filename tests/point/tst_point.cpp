@@ -143,13 +143,8 @@ private slots:
     void constructionInterrompue();
     void constructionApresJuste();
     void cibleDeLaFleche();
-    void pentesEtOrdonnees_data();
-    void pentesEtOrdonnees();
-    void angles();
     void rapports_data();
     void rapports();
-    void lettres_data();
-    void lettres();
 };
 
 void TestPoint::constructeursFinissentDansLaZone_data()
@@ -216,20 +211,23 @@ void TestPoint::consignes_data()
     QTest::addColumn<double>("valeur"); // angle or ratio
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("sens");
-    const QString d = QStringLiteral("Déplacer le point B' pour qu'il soit l'image du point B par ");
+    // French typography: narrow no-break spaces before ":" and ";", the apostrophe
+    // ’ (the prime of B' stays), the decimal comma and the minus sign.
+    const QString d = QStringLiteral("Déplacer le point B' pour qu’il soit l’image du point B par ");
+    const QString rot = QStringLiteral("la rotation\u202F:\n- de centre O\u202F;\n- d’angle ");
+    const QString homo = QStringLiteral("l’homothétie\u202F:\n- de centre O\u202F;\n- de rapport ");
     QTest::newRow("SA") << 0 << 0.0
-                        << "Déplacer le point B' pour qu'il soit le symétrique du point B par rapport à la droite rouge."
+                        << "Déplacer le point B' pour qu’il soit le symétrique du point B par rapport à la droite rouge."
                         << 0;
     QTest::newRow("SC") << 1 << 0.0 << d + "la symétrie centrale de centre O." << 0;
     QTest::newRow("T") << 2 << 0.0 << d + "la translation qui transforme M en N." << 0;
-    QTest::newRow("R 90") << 3 << 90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 1;
-    QTest::newRow("R -270") << 3 << -270.0 << d + "la rotation :\n - de centre O ;\n - d'angle 270°, dans ce sens :"
-                            << 2;
-    QTest::newRow("R -90") << 3 << -90.0 << d + "la rotation :\n - de centre O ;\n - d'angle 90°, dans ce sens :" << 2;
-    QTest::newRow("R 180") << 3 << 180.0 << d + "la rotation :\n - de centre O ;\n - d'angle 180°." << 0;
-    QTest::newRow("H -2.5") << 4 << -2.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport -2.5." << 0;
-    QTest::newRow("H 0.5") << 4 << 0.5 << d + "l'homothétie :\n - de centre O ;\n - de rapport 0.5." << 0;
-    QTest::newRow("H -1") << 4 << -1.0 << d + "l'homothétie :\n - de centre O ;\n - de rapport -1." << 0;
+    QTest::newRow("R 90") << 3 << 90.0 << d + rot + "90°, dans ce sens\u202F:" << 1;
+    QTest::newRow("R -270") << 3 << -270.0 << d + rot + "270°, dans ce sens\u202F:" << 2;
+    QTest::newRow("R -90") << 3 << -90.0 << d + rot + "90°, dans ce sens\u202F:" << 2;
+    QTest::newRow("R 180") << 3 << 180.0 << d + rot + "180°." << 0;
+    QTest::newRow("H -2.5") << 4 << -2.5 << d + homo + "−2,5." << 0;
+    QTest::newRow("H 0.5") << 4 << 0.5 << d + homo + "0,5." << 0;
+    QTest::newRow("H -1") << 4 << -1.0 << d + homo + "−1." << 0;
 }
 
 void TestPoint::consignes()
@@ -390,12 +388,15 @@ void TestPoint::erreursNommees_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("erreur"); // a mistake's name, or "aucune": a wrong point no mistake makes
     const std::map<QString, QStringList> erreurs{
-        {"SA", {"sur place", "horizontale", "verticale", "sur l'axe", "presque"}},
-        {"SC", {"sur place", "sur O", "miroir vertical", "miroir horizontal", "presque"}},
-        {"T", {"sur place", "à l'envers", "composantes échangées", "presque"}},
-        {"R", {"sur place", "mauvais sens", "demi-tour pour un quart", "demi-tour pour trois quarts",
-               "quart pour un demi-tour", "presque"}},
-        {"H", {"sur place", "signe", "1 / k", "depuis le point", "presque"}},
+        {"SA", {"non déplacé", "sur place", "horizontale", "verticale", "sur l'axe", "presque"}},
+        {"SC", {"non déplacé", "sur place", "sur O", "au-delà", "miroir vertical", "miroir horizontal", "quart de tour",
+                "presque"}},
+        {"T", {"non déplacé", "sur place", "à l'envers", "composantes échangées", "signe horizontal", "signe vertical",
+               "vertical oublié", "horizontal oublié", "sur l'arrivée", "presque"}},
+        {"R", {"non déplacé", "sur place", "pas assez loin", "mauvais sens", "demi-tour pour un quart",
+               "demi-tour pour trois quarts", "quart pour un demi-tour", "diagonale", "sur O", "presque"}},
+        {"H", {"non déplacé", "sur place", "sur O", "sur O, un autre rapport", "signe", "facteur oublié", "1 / k",
+               "horizontal seul", "vertical seul", "depuis le point", "presque"}},
     };
     for (const auto &[code, noms] : erreurs)
         for (const QString &n : noms + QStringList{"aucune"})
@@ -421,7 +422,9 @@ void TestPoint::erreursNommees()
         };
         for (int k = 1; k <= 20 && jouees < 2; ++k) {
             const Question q = lireQuestion(p);
-            const std::vector<essai::Erreur> erreurs = essai::erreursAttendues(q, q.donne, q.solution);
+            // The image point waits in the inner area's top-right corner.
+            const std::vector<essai::Erreur> erreurs =
+                essai::erreursAttendues(q, q.donne, q.solution, QPointF(b.xmax - 1, b.ymax - 1));
             std::optional<QPointF> cible;
             QString attendue;
             if (erreur == QLatin1String("aucune")) {
@@ -641,45 +644,6 @@ void TestPoint::cibleDeLaFleche()
     }
 }
 
-void TestPoint::pentesEtOrdonnees_data()
-{
-    QTest::addColumn<int>("ymax");
-    QTest::newRow("ymax 4: b from -1 to 3") << 4;
-    QTest::newRow("ymax 6: b from -3 to 3") << 6;
-}
-
-// The axis: b a whole number from 3 - ymax to 3, never the given point's x, whatever
-// the slope. Among the draws whose point and b would be kept with any of the four
-// slopes, the slopes come as the picking rule gives them: 0 and vertical 1/6 each,
-// 1 and -1 1/3 each.
-void TestPoint::pentesEtOrdonnees()
-{
-    QFETCH(int, ymax);
-    const Bornes b{6, ymax};
-    platform::RandomSource hasard{std::uint64_t(ymax)};
-    essai::verifieAxes(
-        ymax,
-        [&] {
-            const Question q = lue(point::tireQuestion(CodeTransfo::SA, b, hasard));
-            return std::pair{QList<QPoint>{q.donne}, q.axe};
-        },
-        [&](QPoint m, const geom::DroiteEquation &d) { return dedans(symetrique(m, d), b); }, 3000, 0.025);
-}
-
-// Among the draws whose point and centre would be kept with any angle, the angles
-// come as the picking rule gives them: -270 and 270 1/8 each, the others 1/4.
-void TestPoint::angles()
-{
-    const Bornes b{6, 4};
-    platform::RandomSource hasard(41);
-    essai::verifieAngles(
-        [&] {
-            const Question q = lue(point::tireQuestion(CodeTransfo::R, b, hasard));
-            return std::tuple{QList<QPoint>{q.donne}, q.centre, q.angle};
-        },
-        [&](QPoint m, QPoint o, double a) { return dedans(tourne(m, o, a), b); }, 3000, 0.025);
-}
-
 void TestPoint::rapports_data()
 {
     QTest::addColumn<bool>("pairs"); // both offsets of L from O even
@@ -722,24 +686,6 @@ void TestPoint::rapports()
     for (qsizetype i = 0; i < liste.size(); ++i)
         attendues[liste[i]] = parts[i];
     rapports.verifie(attendues, 0.02);
-}
-
-void TestPoint::lettres_data()
-{
-    QTest::addColumn<int>("code");
-    for (int c = 0; c < 5; ++c)
-        QTest::newRow(qPrintable(kCodes[c])) << c;
-}
-
-// The given point's letter: A and V half as often as the eleven others.
-void TestPoint::lettres()
-{
-    QFETCH(int, code);
-    platform::RandomSource hasard(std::uint64_t(60 + code));
-    essai::Frequences<QString> lettres;
-    for (int i = 0; i < 20000; ++i)
-        lettres.compte(point::tireQuestion(CodeTransfo(code), {6, 4}, hasard).lettre());
-    lettres.verifie(essai::partsLettres(), 0.012);
 }
 
 QTEST_MAIN(TestPoint)

@@ -10,6 +10,11 @@
 #include "platform/symbol.h"
 
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QUrl>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -209,6 +214,42 @@ void verifierCodeAffiche(const QImage &ecran, const QRect &carre, const MatriceQ
     QCOMPARE(zxing.first(), attendu);
 }
 
+// The teacher's page's own reader (professeur/src/lecteur.js) run by node on each
+// text: for each, whether the page accepts it and the names it reads.
+struct LuParLaPage {
+    bool ok = false;
+    QString nom, prenom, raison;
+};
+QList<LuParLaPage> lirePage(const QStringList &textes)
+{
+#ifdef VELMORA_LECTEUR_PAGE
+    const QString script = QStringLiteral(
+        "const { lirePayload } = await import(process.argv[1]);\n"
+        "const { readFileSync } = await import('node:fs');\n"
+        "const lus = JSON.parse(readFileSync(0, 'utf8')).map(lirePayload);\n"
+        "process.stdout.write(JSON.stringify(lus));\n");
+    QProcess node;
+    node.start(QStringLiteral(VELMORA_NODE),
+               {QStringLiteral("--input-type=module"), QStringLiteral("-e"), script,
+                QUrl::fromLocalFile(QStringLiteral(VELMORA_LECTEUR_PAGE)).toString()});
+    node.write(QJsonDocument(QJsonArray::fromStringList(textes)).toJson());
+    node.closeWriteChannel();
+    if (!node.waitForFinished(30000) || node.exitCode() != 0)
+        qWarning().noquote() << node.readAllStandardError();
+    QList<LuParLaPage> lus;
+    for (const QJsonValue v : QJsonDocument::fromJson(node.readAllStandardOutput()).array()) {
+        const QJsonObject o = v.toObject();
+        lus.append({o[QStringLiteral("ok")].toBool(), o[QStringLiteral("eleve")][QStringLiteral("nom")].toString(),
+                    o[QStringLiteral("eleve")][QStringLiteral("prenom")].toString(),
+                    o[QStringLiteral("raison")].toString()});
+    }
+    return lus;
+#else
+    Q_UNUSED(textes);
+    return {};
+#endif
+}
+
 } // namespace
 
 class TestQr : public QObject {
@@ -225,6 +266,8 @@ private slots:
     void limiteDeQuaranteSignalee();
     void nomsTropCourtsRefuses_data();
     void nomsTropCourtsRefuses();
+    void nomsLusParLaPage_data();
+    void nomsLusParLaPage();
     void tabulationEntreLesChamps();
     void nomLongLisibleSurLaCarte_data();
     void nomLongLisibleSurLaCarte();
@@ -293,8 +336,6 @@ void TestQr::carteRelueAuScanner_data()
                                    << "6;" + long40.toUpper() + ";Anaïs;Image d'un point;SA,SC,T,R;10;7";
     QTest::newRow("41 caractères") << carteEssai << QSize(1920, 1080) << long40 + "z" << "Lou"
                                    << "6;" + long40.toUpper() + ";Lou;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("espaces seulement") << carteEssai << QSize(1920, 1080) << "   " << "    "
-                                       << "6;   ;    ;Image d'un point;SA,SC,T,R;10;7";
     QTest::newRow("emoji") << carteEssai << QSize(1366, 768) << "Zoë 🦊" << "Léo 😀"
                            << "6;ZOË 🦊;Léo 😀;Image d'un point;SA,SC,T,R;10;7";
     QTest::newRow("droite à gauche") << carteEssai << QSize(1920, 1080) << "حداد" << "מרים"
@@ -422,13 +463,17 @@ void TestQr::nomsTropCourtsRefuses_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("prenom");
+    QTest::addColumn<bool>("refuse");
     QTest::addColumn<QString>("ensuite"); // typed after the refusal, then Enter
     QTest::addColumn<QString>("payload"); // empty: the names are accepted at once
-    QTest::newRow("nom de 2") << "Li" << "Tom" << "n" << "6;LIN;Tom;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("prénom de 2") << "Bleu" << "Al" << "i" << "6;BLEU;Ali;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("vides") << "" << "" << "Lou" << "";
-    QTest::newRow("3 et 3") << "Lin" << "Tom" << "" << "";
-    QTest::newRow("espaces comptés") << "   " << "Al " << "" << "";
+    QTest::newRow("nom de 1") << "L" << "Tom" << true << "i" << "6;LI;Tom;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("prénom de 1") << "Bleu" << "A" << true << "l" << "6;BLEU;Al;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("vides") << "" << "" << true << "Lou" << "";
+    QTest::newRow("espaces seuls") << "   " << "Tom" << true << "x" << "6;   X;Tom;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("accents seuls") << "\u0301\u0301\u0301" << "Tom" << true << "x"
+                                   << "6;\u0301\u0301\u0301X;Tom;Image d'un point;SA,SC,T,R;10;7";
+    QTest::newRow("2 et 2") << "Lê" << "Wu" << false << "" << "";
+    QTest::newRow("espaces comptés") << "Ba" << "A " << false << "" << "";
 }
 
 // A refused name keeps the card in name entry with the keyboard in the field to
@@ -437,13 +482,13 @@ void TestQr::nomsTropCourtsRefuses()
 {
     QFETCH(QString, nom);
     QFETCH(QString, prenom);
+    QFETCH(bool, refuse);
     QFETCH(QString, ensuite);
     QFETCH(QString, payload);
     Ecran e;
     QSignalSpy retenus(e.carte, &CarteQR::nomsRetenus);
     e.remplir(nom, prenom);
     e.bouton(idsResultats::btValider);
-    const bool refuse = longueurNom(nom) < 3 || longueurNom(prenom) < 3;
     QCOMPARE(e.carte->etat(), refuse ? 1 : 2);
     QCOMPARE(e.carte->contientQR(), !refuse);
     QCOMPARE(nombreImagesQR(*e.carte), refuse ? 0 : 1);
@@ -464,6 +509,61 @@ void TestQr::nomsTropCourtsRefuses()
     }
     QCOMPARE(e.carte->etat(), 2);
     QCOMPARE(scanner(e.zoneQR()), QList<QByteArray>{payload.toUtf8()});
+}
+
+void TestQr::nomsLusParLaPage_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nomCarte"); // empty: the card refuses the names
+    const QString a39(39, QLatin1Char('a')), A39(39, QLatin1Char('A'));
+    QTest::newRow("ß au bout de 40") << a39 + "ß" << "Zoé" << A39;
+    QTest::newRow("ß dans 40") << QStringLiteral("Straße") + QString(33, QLatin1Char('x')) << "Lou"
+                               << QStringLiteral("STRASSE") + QString(33, QLatin1Char('X'));
+    QTest::newRow("deux lettres") << "Lê" << "Bo" << "LÊ";
+    QTest::newRow("Wu Ly") << "wu" << "Ly" << "WU";
+    QTest::newRow("emoji") << "Zoë 🦊" << "😀😀" << "ZOË 🦊";
+    QTest::newRow("famille et drapeau") << "Ba👨‍👩‍👧" << "🇫🇷🇸🇳" << "BA👨‍👩‍👧";
+    QTest::newRow("peau et accents décomposés") << "E\u0301lise👍🏽" << "Mu\u0308" << "E\u0301LISE👍🏽";
+    QTest::newRow("40 accents décomposés") << QString("e\u0301").repeated(40) << "Léa"
+                                           << QString("E\u0301").repeated(40);
+    QTest::newRow("renversement retiré") << "\u202ENITRAM" << "Léa" << "NITRAM";
+    QTest::newRow("espaces sans largeur") << "\u200B\u200B\u200B" << "Léa" << "";
+    QTest::newRow("accents seuls") << "Martin" << "\u0301\u0301" << "";
+    QTest::newRow("emoji seul") << "🦊" << "Léa" << "";
+}
+
+// Every name the card lets through, the teacher's page reads back as the card shows
+// it; every name it refuses, the page refuses too. The program and the page count
+// characters the same way.
+void TestQr::nomsLusParLaPage()
+{
+#ifndef VELMORA_LECTEUR_PAGE
+    QSKIP("node is missing: the page's reader cannot run");
+#endif
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    QFETCH(QString, nomCarte);
+    Ecran e;
+    e.remplir(nom, prenom);
+    e.bouton(idsResultats::btValider);
+    if (nomCarte.isEmpty()) {
+        QCOMPARE(e.carte->etat(), 1);
+        // The page refuses the same names, whatever wrote them into a code.
+        const QList<LuParLaPage> lus = lirePage({payloadQR(nom, prenom, pointParDefaut)});
+        QCOMPARE(lus.size(), 1);
+        QVERIFY2(!lus[0].ok, qPrintable(lus[0].nom));
+        return;
+    }
+    QCOMPARE(e.carte->etat(), 2);
+    QCOMPARE(e.carte->affichageNom()->toPlainText(), nomCarte);
+    const QList<QByteArray> scanne = scannerZXing(e.zoneQR());
+    QCOMPARE(scanne.size(), 1);
+    const QList<LuParLaPage> lus = lirePage({QString::fromUtf8(scanne[0])});
+    QCOMPARE(lus.size(), 1);
+    QVERIFY2(lus[0].ok, qPrintable(lus[0].raison));
+    QCOMPARE(lus[0].nom, nomCarte);
+    QCOMPARE(lus[0].prenom, e.carte->affichagePrenom()->toPlainText());
 }
 
 // Tab and Shift+Tab go from one name field to the other and nowhere else.

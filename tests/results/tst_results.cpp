@@ -158,6 +158,10 @@ void TestResults::payload_data()
     QTest::newRow("virgule gardée") << "Le Gall, Yann" << "Anne, Marie" << int(TypeExercice::Point)
                                     << QStringList{"SA"} << 10 << 1
                                     << "6;LE GALL, YANN;Anne, Marie;Image d'un point;SA;10;1";
+    // Put in capitals, then cut: the code never holds more than 40 characters.
+    QTest::newRow("ß au bout de 40") << QString(39, QLatin1Char('m')) + "ß" << "Zoé" << int(TypeExercice::Point)
+                                     << QStringList{"SA"} << 10 << 1
+                                     << "6;" + QString(39, QLatin1Char('M')) + ";Zoé;Image d'un point;SA;10;1";
 }
 
 void TestResults::payload()
@@ -177,32 +181,50 @@ void TestResults::payload()
 void TestResults::reglesDesNoms_data()
 {
     QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("majuscules"); // the surname, measured in capitals
     QTest::addColumn<QString>("garde");
     QTest::addColumn<bool>("accepte");
-    QTest::newRow("vide") << "" << "" << false;
-    QTest::newRow("espaces seuls") << "   " << "   " << true; // spaces count
-    QTest::newRow("2 caractères") << "Li" << "Li" << false;
-    QTest::newRow("3 caractères") << "Léo" << "Léo" << true;
-    QTest::newRow("2 + espace") << "Al " << "Al " << true;
-    QTest::newRow("accent décomposé") << QString::fromUtf8("E\u0301v") << QString::fromUtf8("E\u0301v") << true;
-    QTest::newRow("point-virgule retiré") << "A;b" << "Ab" << false;
+    const QString a39(39, QLatin1Char('a'));
+    QTest::newRow("vide") << "" << false << "" << false;
+    QTest::newRow("espaces seuls") << "   " << false << "   " << false; // blank on the card
+    QTest::newRow("1 caractère") << "L" << false << "L" << false;
+    QTest::newRow("2 caractères") << "Lê" << true << "Lê" << true;
+    QTest::newRow("2 + espace") << "Al " << false << "Al " << true;
+    // A letter and its accent are one character, composed or not.
+    QTest::newRow("accent décomposé") << "E\u0301v" << false << "E\u0301v" << true;
+    QTest::newRow("accents décomposés seuls") << "E\u0301" << false << "E\u0301" << false;
+    QTest::newRow("accents combinants seuls") << "\u0301\u0301\u0301" << false << "\u0301\u0301\u0301" << false;
+    QTest::newRow("espaces sans largeur") << "\u200B\u200B\u200B" << false << "\u200B\u200B\u200B" << false;
+    QTest::newRow("point-virgule retiré") << "A;" << false << "A" << false;
     // Each run of breaks stands between two words: one space.
-    QTest::newRow("retours et tabulations en une espace") << "Jo\r\n\tl\u2028e" << "Jo l e" << true;
-    QTest::newRow("virgule gardée") << "A,b" << "A,b" << true;
-    QTest::newRow("emoji, un caractère") << QString::fromUtf8("Al\U0001F600") << QString::fromUtf8("Al\U0001F600")
-                                         << true;
-    QTest::newRow("coupé à 40") << QString(45, QChar(0xE9)) << QString(40, QChar(0xE9)) << true;
+    QTest::newRow("retours et tabulations en une espace") << "Jo\r\n\tl\u2028e" << false << "Jo l e" << true;
+    QTest::newRow("virgule gardée") << "A,b" << false << "A,b" << true;
+    QTest::newRow("renversement retiré") << "\u202ENITRAM\u202C" << true << "NITRAM" << true;
+    QTest::newRow("isolat retiré") << "Zo\u2067é\u2069" << false << "Zoé" << true;
+    QTest::newRow("emoji, un caractère") << "\U0001F600" << false << "\U0001F600" << false;
+    QTest::newRow("emoji et lettre") << "A\U0001F600" << false << "A\U0001F600" << true;
+    QTest::newRow("famille, un caractère") << "\U0001F468\u200D\U0001F469\u200D\U0001F467" << false
+                                           << "\U0001F468\u200D\U0001F469\u200D\U0001F467" << false;
+    QTest::newRow("coupé à 40") << QString(45, QChar(0xE9)) << true << QString(40, QChar(0xE9)) << true;
+    QTest::newRow("40 accents décomposés gardés") << QString("e\u0301").repeated(41) << false
+                                                 << QString("e\u0301").repeated(40) << true;
+    // In capitals "ß" is "SS": one too many at the end of a full surname, so it goes
+    // whole; a first name keeps it.
+    QTest::newRow("ß de trop au nom") << a39 + "ß" << true << a39 << true;
+    QTest::newRow("ß au prénom") << a39 + "ß" << false << a39 + "ß" << true;
+    QTest::newRow("ß avant la fin du nom") << "ß" + a39 << true << "ß" + a39.left(38) << true;
 }
 
 void TestResults::reglesDesNoms()
 {
     QFETCH(QString, tape);
+    QFETCH(bool, majuscules);
     QFETCH(QString, garde);
     QFETCH(bool, accepte);
-    const QString propre = nettoyerNom(tape);
+    const QString propre = nettoyerNom(tape, majuscules);
     QCOMPARE(propre, garde);
-    QCOMPARE(nomAccepte(propre), accepte);
-    QVERIFY(longueurNom(propre) <= longueurMaxNom);
+    QCOMPARE(nomAccepte(nomAffiche(propre, majuscules)), accepte);
+    QVERIFY(longueurNom(nomAffiche(propre, majuscules)) <= longueurMaxNom);
 }
 
 void TestResults::secteurEnCourbesDe45Degres_data()

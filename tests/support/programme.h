@@ -112,14 +112,15 @@ public:
                 q.code = geom::CodeTransfo::SC;
             } else if (t.contains(QStringLiteral("rotation"))) {
                 q.code = geom::CodeTransfo::R;
-                q.angle = QRegularExpression(QStringLiteral("d'angle (\\d+)°")).match(t).captured(1).toDouble();
+                q.angle = QRegularExpression(QStringLiteral("d’angle (\\d+)°")).match(t).captured(1).toDouble();
                 const platform::SymbolPart *sens = cadre().consigne()->part(QStringLiteral("sensRotation"));
                 if (q.angle != 180 && sens->isVisible() && sens->state() == 2)
                     q.angle = -q.angle;
             } else {
                 q.code = geom::CodeTransfo::H;
-                q.rapport =
-                    QRegularExpression(QStringLiteral("de rapport (-?[0-9.]+)\\.$")).match(t).captured(1).toDouble();
+                // Written the French way: "−2,5".
+                QString k = QRegularExpression(QStringLiteral("de rapport (−?[0-9,]+)\\.$")).match(t).captured(1);
+                q.rapport = k.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             }
         }
     }

@@ -474,7 +474,7 @@ def qrcode():
     for x in (-305.2, 28.8):
         entry += [rect(x - 10, 60, 306, 54, 14, '#000', fill_opacity='0.06'),
                   rect(x - 10, 58, 306, 54, 14, WHITE, stroke=TURQ, stroke_width='3')]
-    entry += [text(0, 144, 'Écris ton nom et ton prénom (3 lettres au moins).', 21, SLATE, anchor='middle', fill_opacity='0.75'),
+    entry += [text(0, 144, 'Écris ton nom et ton prénom (2 lettres au moins).', 21, SLATE, anchor='middle', fill_opacity='0.75'),
               pill_button(d, 'btAnnuler', -160, 202, 270, 66, 'Annuler', '#9BE0E8', '#5FC2CF', size=30),
               validate_button(d, 'btValider', 160, 202, 270, 66)]
     card2 = [path(rrect_d(-366, 4, 732, 252, 30), d.gradient([(0, '#56626B'), (1, SLATE)])),

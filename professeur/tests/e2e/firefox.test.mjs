@@ -1,5 +1,5 @@
 // The page opened as a file in Firefox: the decoder loads from the page's own script
-// and reads a photo of two codes; a typed code joins them; nothing is refused by the
+// and reads a photo of two codes; a typed result joins them; nothing is refused by the
 // page's security policy.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -8,7 +8,9 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { paquet } from "../modules.mjs";
+
+const { default: puppeteer } = await paquet("puppeteer-core");
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, "../../..");
@@ -54,15 +56,19 @@ test("Firefox: a photo of two codes and a typed one, from the page opened as a f
   const champ = await page.$("#images-codes");
   await champ.uploadFile(path.join(dossier, "deux.png"));
   await page.waitForFunction(() => document.querySelectorAll("#lignes tr").length === 2, { timeout: 30_000, polling: 200 });
-  await page.type("#texte-code", "6;BLEU;Tom;Image d'un point;SA,SC,T,R;10;7");
+  await page.click("#bloc-saisie summary");
+  await page.type("#saisie-nom", "bleu");
+  await page.type("#saisie-prenom", "Tom");
+  for (const c of ["SA", "SC", "T", "R"]) await page.click(`#saisie input[name="codes"][value="${c}"]`);
+  await page.type("#saisie-justes", "7");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => document.querySelectorAll("#lignes tr").length === 3, { timeout: 5000, polling: 100 });
 
   const lignes = await page.$$eval("#lignes tr", (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
   assert.deepEqual(lignes, [
-    ["BLEU", "Tom", "Image d'un point", "SA, SC, T, R", "10", "7", "70\u202f%"],
-    ["ŁUKASIK", "Zoë", "Image d'un point", "H", "5", "2", "40\u202f%"],
-    ["NDIAYE", "Maïmouna", "Pavages", "SA, R", "15", "12", "80\u202f%"],
+    ["BLEU", "Tom", "Image d'un point", "SA, SC, T, R", "10", "7", "70\u202f%", "✕"],
+    ["ŁUKASIK", "Zoë", "Image d'un point", "H", "5", "2", "40\u202f%", "✕"],
+    ["NDIAYE", "Maïmouna", "Pavages", "SA, R", "15", "12", "80\u202f%", "✕"],
   ]);
   assert.deepEqual(messages, []);
   await page.close();
