@@ -30,27 +30,20 @@ constexpr int kNombres[] = {5, 10, 15, 20};
 
 Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), app_(app), racine_(racine)
 {
-    const double W = app_.largeurScene, H = app_.hauteurScene;
-
     // Title banner, fading in; the rest of the screen follows its fade.
     titre_ = new Symbol(ids::titre, racine_);
-    const double sT = W / titre_->size().width();
-    titre_->setScale(sT);
-    hT_ = titre_->size().height() * sT;
-    titre_->setPos(-titre_->frame().topLeft() * sT);
     titre_->setOpacity(0);
     titre_->setZValue(2);
-    entreeTitre();
 
     // Home background: pale blue, its bottom quarter red-orange.
-    const double hF = H - hT_;
-    fond_ = new QGraphicsRectItem(0, 0, W, hF, racine_);
-    fond_->setPos(0, hT_);
+    fond_ = new QGraphicsRectItem(racine_);
     fond_->setPen(Qt::NoPen);
     fond_->setBrush(QColor(couleur::bleuPale));
-    auto *bande = new QGraphicsRectItem(0, 0.75 * hF, W, hF - 0.75 * hF, fond_);
-    bande->setPen(Qt::NoPen);
-    bande->setBrush(QColor(couleur::rougeOrange));
+    bande_ = new QGraphicsRectItem(fond_);
+    bande_->setPen(Qt::NoPen);
+    bande_->setBrush(QColor(couleur::rougeOrange));
+    placerFond();
+    entreeTitre();
 
     for (int k = 1; k <= 3; ++k) {
         auto *b = new Symbol(ids::boutonExercice + QString::number(k), racine_);
@@ -81,6 +74,40 @@ Accueil::Accueil(Application &app, QGraphicsObject *racine) : QObject(racine), a
             bibliotheque.prepare(this, symboles[k]->name(), repos[k]);
         return false;
     });
+}
+
+void Accueil::placerFond()
+{
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    const double sT = W / titre_->size().width();
+    titre_->setScale(sT);
+    hT_ = titre_->size().height() * sT;
+    titre_->setPos(-titre_->frame().topLeft() * sT);
+    const double hF = H - hT_;
+    fond_->setRect(0, 0, W, hF);
+    fond_->setPos(0, hT_);
+    bande_->setRect(0, 0.75 * hF, W, hF - 0.75 * hF);
+}
+
+void Accueil::mettreEnPage()
+{
+    placerFond();
+    // The buttons and the panel where the layout has them rest, their coming-in
+    // cut short: nothing else on them moves.
+    const MiseEnPageAccueil m = miseEnPage();
+    if (menu01_->isVisible()) {
+        for (int k = 0; k < 3; ++k) {
+            Symbol *b = bt_[std::size_t(k)];
+            platform::stopTweens(b);
+            b->setPos(m.x[k], m.y);
+            b->setScale(m.s);
+            b->setOpacity(1);
+        }
+        menu01_->setScale(m.sm);
+        menu01_->setPos(origineMenu(m));
+    }
+    if (infos_)
+        infos_->mettreEnPage(QSizeF(app_.largeurScene, app_.hauteurScene), hT_);
 }
 
 void Accueil::entreeTitre()

@@ -48,7 +48,13 @@ public:
 
     Infos *infos() const { return infos_; } // null until the clicks are wired
 
+    // Lays the screen out again for the application's new size, keeping what
+    // the pupil chose and the about panel as it is.
+    void mettreEnPage();
+
 private:
+    // The title banner and the home background, across the whole width.
+    void placerFond();
     void entreeTitre();
     void affichageBoutons();
     // The home screen's one layout, which it is drawn ahead from and built from.
@@ -67,6 +73,7 @@ private:
     QGraphicsObject *racine_;
     platform::Symbol *titre_ = nullptr;
     QGraphicsRectItem *fond_ = nullptr;
+    QGraphicsRectItem *bande_ = nullptr;
     std::array<platform::Symbol *, 3> bt_{};
     std::array<geom::Grille *, 3> deco_{};
     platform::Symbol *menu01_ = nullptr;

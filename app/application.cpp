@@ -60,6 +60,14 @@ Application::Application(const platform::PlatformInfo &plateforme, std::uint64_t
     vue_->setFocusPolicy(Qt::StrongFocus);
     new platform::KeyboardNavigator(vue_.get(), {QColor(couleur::ardoise), QColor(couleur::ambre)});
     fenetre_ = new Fenetre(vue_.get(), plateforme_.screenSize, [this](QSize t) { redimensionner(t); }, this);
+    // In the middle of an exercise the window's close button asks first, as the
+    // quit button does; its confirmation then closes the program.
+    fenetre_->setFermeture([this] {
+        if (fermetureAccordee_ || !cadre_ || !cadre_->enCours())
+            return true;
+        cadre_->quitteExo(CadreExercice::Sortie::Programme);
+        return false;
+    });
     demarrage();
 }
 
@@ -99,26 +107,35 @@ void Application::redimensionner(QSize taille)
     if (taille.isEmpty() || taille == plateforme_.screenSize)
         return;
     plateforme_.screenSize = taille;
-    // A home screen nobody has touched yet (the window just framed, or maximised
-    // straight away) is laid out afresh for the new size; once the pupil has
-    // changed a setting or opened the about panel, the screen is kept and shown
-    // whole, so nothing chosen is lost.
-    if (!cadre_ && accueilIntact())
+    // A home screen still coming in (the window just framed, or maximised
+    // straight away) has nothing chosen yet: it is built afresh. Otherwise the
+    // screen under way is laid out again at the new size, keeping every setting,
+    // the answer in progress and the exercise where it was.
+    if (!cadre_ && !(accueil_ && accueil_->estCable())) {
         demarrage();
-    else
-        adapterVue(taille);
+        return;
+    }
+    mesurer();
+    if (cadre_)
+        cadre_->mettreEnPage();
+    else if (accueil_)
+        accueil_->mettreEnPage();
+    preparerEcrans();
 }
 
-bool Application::accueilIntact() const
+void Application::mesurer()
 {
-    const Infos *infos = accueil_ ? accueil_->infos() : nullptr;
-    return reglages == Reglages() && (!infos || infos->etat() == Infos::Etat::Ferme);
+    const QSize miseEnPage = platform::layoutSize(plateforme_.screenSize);
+    largeurScene = miseEnPage.width();
+    hauteurScene = miseEnPage.height();
+    scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
+    adapterVue(plateforme_.screenSize);
 }
 
 void Application::adapterVue(QSizeF vue)
 {
-    // The screen laid out for another size (the old one, or the smallest layout
-    // on a smaller screen), whole and centred in this one.
+    // Below the smallest layout: the screen laid out for that layout enlarged to
+    // this one's shape, shown whole and centred.
     const double k = std::min(vue.width() / largeurScene, vue.height() / hauteurScene);
     vue_->setTransform(std::abs(k - 1) < 1e-9 ? QTransform() : QTransform::fromScale(k, k));
 }
@@ -147,12 +164,7 @@ void Application::demarrage()
     // Defaults: nothing survives a visit to an exercise.
     reglages = Reglages();
     isRotationFleche = false;
-
-    const QSize miseEnPage = platform::layoutSize(plateforme_.screenSize);
-    largeurScene = miseEnPage.width();
-    hauteurScene = miseEnPage.height();
-    scene_->setSceneRect(0, 0, largeurScene, hauteurScene);
-    adapterVue(plateforme_.screenSize);
+    mesurer();
 
     racine_ = new Groupe;
     scene_->addItem(racine_);
@@ -167,9 +179,18 @@ void Application::demarrage()
     Accueil *accueil = accueil_;
     artwork.preload(accueil_, QStringList{idsResultats::infos} + platform::ArtworkLibrary::allArtwork(),
                     [accueil] { return accueil->estCable(); });
-    // Once it is wired (the about panel, the soonest to open, is drawn ahead
-    // first), the pictures each exercise screen opens with, in its quiet frames:
-    // the click that opens one draws none.
+    preparerEcrans();
+}
+
+void Application::preparerEcrans()
+{
+    // Once the home screen is wired (the about panel, the soonest to open, is
+    // drawn ahead first), the pictures each exercise screen opens with, in its
+    // quiet frames: the click that opens one draws none. Again after a resize,
+    // for the new size.
+    Accueil *accueil = accueil_;
+    if (!accueil)
+        return;
     platform::FrameTicker::run(accueil_, [this, accueil](double) {
         if (!accueil->estCable())
             return true;
@@ -178,6 +199,12 @@ void Application::demarrage()
                 CadreExercice::preparer(accueil, *this, type, i->zone, [accueil] { return accueil->auRepos(); });
         return false;
     });
+}
+
+void Application::quitter()
+{
+    fermetureAccordee_ = true;
+    vue_->close();
 }
 
 void Application::inscrire(TypeExercice type, Inscription inscription)

@@ -40,8 +40,7 @@ public:
     void ouvrirFenetre();
     Fenetre *fenetre() const { return fenetre_; }
     // The drawing area changed size (window fitted, maximised, full screen): the
-    // home screen is laid out again at the new size; an exercise keeps its layout,
-    // shown whole in the new area, and the next home screen takes the new size.
+    // screen under way is laid out again at the new size, its state kept.
     void redimensionner(QSize taille);
 
     // Start-up: defaults back, home screen built afresh.
@@ -49,6 +48,8 @@ public:
     // Leaves the home screen for an exercise, if at least one code is chosen.
     void ouvrirExercice(TypeExercice type);
     void inscrire(TypeExercice type, Inscription inscription);
+    // Closes the program's window for good (its close button asked first).
+    void quitter();
 
     const platform::PlatformInfo &plateforme() const { return plateforme_; }
     platform::RandomSource &hasard() { return hasard_; }
@@ -66,8 +67,10 @@ public:
 
 private:
     void libererEcran();
-    bool accueilIntact() const;
+    // The scene's size from the drawing area's, and the view fitted to it.
+    void mesurer();
     void adapterVue(QSizeF vue);
+    void preparerEcrans();
 
     platform::PlatformInfo plateforme_;
     platform::RandomSource hasard_;
@@ -78,6 +81,7 @@ private:
     CadreExercice *cadre_ = nullptr;
     Fenetre *fenetre_ = nullptr;
     QHash<int, Inscription> inscriptions_;
+    bool fermetureAccordee_ = false;
 };
 
 } // namespace app

@@ -227,11 +227,34 @@ void Bilan::preparerCarte()
     });
 }
 
+void Bilan::mettreEnPage(QSizeF scene)
+{
+    scene_ = scene;
+    if (!retour_) {
+        const bool glisse = platform::isTweening(this);
+        platform::stopTweens(this);
+        const QTransform repos = transformRepos(scene_);
+        setScale(repos.m11());
+        if (glisse) {
+            setX(repos.dx());
+            platform::Tween(this, 0.3).y(repos.dy()).shadow(ombre, opaciteOmbre, flouOmbre, distanceOmbre).start();
+        } else {
+            setPos(repos.dx(), repos.dy());
+        }
+    }
+    if (carte_) {
+        const double k = std::min(scene.width() / sceneCarte_.width(), scene.height() / sceneCarte_.height());
+        carte_->setTransform(QTransform(k, 0, 0, k, (scene.width() - k * sceneCarte_.width()) / 2,
+                                        (scene.height() - k * sceneCarte_.height()) / 2));
+    }
+}
+
 void Bilan::ouvrirCarte()
 {
     if (retour_ || carte_)
         return;
     // The card covers the whole screen, so it lies beside the panel, not in it.
+    sceneCarte_ = scene_;
     carte_ = new CarteQR(scene_, resultat_, nom_, prenom_, parentItem(), symboleCarte_);
     if (!parentItem() && scene())
         scene()->addItem(carte_);

@@ -32,6 +32,10 @@ public:
     // Slides the panel in (0.3 s) and fades the chart in (0.7 s); the buttons are
     // wired at once.
     void setBilan();
+    // The screen's new size: the panel rests (or goes on sliding) where the new
+    // layout has it; an open QR card, laid out for the size it opened at, is
+    // shown whole and centred in the new one.
+    void mettreEnPage(QSizeF scene);
 
     // Where the panel rests once it has slid in, in scene coordinates.
     static QTransform transformRepos(QSizeF scene);
@@ -77,6 +81,7 @@ private:
     // the panel would have the whole shadowed panel drawn again in every frame.
     DonutChart *donut_ = nullptr;
     QPointer<CarteQR> carte_;
+    QSizeF sceneCarte_; // the size the card was laid out for
     bool retour_ = false;
     QList<QMetaObject::Connection> liens_;
 };

@@ -12,12 +12,15 @@
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QPen>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -76,13 +79,17 @@ struct ReposCadre {
     bool boutonValider = false; // a button of its own, not the panel's
     double hB = 0;              // the banner's height
     GrilleExercice grille;      // grid screens
+    double echelleGrille = 1;   // a grid kept from another size: its new scale
     MiseEnPageExercice exercice;
     MiseEnPagePavage pavage;    // the tiling screen
 };
 
 namespace {
 
-ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
+// `gardee` is the grid of an exercise under way, laid out again at a new size:
+// its rows and the question drawn on it stay, so it is scaled to the square side
+// the new size gives, as many of its rows as it has still fitting.
+ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone, const geom::Grille *gardee = nullptr)
 {
     platform::ArtworkLibrary &bibliotheque = platform::ArtworkLibrary::instance();
     const QRectF bandeau = bibliotheque.frame(ids::bandeau + QString::number(numero(type)));
@@ -97,10 +104,19 @@ ReposCadre reposCadre(QSizeF ecran, TypeExercice type, ZoneTravail zone)
         return r;
     }
     r.grille = grilleExercice(ecran, r.hB);
-    const QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
+    QSizeF affichee = geom::Grille::cadrePour(r.grille.largeur, r.grille.hauteur, kCarresExercice).size();
     const QRectF valider = bibliotheque.frame(ids::symboleValider);
     r.exercice = miseEnPageExercice(ecran, r.hB, affichee, consigne.size(), valider.size());
-    const MiseEnPageExercice &m = r.exercice;
+    MiseEnPageExercice &m = r.exercice;
+    if (gardee) {
+        // Never larger than the grid laid out afresh would be, in the middle of
+        // its place.
+        const double cote = std::min(r.grille.cote, r.grille.hauteur / gardee->getNbCarresV());
+        r.echelleGrille = cote / (gardee->largeur() / kCarresExercice);
+        const QSizeF gardeeAffichee = gardee->boundingRect().size() * r.echelleGrille;
+        m.grille += QPointF(affichee.width() - gardeeAffichee.width(), affichee.height() - gardeeAffichee.height()) / 2;
+        m.masque = masqueGrille(m.grille, gardeeAffichee);
+    }
     r.consigne = placement(m.sp, m.consigne, consigne);
     r.valider = QTransform(m.coeffValider, 0, 0, m.coeffValider, m.valider.x(), m.valider.y());
     r.boutonValider = true;
@@ -149,7 +165,7 @@ CadreExercice::CadreExercice(Application &app, TypeExercice type, ZoneTravail zo
     poser(bandeau_, r.bandeau);
     hB_ = r.hB;
     if (SymbolPart *quit = bandeau_->part(ids::btQuit))
-        connect(quit, &SymbolPart::clicked, this, &CadreExercice::quitteExo);
+        connect(quit, &SymbolPart::clicked, this, [this] { quitteExo(); });
 
     if (zone_ == ZoneTravail::Pavage)
         construirePavage(r);
@@ -239,6 +255,57 @@ void CadreExercice::construirePavage(const ReposCadre &r)
     }
 }
 
+void CadreExercice::mettreEnPage()
+{
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    const ReposCadre r = reposCadre(QSizeF(W, H), type_, zone_, grille_);
+    poser(bandeau_, r.bandeau);
+    hB_ = r.hB;
+    poser(consigne_, r.consigne);
+    if (zonePavage_) {
+        st_ = r.pavage.st;
+        zonePavage_->setScale(st_);
+        zonePavage_->setPos(r.pavage.pavage);
+    }
+    if (grille_) {
+        const MiseEnPageExercice &m = r.exercice;
+        const QTransform avant = grille_->sceneTransform();
+        const double echelleAvant = grille_->scale();
+        masque_->setRect(m.masque);
+        grille_->setScale(r.echelleGrille);
+        grille_->setPos(m.grille - grille_->boundingRect().topLeft() * r.echelleGrille);
+        espaceH_ = grille_->boundingRect().width() * r.echelleGrille / (2 * xmax_);
+        // What the exercise put above the grid, outside its mask (the rotation
+        // arrow and its target), goes with it.
+        const QTransform suivi = avant.inverted() * grille_->sceneTransform();
+        for (QGraphicsItem *i : racine_->childItems())
+            if (i->zValue() == zFleche) {
+                i->setPos(suivi.map(i->pos()));
+                i->setScale(i->scale() * r.echelleGrille / echelleAvant);
+            }
+        coeffValider_ = m.coeffValider;
+        btValider_->setPos(r.valider.dx(), r.valider.dy());
+        if (validerMontre_) {
+            platform::stopTweens(btValider_);
+            btValider_->setOpacity(1);
+            btValider_->setScale(coeffValider_);
+        }
+    }
+    if (btInv_) {
+        btInv_->setRect(QRectF(0, 0, W, H));
+        btInv_->setPos(0, hB_);
+    }
+    if (backgroundQuit_)
+        backgroundQuit_->setRect(QRectF(0, 0, W, H));
+    if (popup_ && popupOuvert_)
+        placerPopup();
+    if (bilan_)
+        bilan_->mettreEnPage(QSizeF(W, H));
+    // The results panel is drawn ahead again, for the new size.
+    bilanPrepare_ = false;
+    emit misEnPage();
+}
+
 void CadreExercice::construireScore()
 {
     SymbolPart *clip = consigne_->part(ids::clipReussite);
@@ -260,13 +327,19 @@ void CadreExercice::construireScore()
     }
 }
 
+double CadreExercice::tailleConsigne() const
+{
+    const SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    return zone ? std::max(18.0, zone->boundingRect().height() / 7) : 18.0;
+}
+
 void CadreExercice::setConsigne(const QString &texte)
 {
     SymbolPart *zone = consigne_->part(ids::txtConsigne);
     if (!zone)
         return;
     QGraphicsTextItem *t = zone->textBox();
-    t->setFont(police(std::max(18.0, zone->boundingRect().height() / 7), false));
+    t->setFont(police(tailleConsigne(), false));
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->setPlainText(texte);
     annoncer(t);
@@ -316,10 +389,10 @@ void CadreExercice::setExplication(const QString &texte)
     t->setDefaultTextColor(QColor(couleur::ardoise));
     t->document()->setDocumentMargin(0);
     t->setPlainText(texte);
-    // The size of the badge's second line when the sentence fits its card, a
-    // little smaller for a long one, so it never runs out of the panel.
+    // Read as easily as the instruction: at its size (the card holds three lines
+    // of it), smaller only for a sentence too long for the card, never out of it.
     const QRectF cadre = zone->boundingRect();
-    for (double taille = 23; taille >= 14; taille -= 1) {
+    for (double taille = tailleConsigne(); taille >= 14; taille -= 1) {
         t->setFont(police(taille, false));
         if (t->boundingRect().height() <= cadre.height())
             break;
@@ -344,8 +417,43 @@ void CadreExercice::setSens(int etat)
     if (!sens)
         return;
     sens->setVisible(etat > 0);
-    if (etat > 0)
+    if (etat > 0) {
         sens->setState(etat);
+        placerSens();
+    }
+}
+
+void CadreExercice::placerSens()
+{
+    // Just after the instruction's last words ("dans ce sens :"), on that line and
+    // as high as it, where the pupil reads it; first on the next line when the
+    // line has no room left.
+    SymbolPart *zone = consigne_->part(ids::txtConsigne);
+    SymbolPart *sens = consigne_->part(ids::sensRotation);
+    if (!zone || !sens || !sens->parentItem())
+        return;
+    QGraphicsTextItem *texte = zone->textBox();
+    QTextDocument *doc = texte->document();
+    const QTextBlock bloc = doc->lastBlock();
+    const QTextLayout *mise = bloc.layout();
+    if (!mise || mise->lineCount() == 0)
+        return;
+    const QPointF origine = doc->documentLayout()->blockBoundingRect(bloc).topLeft();
+    const QTextLine ligne = mise->lineAt(mise->lineCount() - 1);
+    QGraphicsItem *parent = sens->parentItem();
+    const QRectF lu = texte->mapRectToItem(parent, ligne.naturalTextRect().translated(origine));
+    const QRectF cadre = zone->mapRectToItem(parent, zone->boundingRect());
+    sens->setScale(1);
+    const QRectF mesure = sens->mapRectToItem(parent, sens->boundingRect());
+    if (mesure.height() <= 0)
+        return;
+    sens->setScale(lu.height() / mesure.height());
+    const QRectF disque = sens->mapRectToItem(parent, sens->boundingRect());
+    const qreal rayon = disque.width() / 2;
+    QPointF centre(lu.right() + 0.3 * lu.height() + rayon, lu.center().y());
+    if (centre.x() + rayon > cadre.right())
+        centre = QPointF(cadre.left() + rayon, lu.bottom() + disque.height() / 2);
+    sens->setPos(sens->pos() + centre - disque.center());
 }
 
 void CadreExercice::attacherValider(std::function<void()> correction)
@@ -367,6 +475,7 @@ void CadreExercice::addValider()
     if (!valider_)
         return;
     platform::stopTweens(valider_);
+    validerMontre_ = true;
     valider_->setOpacity(0);
     valider_->setScale(0.5);
     const double fin = zone_ == ZoneTravail::Pavage ? 1.0 : coeffValider_;
@@ -377,6 +486,7 @@ void CadreExercice::removeValider(std::function<void()> ensuite)
 {
     if (!valider_)
         return;
+    validerMontre_ = false;
     Tween(valider_, 0.2).opacity(0).scale(0.5).onDone(std::move(ensuite)).start();
 }
 
@@ -509,23 +619,35 @@ void CadreExercice::finExercice()
     bilan_->setBilan();
 }
 
-void CadreExercice::quitteExo()
+void CadreExercice::quitteExo(Sortie sortie)
 {
+    // Asked by the close button while it is open already, it closes the program.
+    if (sortie == Sortie::Programme)
+        sortie_ = sortie;
     if (popup_)
         return; // the quit button is frozen while the confirmation is open
     assombrirEtFiger();
-    const double W = app_.largeurScene, H = app_.hauteurScene;
     popup_ = new Symbol(ids::popup, racine_);
-    const double s = (H / 3) / popup_->size().height();
-    popup_->setScale(s);
-    const double h = popup_->size().height() * s;
-    popup_->setPos(W / 2, -h);
+    popupOuvert_ = true;
     popup_->setZValue(zPopup);
+    placerPopup();
     if (SymbolPart *annuler = popup_->part(ids::btAnnuler))
         connect(annuler, &SymbolPart::clicked, this, &CadreExercice::closePopup, Qt::UniqueConnection);
     if (SymbolPart *valider = popup_->part(ids::btValider))
         connect(valider, &SymbolPart::clicked, this, &CadreExercice::closeExo, Qt::UniqueConnection);
     clavierConfirmation(*this, popup_);
+}
+
+void CadreExercice::placerPopup()
+{
+    // Its height a third of the screen's, sliding down from just above the
+    // screen to its middle; laid out again at a new size, it slides from where
+    // it stands.
+    const double W = app_.largeurScene, H = app_.hauteurScene;
+    const double s = (H / 3) / popup_->size().height();
+    platform::stopTweens(popup_);
+    popup_->setScale(s);
+    popup_->setPos(W / 2, popup_->isVisible() && popup_->y() > 0 ? popup_->y() : -popup_->size().height() * s);
     Tween(popup_, 0.3).y(H / 2).shadow(QColor(couleur::noir), 0.5, 12, 12).start();
 }
 
@@ -535,6 +657,7 @@ void CadreExercice::fermerPopup(std::function<void()> ensuite)
         return;
     Symbol *popup = popup_;
     CoucheClic *fond = backgroundQuit_;
+    popupOuvert_ = false;
     // One answer per opening: the buttons are disarmed as soon as one is pressed.
     for (SymbolPart *p : popup->parts())
         p->disconnect(this);
@@ -555,6 +678,7 @@ void CadreExercice::fermerPopup(std::function<void()> ensuite)
 
 void CadreExercice::closePopup()
 {
+    sortie_ = Sortie::Accueil;
     fermerPopup([this] { figer(false); });
 }
 
@@ -563,7 +687,10 @@ void CadreExercice::closeExo()
     fermerPopup([this] {
         if (exercice_)
             exercice_->abandonner();
-        app_.demarrage();
+        if (sortie_ == Sortie::Programme)
+            app_.quitter();
+        else
+            app_.demarrage();
     });
 }
 

@@ -54,6 +54,11 @@ public:
     static void preparer(QObject *proprietaire, const Application &app, TypeExercice type, ZoneTravail zone,
                          std::function<bool()> calme);
 
+    // Lays the screen out again for the application's new size, the exercise
+    // going on where it was: the grid keeps its rows and the question on it and
+    // is scaled to the new square side; an open results panel is scaled whole.
+    void mettreEnPage();
+
     // Takes the exercise and asks its first question.
     void lancer(std::unique_ptr<Exercice> exercice);
 
@@ -95,7 +100,11 @@ public:
     // 3); empty shows none. It goes when the panel is back to its question.
     void setExplication(const QString &texte);
     QString texteExplication() const;
-    void setSens(int etat); // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise
+    // 0 hides the sense indicator, 1 counterclockwise, 2 clockwise; shown, it
+    // stands after the instruction's text, as high as its line.
+    void setSens(int etat);
+    // The instruction's text size, in the panel's units.
+    double tailleConsigne() const;
 
     // Validate button: one handler at a time; a correction detaches it first thing.
     void attacherValider(std::function<void()> correction);
@@ -114,8 +123,12 @@ public:
     void removeBtInv();
     CoucheClic *btInv() const { return btInv_; }
 
-    // Quit confirmation.
-    void quitteExo();
+    // Quit confirmation: its "Quitter" leads home, or closes the program when it
+    // was the window's close button that asked.
+    enum class Sortie { Accueil, Programme };
+    void quitteExo(Sortie sortie = Sortie::Accueil);
+    // A question is under way: the quit button answers (not once the results show).
+    bool enCours() const { return !bilan_; }
     void closePopup();
     void closeExo();
     platform::Symbol *popup() const { return popup_; }
@@ -132,14 +145,20 @@ public:
     // Z order of what comes on top of the frame as the exercise goes.
     static constexpr double zFleche = 10, zContinuer = 20, zFond = 30, zBilan = 40, zPopup = 50;
 
+signals:
+    // The screen was laid out again: what an exercise put beside the panel follows.
+    void misEnPage();
+
 private:
     void amorcer();
     void construireGrille(const ReposCadre &repos);
     void construirePavage(const ReposCadre &repos);
     void construireScore();
     void placerTexteScore(const QRectF &cadre, double reussite);
+    void placerSens();
     QRectF partieLibreScore(const QRectF &cadre) const;
     void fermerPopup(std::function<void()> ensuite);
+    void placerPopup();
 
     Application &app_;
     Progres progres_;
@@ -163,6 +182,9 @@ private:
     platform::Symbol *popup_ = nullptr;
     Bilan *bilan_ = nullptr;
     bool bilanPrepare_ = false; // its pictures are being drawn ahead
+    bool validerMontre_ = false;
+    bool popupOuvert_ = false;  // open and not yet closing
+    Sortie sortie_ = Sortie::Accueil;
     QMetaObject::Connection correction_;
     double hB_ = 0, st_ = 1, coeffValider_ = 1;
     int xmax_ = 0, ymax_ = 0;

@@ -21,6 +21,11 @@ class CoucheClic : public QGraphicsObject {
 public:
     CoucheClic(const QRectF &rect, const QColor &couleur, QGraphicsItem *parent);
     QRectF boundingRect() const override { return rect_; }
+    void setRect(const QRectF &rect)
+    {
+        prepareGeometryChange();
+        rect_ = rect;
+    }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 signals:

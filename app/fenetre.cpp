@@ -70,9 +70,13 @@ void Fenetre::verifierCadre()
 
 void Fenetre::basculerPleinEcran()
 {
-    if (vue_->isFullScreen())
+    if (vue_->isFullScreen()) {
         vue_->showNormal();
-    else
+        // A window manager may hand back the full screen's geometry, frameless
+        // (openbox does, on a screen no larger than the window): fit it again.
+        if (ajustee_)
+            ajuster();
+    } else
         vue_->showFullScreen();
 }
 
@@ -84,6 +88,12 @@ bool Fenetre::eventFilter(QObject *objet, QEvent *event)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F11) {
             basculerPleinEcran();
+            return true;
+        }
+        break;
+    case QEvent::Close:
+        if (fermeture_ && !fermeture_()) {
+            event->ignore();
             return true;
         }
         break;

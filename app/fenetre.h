@@ -33,6 +33,9 @@ public:
     // and the window manager unless replaced).
     void setZone(Zone zone) { zone_ = std::move(zone); }
     void setMarges(Marges marges) { marges_ = std::move(marges); }
+    // Asked when the window's close button (or Alt+F4) would close it: false
+    // keeps it open.
+    void setFermeture(std::function<bool()> accepte) { fermeture_ = std::move(accepte); }
 
     // Shows the window at the wanted size, fitted in the available area.
     void montrer();
@@ -51,6 +54,7 @@ private:
     std::function<void(QSize)> redimensionne_;
     Zone zone_;
     Marges marges_;
+    std::function<bool()> fermeture_;
     QMargins margesAjustees_;
     bool ajustee_ = false;
 };

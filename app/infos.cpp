@@ -113,6 +113,26 @@ QTransform Infos::repos() const
     return QTransform(s, 0, 0, s, scene_.width() / 2, hauteurTitre_ + hR / 2);
 }
 
+void Infos::mettreEnPage(QSizeF scene, double hauteurTitre)
+{
+    scene_ = scene;
+    hauteurTitre_ = hauteurTitre;
+    // Coming or going, it finishes its slide first: it is placed when it is in.
+    if (etat_ == Etat::Ouvert)
+        placer();
+    preparer({});
+}
+
+void Infos::placer()
+{
+    const double hR = scene_.height() - hauteurTitre_;
+    fond_->setRect(QRectF(0, 0, scene_.width(), hR));
+    fond_->setPos(0, hauteurTitre_);
+    const QTransform repos = this->repos();
+    panneau_->setScale(repos.m11());
+    panneau_->setPos(repos.dx(), repos.dy());
+}
+
 Infos::~Infos()
 {
     if (filtre_)
@@ -166,6 +186,7 @@ void Infos::showApropos()
         .y(hauteurTitre_ + hR / 2)
         .onDone([this] {
             etat_ = Etat::Ouvert;
+            placer(); // the size may have changed as it slid
             if (QGraphicsScene *s = scene()) {
                 s->installEventFilter(this);
                 filtre_ = s;

@@ -44,6 +44,10 @@ public:
     // large artwork.
     void preparer(std::function<bool()> calme);
 
+    // The screen's new size and title height: the panel, open or not, rests where
+    // the new layout has it.
+    void mettreEnPage(QSizeF scene, double hauteurTitre);
+
     // Opens the panel; does nothing unless it is closed.
     void showApropos();
     void fermer();
@@ -72,6 +76,7 @@ private:
     void armer(bool arme);
     // Where the panel rests once open, in this item's coordinates.
     QTransform repos() const;
+    void placer();
     void retirer();
     void ecrireAdresse();
     void montrerEchec();

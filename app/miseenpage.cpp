@@ -46,7 +46,7 @@ MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grille, QS
     const double y = (H - hG + hB) / 2;
     const double x = y - hB;
     m.grille = QPointF(x, y);
-    m.masque = QRectF(x - 1, y - 1, wG + 2, hG + 2);
+    m.masque = masqueGrille(m.grille, grille);
     const double rW = W - wG - 3 * x;
     m.sp = std::min(rW / consigne.width(), hG / consigne.height());
     // On a very wide screen the grid is short and the panel would take its whole
@@ -60,6 +60,11 @@ MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grille, QS
     m.coeffValider = wc / (1.5 * valider.width());
     m.valider = QPointF(m.consigne.x() + wc / 2, y + hc + (hG - hc) / 2);
     return m;
+}
+
+QRectF masqueGrille(QPointF coin, QSizeF affichee)
+{
+    return QRectF(coin, affichee).adjusted(-kMargeMasque, -kMargeMasque, kMargeMasque, kMargeMasque);
 }
 
 MiseEnPagePavage miseEnPagePavage(QSizeF ecran, double hB, QSizeF consigne)

@@ -43,6 +43,11 @@ struct MiseEnPageExercice {
 };
 MiseEnPageExercice miseEnPageExercice(QSizeF ecran, double hB, QSizeF grilleAffichee, QSizeF consigne,
                                       QSizeF valider);
+// What the exercise grid shows of what is drawn on it: its frame, and around it
+// room for a whole cross (10 pixels from its centre, its strokes 5 across) on the
+// edge lines, so a point dropped on the border shows whole.
+inline constexpr double kMargeMasque = 13;
+QRectF masqueGrille(QPointF coin, QSizeF affichee);
 
 // The tiling screen: one scale for the container and its instruction panel.
 struct MiseEnPagePavage {

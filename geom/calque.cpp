@@ -51,15 +51,22 @@ QRectF Calque::boundingRect() const
 QPainterPath Calque::shape() const
 {
     QPainterPath tout;
-    for (const Forme &f : formes_) {
+    for (const Forme &f : formes_)
         if (f.brush.style() != Qt::NoBrush)
             tout.addPath(f.chemin);
+    tout.addPath(traits());
+    return tout;
+}
+
+QPainterPath Calque::traits() const
+{
+    QPainterPath tout;
+    for (const Forme &f : formes_)
         if (f.pen.style() != Qt::NoPen) {
             QPainterPathStroker s;
             s.setWidth(f.pen.widthF());
             tout.addPath(s.createStroke(f.chemin));
         }
-    }
     return tout;
 }
 

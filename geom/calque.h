@@ -27,6 +27,8 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // What its pens draw, as filled outlines, without the fills.
+    QPainterPath traits() const;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:

@@ -34,9 +34,28 @@ void CercleG::setGeometrie(const CercleGeometrie &geometrie)
     _background->setRect(_x1 - _rayon, _y1 - _rayon, 2 * _rayon, 2 * _rayon);
 }
 
+void CercleG::limiterA(const QRectF &cadre)
+{
+    prepareGeometryChange();
+    _cadre = cadre;
+    setFlag(ItemClipsChildrenToShape, !cadre.isNull());
+}
+
 QRectF CercleG::boundingRect() const
 {
-    return childrenBoundingRect();
+    // What its circle layer draws, within its frame (not childrenBoundingRect(),
+    // which asks a clipping item for its own bounds).
+    const QRectF r = _background->mapRectToParent(_background->boundingRect());
+    return _cadre.isNull() ? r : r.intersected(_cadre);
+}
+
+QPainterPath CercleG::shape() const
+{
+    if (_cadre.isNull())
+        return QGraphicsItem::shape();
+    QPainterPath p;
+    p.addRect(_cadre);
+    return p;
 }
 
 void CercleG::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)

@@ -43,14 +43,19 @@ public:
     qreal getRayon() const { return getGeometrie().rayon(); }
 
     const QGraphicsEllipseItem *cercle() const { return _background; }
+    // Drawn only inside `cadre` (the grid's squares): a circle running off the
+    // grid stops at its border, as its lines do.
+    void limiterA(const QRectF &cadre);
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
     qreal _x1 = 0, _y1 = 0, _x2 = 0, _y2 = 0;
     QRgb _colorCercle;
     qreal _rayon = 0;
+    QRectF _cadre;
     QGraphicsEllipseItem *_background = nullptr;
 };
 

@@ -4,7 +4,12 @@
 #include "geom/etiquettes.h"
 #include "geom/grille.h"
 
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QPainterPathStroker>
 
 namespace geom {
 
@@ -13,8 +18,6 @@ namespace {
 constexpr qreal kPorteeCarres = 1;
 // Air kept around a name's ink, in pixels.
 constexpr qreal kAir = 2;
-// Segments are drawn 3 pixels across.
-constexpr qreal kTraitSegment = 3;
 
 QRectF aere(const QRectF &r)
 {
@@ -31,13 +34,67 @@ QRectF etendue(const QGraphicsItem *item, const QGraphicsItem *grille)
 {
     return item->mapRectToItem(grille, item->boundingRect() | item->childrenBoundingRect());
 }
-// Solid segments, and whatever the caller adds: what no name may lie under.
-Encombrement traitsPleins(const Grille &g, const QPainterPath &ailleurs)
+// The outline of what a pen draws along `chemin`, dashes taken as one stroke: a
+// dash may fall on a name as well as a gap.
+QPainterPath contour(const QPainterPath &chemin, const QPen &pen)
+{
+    if (pen.style() == Qt::NoPen)
+        return {};
+    QPainterPathStroker s;
+    s.setWidth(std::max<qreal>(pen.widthF(), 1));
+    s.setCapStyle(pen.capStyle());
+    return s.createStroke(chemin);
+}
+
+QPainterPath traitDe(const QGraphicsItem *i)
+{
+    if (auto *l = qgraphicsitem_cast<const QGraphicsLineItem *>(i)) {
+        QPainterPath p(l->line().p1());
+        p.lineTo(l->line().p2());
+        return contour(p, l->pen());
+    }
+    if (auto *c = qgraphicsitem_cast<const QGraphicsPathItem *>(i))
+        return contour(c->path(), c->pen());
+    if (auto *r = qgraphicsitem_cast<const QGraphicsRectItem *>(i)) {
+        QPainterPath p;
+        p.addRect(r->rect());
+        return contour(p, r->pen());
+    }
+    if (auto *e = qgraphicsitem_cast<const QGraphicsEllipseItem *>(i)) {
+        QPainterPath p;
+        if (e->spanAngle() >= 360 * 16) {
+            p.addEllipse(e->rect());
+        } else {
+            p.arcMoveTo(e->rect(), e->startAngle() / 16.0);
+            p.arcTo(e->rect(), e->startAngle() / 16.0, e->spanAngle() / 16.0);
+        }
+        return contour(p, e->pen());
+    }
+    if (auto *k = dynamic_cast<const Calque *>(i))
+        return k->traits();
+    return {};
+}
+
+// Every stroke drawn on the grid, and whatever the caller adds: what no name may
+// lie under. Segments (dashed ones too), lines, circles, the outlines of
+// polygons, coding and right-angle marks, angle marks; not the squares, and not
+// the points, whose crosses are kept clear of apart.
+Encombrement traitsDessines(const Grille &g, const QPainterPath &ailleurs)
 {
     Encombrement traits;
-    for (const SegmentG *s : g.arraySegment())
-        if (!s->getDesign().pointille && s->isVisible())
-            traits.ajouteTrait(s->getLigne().p1(), s->getLigne().p2(), kTraitSegment);
+    const QList<const QGraphicsItem *> aPart{g.fond(), g.lignes(), g.axes(), g.graduations()};
+    QList<const QGraphicsItem *> aVoir;
+    for (const QGraphicsItem *c : g.childItems())
+        aVoir.append(c);
+    while (!aVoir.isEmpty()) {
+        const QGraphicsItem *i = aVoir.takeLast();
+        if (!i->isVisible() || aPart.contains(i) || dynamic_cast<const PointG *>(i))
+            continue;
+        if (const QPainterPath t = traitDe(i); !t.isEmpty())
+            traits.ajouteForme(i->mapToItem(&g, t));
+        for (const QGraphicsItem *c : i->childItems())
+            aVoir.append(c);
+    }
     traits.ajouteForme(ailleurs);
     return traits;
 }
@@ -77,9 +134,10 @@ void placePoints(const Grille &g, const Encombrement &traits, qreal portee, Enco
             if (q != p && q->isVisible() && q->pos() != p->pos())
                 autres.ajouteBoite(boiteCroix(q));
         const QRectF r = aere(p->mapRectToParent(p->boiteEtiquette()));
-        const bool dedans = cadre.contains(r);
+        // Inside the squares: a point on the border has its name come in, where
+        // the grid shows it whole.
         const auto gene = [&](const QRectF &x) {
-            return (dedans && !cadre.contains(x)) || places.gene(x) || autres.gene(x) || traits.gene(x);
+            return !cadre.contains(x) || places.gene(x) || autres.gene(x) || traits.gene(x);
         };
         const QPointF d = decalageMinimal(r, gene, portee);
         p->decaleEtiquette(d);
@@ -106,7 +164,7 @@ void Grille::degageEtiquettes(const QPainterPath &ailleurs)
     const qreal portee = kPorteeCarres * _espaceH;
     Encombrement places;
     placeAngles(*this, ailleurs, portee, places);
-    placePoints(*this, traitsPleins(*this, ailleurs), portee, places);
+    placePoints(*this, traitsDessines(*this, ailleurs), portee, places);
     // A fill drawn after a name washes it out: the name's point goes above it.
     for (PointG *p : arrayPoint())
         if (sousUnRemplissage(*this, p))

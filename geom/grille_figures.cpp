@@ -267,6 +267,7 @@ void Grille::traceCercleCentrePoint(const QString &c, const QString &m, QRgb cou
         return;
     }
     auto *cercle = new CercleG(CercleGeometrie::centrePoint(pc->getCoordo(), pm->getCoordo()), couleur, this);
+    cercle->limiterA(QRectF(0, 0, _width, _height));
     _cercles.ajoute(nomCercle(c, m), cercle);
     metAuDessus(cercle);
     remonte({c, m});
@@ -280,6 +281,7 @@ void Grille::traceCercleCentreRayon(const QString &c, qreal rayon, QRgb couleur)
         return;
     }
     auto *cercle = new CercleG(CercleGeometrie::centreRayon(pc->getCoordo(), rayon, _espaceH), couleur, this);
+    cercle->limiterA(QRectF(0, 0, _width, _height));
     _cerclesR.ajoute(nomCercleR(c, rayon), cercle);
     metAuDessus(cercle);
     remonte({c});
@@ -294,6 +296,7 @@ void Grille::traceCercleDiametre(const QString &a, const QString &b, QRgb couleu
         return;
     }
     auto *cercle = new CercleG(CercleGeometrie::diametre(pa->getCoordo(), pb->getCoordo()), couleur, this);
+    cercle->limiterA(QRectF(0, 0, _width, _height));
     _cerclesD.ajoute(nomCercleD(a, b), cercle);
     metAuDessus(cercle);
     remonte({a, b});

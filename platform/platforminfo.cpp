@@ -23,10 +23,12 @@ QRect availableArea(const QScreen *screen)
 
 QSize windowedSize()
 {
-    QSize size(1366, 768);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(availableArea(screen).size());
-    return size;
+    const QSize laptop(1366, 768);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return laptop;
+    const QSize area = availableArea(screen).size();
+    return area.width() <= laptop.width() ? area : laptop.boundedTo(area);
 }
 
 QSize layoutSize(QSize area)

@@ -18,9 +18,9 @@ struct PlatformInfo {
     bool isWindows() const { return osName.contains(QStringLiteral("Windows")); }
 };
 
-// Windowed size used off Windows: a common classroom laptop size, or the
-// available area of the screen when it is smaller, never more (a screen scaled
-// to 150 % or 200 % leaves fewer pixels than the smallest layout).
+// Windowed size used off Windows: a common classroom laptop size on a screen
+// wider than that; on a screen no wider (a netbook, a 4:3 school monitor), all
+// of its available area, so a 1280x1024 monitor is used whole, not as a band.
 QSize windowedSize();
 
 // The screen's available area in its logical pixels, cut to whole pixels that
@@ -29,7 +29,7 @@ QSize windowedSize();
 QRect availableArea(const QScreen *screen);
 
 // The smallest size the screens are laid out for.
-inline constexpr QSize kMinimumWindow{1024, 640};
+inline constexpr QSize kMinimumWindow{1024, 576};
 
 // The size the screens are laid out for in a drawing area of `area`: the area
 // itself, or, where it is smaller than the smallest layout, the area enlarged

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqrencode-dev fonts-crosextra-carlito
   libzbar-dev zbar-tools libzxing-dev zxing-cpp-tools
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool imagemagick python3 openbox x11-utils
   at-spi2-core python3-pyatspi dbus dbus-x11 strace
   clang reuse lintian
 )

@@ -31,7 +31,11 @@ QJsonObject inspecterGrille(const app::CadreExercice &cadre)
     const geom::Grille &g = *cadre.grille();
     QJsonObject o{{QStringLiteral("xmax"), cadre.xmax()},
                   {QStringLiteral("ymax"), cadre.ymax()},
-                  {QStringLiteral("espaceH"), cadre.espaceH()}};
+                  {QStringLiteral("espaceH"), cadre.espaceH()},
+                  {QStringLiteral("rows"), g.getNbCarresV()}};
+    // Where the grid shows, border included, on the screen.
+    const QRectF r = g.sceneBoundingRect();
+    o[QStringLiteral("rect")] = QJsonArray{r.x(), r.y(), r.width(), r.height()};
     QJsonArray points;
     for (const geom::PointG *p : g.arrayPoint()) {
         const QString nom = g.nomRegistre(p).mid(5); // after "point"

@@ -5,7 +5,9 @@
 //   velmora-shot SCREEN [--size WxH] [--seed N] [--set KEY=VALUE]... [--png FILE] [--json FILE]
 //
 // On every screen, --set keys=Tab,Tab,Left presses those keys on the view once the
-// screen is ready (names as QKeySequence spells them), to show the focus ring.
+// screen is ready (names as QKeySequence spells them), to show the focus ring;
+// --set resize=WxH then resizes the window, and the picture shows the screen laid
+// out again at that size.
 // On the grid exercises, --set construction=N shows the correction's construction
 // in the middle of its step N (from 0) rather than at its end; on the tiling,
 // --set flight=F shows the given motif at fraction F of its way onto its image.
@@ -477,6 +479,13 @@ int main(int argc, char **argv)
     horloge.advanceBy(3000);
     taper(application, horloge, o);
     horloge.advanceBy(1000);
+    // "resize=WxH": the window then resized to that drawing area, the screen laid
+    // out again as the program lays it out.
+    if (const QStringList wh = cle(o, "resize").split(QLatin1Char('x')); wh.size() == 2) {
+        o.taille = QSize(wh[0].toInt(), wh[1].toInt());
+        application.redimensionner(o.taille);
+        horloge.advanceBy(1000);
+    }
     construction(application, horloge, o);
 
     if (!o.png.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "exercices/commun/erreurs.h"
 #include "exercices/commun/pupitre.h"
 #include "exercices/commun/tableau.h"
+#include "exercices/commun/place.h"
 #include "geom/grille.h"
 
 namespace commun {
@@ -73,7 +74,18 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     } else {
         code = choisirCode(app_.codesChoisis(), compteurs, app_.reglages.nbQuestions, app_.hasard());
     }
-    pose(code);
+    // No question twice in one exercise: one whose instruction the pupil has read
+    // already (the same figure kind, letters and transformation) is drawn again,
+    // a few times at most, as a long exercise of one code may run out of new ones.
+    constexpr int kTirages = 20;
+    for (int k = 0; k < kTirages; ++k) {
+        tire(code);
+        if (!posees_.contains(consigne()))
+            break;
+    }
+    posees_.insert(consigne());
+    departs_.clear();
+    pose();
     cadre_.setConsigne(consigne());
     cadre_.setSens(etatSens(questionGrille().transfo));
     cadre_.attacherValider([this] { correction(); });
@@ -84,12 +96,17 @@ std::optional<QString> ExerciceGrille::explication(const QList<QPointF> &reponse
 {
     const QuestionGrille &q = questionGrille();
     if (q.nbPoints() == 1)
-        return erreurPoint(q.transfo, q.donnes.first(), reponses.first(), depart(0));
+        return erreurPoint(q.transfo, q.donnes.first(), reponses.first(), departs_.value(0));
     const QList<QPointF> donnes(q.donnes.cbegin(), q.donnes.cend());
-    QList<QPointF> departs;
-    for (int i = 0; i < q.nbPoints(); ++i)
-        departs.append(depart(i));
-    return erreurFigure(q.transfo, donnes, q.images(), reponses, genre(), departs);
+    return erreurFigure(q.transfo, donnes, q.images(), reponses, genre(), departs_);
+}
+
+QPointF ExerciceGrille::placeDepart(int i)
+{
+    const QPointF d = departLibre(*cadre_.grille(), departVoulu(i), bornes());
+    departs_.resize(std::max<qsizetype>(departs_.size(), i + 1));
+    departs_[i] = d;
+    return d;
 }
 
 void ExerciceGrille::correction()
@@ -107,8 +124,9 @@ void ExerciceGrille::correction()
         reponses.append(g.getCoordoPoint(n));
     }
     const bool juste = estJuste(q, reponses);
-    for (const QString &n : images)
-        g.setDesignPoint(n, juste ? designJuste : designFaux);
+    // In a wrong figure, each point the pupil put right is drawn as right.
+    for (int i = 0; i < images.size(); ++i)
+        g.setDesignPoint(images[i], juste || reponses[i] == q.solutions[i] ? designJuste : designFaux);
     const QList<QGraphicsItem *> avant = g.childItems();
     if (juste) {
         dessineJuste();

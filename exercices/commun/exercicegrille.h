@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <QSet>
+#include <QString>
+
 #include <memory>
 #include <optional>
 
@@ -47,12 +50,18 @@ public:
 protected:
     ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante);
 
-    // Draws a question of that code and puts it on the grid, its image points included.
-    virtual void pose(CodeTransfo code) = 0;
+    // Draws a question of that code.
+    virtual void tire(CodeTransfo code) = 0;
+    // Puts the question drawn on the grid, its image points included.
+    virtual void pose() = 0;
     virtual const QuestionGrille &questionGrille() const = 0;
     virtual QString consigne() const = 0;
-    // Where image point i waits before the pupil drags it.
-    virtual QPointF depart(int i) const = 0;
+    // Where image point i would wait before the pupil drags it, were that place free.
+    virtual QPointF departVoulu(int i) const = 0;
+    // Where image point i does wait: its wished place, or the nearest grid point
+    // no other point holds. Kept, since the mistake "validated without moving"
+    // compares the answer with it.
+    QPointF placeDepart(int i);
     // What the image points draw, for a figure.
     virtual std::optional<Genre> genre() const { return std::nullopt; }
     // What a right answer adds once its points wear the right design.
@@ -82,6 +91,8 @@ private:
     std::unique_ptr<Fleche> fleche_;
     QPointer<Tableau> tableau_;
     QPointer<Pupitre> pupitre_;
+    QSet<QString> posees_; // the instructions of the questions asked so far
+    QList<QPointF> departs_; // where the image points of the question on screen started
 };
 
 } // namespace commun

@@ -9,6 +9,7 @@
 #include "platform/symbol.h"
 
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -28,9 +29,7 @@ constexpr double kOrdrePhrase = -6.25, kOrdreBouton = 10.5;
 // A rounded button with its word, pressed on release as the artwork's buttons are.
 class Bouton : public QGraphicsObject {
 public:
-    Bouton(QRectF rect, double taille, std::function<void()> presse, QGraphicsItem *parent)
-        : QGraphicsObject(parent), rect_(rect), police_(platform::embeddedFont(int(std::lround(taille)), true)),
-          presse_(std::move(presse))
+    Bouton(std::function<void()> presse, QGraphicsItem *parent) : QGraphicsObject(parent), presse_(std::move(presse))
     {
         setAcceptedMouseButtons(Qt::LeftButton);
         setCursor(QCursor(Qt::PointingHandCursor));
@@ -45,6 +44,12 @@ public:
         p->setPen(QColor(couleur::blanc));
         p->setFont(police_);
         p->drawText(rect_, Qt::AlignCenter, texte_);
+    }
+    void setRect(QRectF rect, double taille)
+    {
+        prepareGeometryChange();
+        rect_ = rect;
+        police_ = platform::embeddedFont(int(std::lround(taille)), true);
     }
     void setTexte(const QString &t)
     {
@@ -78,23 +83,16 @@ Pupitre::Pupitre(app::CadreExercice &cadre, std::function<Tableau *()> demande)
 {
     setZValue(app::CadreExercice::zContinuer + 1);
     setAcceptedMouseButtons(Qt::NoButton);
-    // Under the instruction panel, as wide as it.
-    const QRectF panneau = cadre.racine()->mapRectFromScene(cadre.consigne()->sceneBoundingRect());
-    const double taille = panneau.width() * 0.042;
-    const double marge = taille * 0.6;
-    const QRectF bouton(panneau.right() - panneau.width() * 0.3, panneau.bottom() + marge, panneau.width() * 0.3,
-                        taille * 2.2);
-    auto *b = new Bouton(bouton, taille, [this] { appuie(); }, this);
+    auto *b = new Bouton([this] { appuie(); }, this);
     b->setTexte(kVoir);
     bouton_ = b;
 
     texte_ = new QGraphicsTextItem(this);
     texte_->setAcceptedMouseButtons(Qt::NoButton);
-    texte_->setFont(platform::embeddedFont(int(std::lround(taille)), false));
     texte_->setDefaultTextColor(QColor(couleur::ardoise));
     texte_->document()->setDocumentMargin(0);
-    texte_->setTextWidth(bouton.left() - panneau.left() - marge);
-    texte_->setPos(panneau.left(), bouton.top());
+    disposer();
+    connect(&cadre, &app::CadreExercice::misEnPage, this, &Pupitre::disposer);
 
     app::texteLu(texte_, kOrdrePhrase, app::couches::ecran);
     platform::Focusable f;
@@ -110,6 +108,39 @@ Pupitre::Pupitre(app::CadreExercice &cadre, std::function<Tableau *()> demande)
     platform::setKeyScope(this, std::move(scope));
 }
 
+// Under the instruction panel, as wide as it: the button on the right, the
+// sentence on its left, at the instruction's size where the screen's height
+// leaves room for the construction's longest sentence, smaller (not under
+// 12 px) where it does not, the same size for every step.
+void Pupitre::disposer()
+{
+    const QRectF panneau = cadre_.racine()->mapRectFromScene(cadre_.consigne()->sceneBoundingRect());
+    const double taille = panneau.width() * 0.042;
+    const double marge = taille * 0.6;
+    const QRectF bouton(panneau.right() - panneau.width() * 0.3, panneau.bottom() + marge, panneau.width() * 0.3,
+                        taille * 2.2);
+    static_cast<Bouton *>(bouton_)->setRect(bouton, taille);
+    texte_->setTextWidth(bouton.left() - panneau.left() - marge);
+    texte_->setPos(panneau.left(), bouton.top());
+    const double bas = cadre_.racine()->mapRectFromScene(cadre_.racine()->scene()->sceneRect()).bottom() - marge;
+    const double consigne = cadre_.tailleConsigne() * cadre_.consigne()->scale();
+    QTextDocument essai;
+    essai.setDocumentMargin(0);
+    essai.setTextWidth(texte_->textWidth());
+    double t = std::max(consigne, taille);
+    for (; t > 12; t -= 1) {
+        essai.setDefaultFont(platform::embeddedFont(int(std::lround(t)), false));
+        bool tient = true;
+        for (const Etape &e : tableau_ ? tableau_->etapes() : QList<Etape>()) {
+            essai.setPlainText(e.phrase);
+            tient = tient && bouton.top() + essai.size().height() <= bas;
+        }
+        if (tient)
+            break;
+    }
+    texte_->setFont(platform::embeddedFont(int(std::lround(t)), false));
+}
+
 QString Pupitre::texteBouton() const
 {
     return static_cast<const Bouton *>(bouton_)->texte();
@@ -119,6 +150,7 @@ void Pupitre::suit(Tableau *tableau)
 {
     tableau_ = tableau;
     static_cast<Bouton *>(bouton_)->setTexte(tableau ? kRevoir : kVoir);
+    disposer();
     if (tableau)
         connect(tableau, &Tableau::etapeChangee, this, &Pupitre::majPhrase);
     majPhrase();

@@ -40,6 +40,7 @@ public:
     bool fleche(int touche);
 
 private:
+    void disposer();
     void majPhrase();
 
     app::CadreExercice &cadre_;

@@ -111,20 +111,24 @@ void ExerciceFigure::nouvelleQuestion(std::optional<CodeTransfo> code, std::opti
     nouvelleQuestion(code);
 }
 
-void ExerciceFigure::pose(CodeTransfo code)
+void ExerciceFigure::tire(CodeTransfo code)
 {
     // The kind is drawn even when imposed: the draws that follow stay the same.
     const Genre tire = tireGenre(code, app_.hasard());
-    const Genre genre = genreImpose_.value_or(tire);
+    question_ = tireQuestion(code, genreImpose_.value_or(tire), bornes(), app_.hasard());
+}
+
+void ExerciceFigure::pose()
+{
     genreImpose_.reset();
+    const CodeTransfo code = question_.code();
+    const Genre genre = question_.genre;
     const auto &compteurs = cadre_.progres().nbParCode;
     const auto compte = [&](CodeTransfo c) {
         const auto it = compteurs.find(c);
         return QString::number(it == compteurs.end() ? 0 : it->second);
     };
 
-    const Bornes b = bornes();
-    question_ = tireQuestion(code, genre, b, app_.hasard());
     const Question &q = question_;
     const geom::Transformation &t = q.transfo;
     Grille &g = *cadre_.grille();
@@ -141,7 +145,7 @@ void ExerciceFigure::pose(CodeTransfo code)
     if (code == CodeTransfo::SA)
         g.traceDroiteAvecEquation(t.droite().a, t.droite().b, t.droite().vertical, couleur::corail);
     for (int i = 0; i < q.nbPoints(); ++i) {
-        const QPointF d = depart(i);
+        const QPointF d = placeDepart(i);
         g.addMobilePoint(q.image(i), d.x(), d.y(), commun::design1, true);
     }
     traceFigure(g, genre, q.images(), couleurOuverte(genre));

@@ -27,10 +27,11 @@ public:
     const Question &question() const { return question_; }
 
 private:
-    void pose(CodeTransfo code) override;
+    void tire(CodeTransfo code) override;
+    void pose() override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
-    QPointF depart(int i) const override { return figure::depart(question_, i, bornes()); }
+    QPointF departVoulu(int i) const override { return figure::depart(question_, i, bornes()); }
     std::optional<Genre> genre() const override { return question_.genre; }
     void dessineJuste() override;
     void dessineFaux() override;

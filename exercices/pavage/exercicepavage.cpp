@@ -15,15 +15,10 @@
 #include "platform/symbol.h"
 #include "platform/tween.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 namespace pavage {
 
@@ -36,33 +31,6 @@ constexpr double kDureeTeinte = 0.4;
 constexpr double kBasErreur = 650, kHautErreur = 520;
 // The tiling screen's badges pop in from three times their size and stay larger.
 constexpr commun::Badge kBadge{3, 1.3};
-
-// The sense indicator stands just after "dans ce sens :", on that line, where the
-// pupil reads it, rather than in a corner of the text box.
-void placerSens(SymbolPart *consigne)
-{
-    SymbolPart *zone = consigne->part(app::ids::txtConsigne);
-    SymbolPart *sens = consigne->part(app::ids::sensRotation);
-    if (!zone || !sens || !sens->parentItem())
-        return;
-    QGraphicsTextItem *texte = zone->textBox();
-    QTextDocument *doc = texte->document();
-    const QTextBlock bloc = doc->lastBlock();
-    const QPointF origine = doc->documentLayout()->blockBoundingRect(bloc).topLeft();
-    const QTextLayout *mise = bloc.layout();
-    if (!mise || mise->lineCount() == 0)
-        return;
-    const QTextLine ligne = mise->lineAt(mise->lineCount() - 1);
-    QGraphicsItem *parent = sens->parentItem();
-    const QRectF lu = texte->mapRectToItem(parent, ligne.naturalTextRect().translated(origine));
-    const QRectF cadre = zone->mapRectToItem(parent, zone->boundingRect());
-    const QRectF disque = sens->mapRectToItem(parent, sens->boundingRect());
-    const qreal rayon = disque.width() / 2;
-    QPointF centre(lu.right() + 0.3 * lu.height() + rayon, lu.center().y());
-    if (centre.x() + rayon > cadre.right()) // no room left on the line: first on the next one
-        centre = QPointF(cadre.left() + rayon, lu.bottom() + rayon);
-    sens->setPos(sens->pos() + centre - disque.center());
-}
 
 // --- Tints. A tint or an untint of a motif takes over the one still running on it.
 
@@ -210,10 +178,8 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
     cadre_.setConsigne(question_.consigne);
     if (QGraphicsObject *e = pavages_->etiquette(question_.donne))
         e->setVisible(true);
-    if (avecSens) {
+    if (avecSens)
         cadre_.setSens(question_.sens);
-        placerSens(cadre_.consigne());
-    }
 
     cadre_.addValider();
     cadre_.attacherValider([this] { correction(); });

@@ -113,21 +113,25 @@ std::unique_ptr<app::Exercice> creerExercice(app::CadreExercice &cadre)
 
 ExercicePoint::ExercicePoint(app::CadreExercice &cadre) : ExerciceGrille(cadre, commun::VarianteFleche::Point) {}
 
-void ExercicePoint::pose(CodeTransfo code)
+void ExercicePoint::tire(CodeTransfo code)
 {
-    const Bornes b = bornes();
-    question_ = tireQuestion(code, b, app_.hasard());
+    question_ = tireQuestion(code, bornes(), app_.hasard());
+}
+
+void ExercicePoint::pose()
+{
+    const CodeTransfo code = question_.code();
     Grille &g = *cadre_.grille();
     membre(code).question(g, question_);
     if (code == CodeTransfo::T)
         qCDebug(lcExercices).noquote() << QStringLiteral("1") + geom::texteNombre(question_.solution().x()) +
                                               QLatin1Char(',') + geom::texteNombre(question_.solution().y());
-    const QPointF d = depart(0);
+    const QPointF d = placeDepart(0);
     g.addMobilePoint(question_.image(), d.x(), d.y(), commun::design1, true);
 }
 
 // The top-right corner of the inner area.
-QPointF ExercicePoint::depart(int) const
+QPointF ExercicePoint::departVoulu(int) const
 {
     const Bornes b = bornes();
     return QPointF(b.xmax - 1, b.ymax - 1);

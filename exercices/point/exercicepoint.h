@@ -21,10 +21,11 @@ public:
     const Question &question() const { return question_; }
 
 private:
-    void pose(CodeTransfo code) override;
+    void tire(CodeTransfo code) override;
+    void pose() override;
     const commun::QuestionGrille &questionGrille() const override { return question_; }
     QString consigne() const override { return texteConsigne(question_); }
-    QPointF depart(int) const override;
+    QPointF departVoulu(int) const override;
     void dessineFaux() override;
 
     Question question_;

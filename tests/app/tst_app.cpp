@@ -2,6 +2,7 @@
 #include "tests/support/programme.h"
 #include "app/accueil.h"
 #include "app/application.h"
+#include "app/bilan.h"
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/fenetre.h"
@@ -18,6 +19,7 @@
 
 #include <QGraphicsView>
 #include <QPixmapCache>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <map>
@@ -77,12 +79,17 @@ private slots:
     void petitEcranMontreEnEntier();
     void fenetreAgrandiePendantUnExercice();
     void agrandirGardeLesReglages();
+    void fermerLaFenetrePendantUnExercice();
 
     void quitterPuisAnnulerPendantLaCoucheContinuer();
     void annulerDeuxFoisPuisRouvrir();
     void quitterPendantLeRetraitDuBoutonValider();
     void scoreAffiche_data();
     void scoreAffiche();
+    void sensApresLeTexte_data();
+    void sensApresLeTexte();
+    void erreurLueCommeLaConsigne_data() { sensApresLeTexte_data(); }
+    void erreurLueCommeLaConsigne();
     void ecransALaTaille_data();
     void ecransALaTaille();
     void ecransOuvertsSansDessiner_data();
@@ -375,12 +382,14 @@ void TestApp::tailleDeMiseEnPage_data()
     QTest::addColumn<QSize>("zone");
     QTest::addColumn<QSize>("attendue");
     QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1366, 768);
-    QTest::newRow("la plus petite") << QSize(1024, 640) << QSize(1024, 640);
+    QTest::newRow("la plus petite") << QSize(1024, 576) << QSize(1024, 576);
+    QTest::newRow("1024x600 et son cadre, 4:3") << QSize(1024, 740) << QSize(1024, 740);
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1920, 1080);
-    // Enlarged evenly until 1024 x 640 fits: by 1.25, 1.6667, 1.1130, 1.28.
-    QTest::newRow("1366x768 à 150 %") << QSize(911, 512) << QSize(1139, 640);
-    QTest::newRow("1366x768 à 200 %") << QSize(683, 384) << QSize(1139, 640);
-    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575) << QSize(1138, 640);
+    // Enlarged evenly until 1024 x 576 fits: by 576/512 = 1.125, 576/384 = 1.5,
+    // 1024/1022 = 1.00196 and 1.28; each side rounded up.
+    QTest::newRow("1366x768 à 150 %") << QSize(911, 512) << QSize(1025, 576);
+    QTest::newRow("1366x768 à 200 %") << QSize(683, 384) << QSize(1025, 576);
+    QTest::newRow("1024x600 sous un cadre épais") << QSize(1022, 575) << QSize(1024, 577);
     QTest::newRow("carrée") << QSize(800, 800) << QSize(1024, 1024);
 }
 
@@ -396,7 +405,7 @@ void TestApp::petitEcranMontreEnEntier_data()
     QTest::addColumn<QSize>("zone");
     QTest::newRow("1366x768 à 150 %") << QSize(911, 512);
     QTest::newRow("1366x768 à 200 %") << QSize(683, 384);
-    QTest::newRow("1024x600 et son cadre") << QSize(1022, 575);
+    QTest::newRow("1024x600 sous un cadre épais") << QSize(1022, 575);
 }
 
 // A drawing area smaller than the smallest layout: the window keeps its size, the
@@ -410,7 +419,7 @@ void TestApp::petitEcranMontreEnEntier()
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
     QCOMPARE(a.vue()->size(), zone);
-    QVERIFY(a.largeurScene >= 1024 && a.hauteurScene >= 640);
+    QVERIFY(a.largeurScene >= 1024 && a.hauteurScene >= 576);
     horloge.advanceBy(3000);
     const QRectF visible(QPointF(0, 0), QSizeF(zone));
     auto montre = [&](const QGraphicsItem *item) {
@@ -500,8 +509,10 @@ void TestApp::agrandirGardeLesReglages()
         QVERIFY(visible.contains(a.vue()->mapFromScene(accueil->bouton(k)->sceneBoundingRect()).boundingRect()));
 }
 
-// Maximised in the middle of an exercise: the exercise goes on, shown whole; the
-// next home screen takes the new size.
+// Resized in the middle of an exercise (maximised, made wide and short, then
+// onto a 4:3 monitor): the frame is laid out again each time at its new size, nothing
+// scaled but the grid, which keeps its rows (the exercise tests check the
+// question and the answer in progress).
 void TestApp::fenetreAgrandiePendantUnExercice()
 {
     essai::Programme p;
@@ -509,18 +520,80 @@ void TestApp::fenetreAgrandiePendantUnExercice()
     p.app.ouvrirExercice(app::TypeExercice::Point);
     p.attendre(600);
     app::CadreExercice *c = p.app.cadre();
-    p.app.vue()->resize(1600, 1000);
+    geom::Grille *g = c->grille();
+    const int rangees = g->getNbCarresV();
+    const QString compteur = c->texteCompteur();
+    for (const QSize taille : {QSize(1600, 1000), QSize(1600, 800), QSize(1280, 1024)}) {
+        const QByteArray quoi = QByteArray::number(taille.width()) + "x" + QByteArray::number(taille.height());
+        p.app.vue()->resize(taille);
+        QCoreApplication::processEvents();
+        p.attendre(600);
+        QCOMPARE(p.app.cadre(), c);
+        QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(taille));
+        QVERIFY2(p.app.vue()->transform().isIdentity(), quoi);
+        // The banner across the whole new width, everything inside the screen.
+        const QRectF ecran(QPointF(0, 0), QSizeF(taille));
+        QVERIFY2(qAbs(c->bandeau()->sceneBoundingRect().width() - taille.width()) < 1, quoi);
+        const QRectF grille = g->sceneBoundingRect(), panneau = c->consigne()->sceneBoundingRect();
+        for (const QRectF &r : {grille, panneau, c->valider()->sceneBoundingRect()})
+            QVERIFY2(ecran.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r), quoi);
+        QVERIFY2(!grille.intersects(panneau), quoi);
+        // The grid as large as the new size gives: 12 squares of 0.05 of the
+        // width, or its rows filling the height below the banner.
+        const double hB = c->bandeau()->sceneBoundingRect().height();
+        const double cote = std::min(0.05 * taille.width(), 0.96 * (taille.height() - hB) / rangees);
+        QVERIFY2(qAbs(c->espaceH() - cote) < 0.5, quoi + " square " + QByteArray::number(c->espaceH()));
+        QCOMPARE(g->getNbCarresV(), rangees);
+        QCOMPARE(c->texteCompteur(), compteur);
+    }
+
+    // The results panel, open, laid out again too: whole, centred in the new size.
+    c->finExercice();
+    p.attendre(1000);
+    p.app.vue()->resize(1024, 576);
     QCoreApplication::processEvents();
-    QCOMPARE(p.app.cadre(), c);
-    QCOMPARE(p.app.largeurScene, 1366.0);
-    QCOMPARE(p.app.vue()->transform().m11(), 1600.0 / 1366);
-    QCOMPARE(p.app.vue()->transform().m22(), 1600.0 / 1366);
-    const QRect montre = p.app.vue()->mapFromScene(QRectF(0, 0, 1366, 768)).boundingRect();
-    QVERIFY(p.app.vue()->viewport()->rect().adjusted(-1, -1, 1, 1).contains(montre));
+    p.attendre(600);
+    const QRectF bilan = c->bilan()->sceneBoundingRect();
+    QVERIFY(QRectF(0, 0, 1024, 576).contains(bilan));
+    QVERIFY(QLineF(bilan.center(), QPointF(512, 288)).length() < 0.02 * 576);
+    QCOMPARE(c->bilan()->scale(), app::Bilan::transformRepos(QSizeF(1024, 576)).m11());
 
     p.app.demarrage(); // back home, as the quit confirmation leads
-    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1600, 1000));
+    QCOMPARE(QSizeF(p.app.largeurScene, p.app.hauteurScene), QSizeF(1024, 576));
     QVERIFY(p.app.vue()->transform().isIdentity());
+}
+
+// The window's close button in the middle of an exercise asks, as the quit
+// button does: cancelled, the exercise goes on; confirmed, the window closes.
+// On the home screen it closes at once.
+void TestApp::fermerLaFenetrePendantUnExercice()
+{
+    essai::Programme p;
+    p.attendre(1000);
+    p.app.ouvrirExercice(app::TypeExercice::Point);
+    p.attendre(600);
+    app::CadreExercice *c = p.app.cadre();
+    QVERIFY(!p.app.vue()->close());
+    QVERIFY(p.app.vue()->isVisible());
+    p.attendre(400);
+    QVERIFY(c->popup());
+    cliquer(p.app, c->popup()->part(QStringLiteral("btAnnuler")));
+    p.attendre(400);
+    QVERIFY(!c->popup());
+    QCOMPARE(p.app.cadre(), c);
+
+    // Quitter after Annuler leads home, as the quit button's own confirmation does.
+    cliquer(p.app, c->bandeau()->part(QStringLiteral("btQuit")));
+    p.attendre(400);
+    QVERIFY(!p.app.vue()->close()); // asked again while it is open: closing is what is asked now
+    cliquer(p.app, c->popup()->part(QStringLiteral("btValider")));
+    p.attendre(400);
+    QVERIFY(!p.app.vue()->isVisible());
+    QVERIFY(!p.app.accueil());
+
+    essai::Programme q;
+    q.attendre(1000);
+    QVERIFY(q.app.vue()->close());
 }
 
 void TestApp::quitterPuisAnnulerPendantLaCoucheContinuer()
@@ -651,11 +724,107 @@ void TestApp::scoreAffiche()
         QCOMPARE(dessin.left(), libre.left());
 }
 
+namespace {
+// An exercise's frame alone, without the exercise, on a 1366x768 screen.
+struct CadreSeul {
+    platform::ManualClock horloge;
+    Application a{linux({1366, 768}), 3};
+    explicit CadreSeul(app::TypeExercice type)
+    {
+        a.inscrire(app::TypeExercice::Pavage, {app::ZoneTravail::Pavage, {}});
+        horloge.advanceBy(1000);
+        a.ouvrirExercice(type);
+        horloge.advanceBy(600);
+    }
+};
+} // namespace
+
+void TestApp::sensApresLeTexte_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("point") << int(app::TypeExercice::Point);
+    QTest::newRow("figure") << int(app::TypeExercice::Figure);
+    QTest::newRow("pavage") << int(app::TypeExercice::Pavage);
+}
+
+// The sense indicator of every exercise stands on the instruction's line, just
+// after its last words, as high as the line, in both its states.
+void TestApp::sensApresLeTexte()
+{
+    QFETCH(int, type);
+    CadreSeul f{app::TypeExercice(type)};
+    Application &a = f.a;
+    app::CadreExercice *c = a.cadre();
+    QVERIFY(c);
+    const QString texte = QStringLiteral("Tourner dans ce sens :");
+    c->setConsigne(texte);
+    const QGraphicsTextItem *t = c->consigne()->part(QStringLiteral("txtConsigne"))->textBox();
+    const QFontMetricsF m(t->font());
+    // One line: its ink ends the text's advance after the document's margin.
+    const double marge = t->document()->documentMargin();
+    const QRectF ligne = t->mapRectToScene(QRectF(marge, marge, m.horizontalAdvance(texte), m.height()));
+    for (int etat : {1, 2}) {
+        c->setSens(etat);
+        const QRectF sens = c->consigne()->part(QStringLiteral("sensRotation"))->sceneBoundingRect();
+        const QByteArray quoi = "state " + QByteArray::number(etat);
+        QVERIFY2(sens.left() > ligne.right() && sens.left() < ligne.right() + ligne.height(), quoi);
+        QVERIFY2(qAbs(sens.center().y() - ligne.center().y()) < 0.2 * ligne.height(), quoi);
+        QVERIFY2(qAbs(sens.height() - ligne.height()) < 0.2 * ligne.height(), quoi);
+    }
+}
+
+namespace {
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor c)
+{
+    auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+double contraste(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// The named mistake, even the longest, is written at the instruction's size,
+// inside its card, with a contrast of at least 4.5 : 1 on the card as drawn.
+void TestApp::erreurLueCommeLaConsigne()
+{
+    QFETCH(int, type);
+    CadreSeul f{app::TypeExercice(type)};
+    Application &a = f.a;
+    app::CadreExercice *c = a.cadre();
+    QVERIFY(c);
+    c->setConsigne(QStringLiteral("Déplacer le point A' pour qu\u2019il soit le symétrique du point A."));
+    c->setEtatConsigne(3);
+    // As long as the longest sentence of the program.
+    c->setExplication(QStringLiteral("Tu as reporté la distance à l\u2019horizontale, et non perpendiculairement à la droite."));
+    const SymbolPart *zone = c->consigne()->part(QStringLiteral("txtExplication"));
+    const QGraphicsTextItem *e = const_cast<SymbolPart *>(zone)->textBox();
+    const QGraphicsTextItem *t = c->consigne()->part(QStringLiteral("txtConsigne"))->textBox();
+    QCOMPARE(e->font().pixelSize(), t->font().pixelSize());
+    const QRectF carte = zone->sceneBoundingRect(), texte = e->mapRectToScene(e->boundingRect());
+    QVERIFY(carte.adjusted(-0.5, -0.5, 0.5, 0.5).contains(texte));
+    // The card's colour where the text lies, drawn without the text.
+    const_cast<QGraphicsTextItem *>(e)->setVisible(false);
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(a.vue()));
+    const QImage image = a.vue()->viewport()->grab().toImage();
+    const_cast<QGraphicsTextItem *>(e)->setVisible(true);
+    const QColor fond = image.pixelColor(a.vue()->mapFromScene(texte.center()));
+    QVERIFY2(contraste(e->defaultTextColor(), fond) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(e->defaultTextColor().name(), fond.name())));
+}
+
 void TestApp::ecransALaTaille_data()
 {
     QTest::addColumn<QSize>("ecran");
-    for (QSize s : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1080), QSize(1080, 1920),
-                    QSize(3840, 2160)})
+    // Netbooks (1024x600 less a title bar or a panel), 16:9, 16:10, 4:3 and 5:4
+    // school monitors, wide and portrait screens.
+    for (QSize s : {QSize(1024, 576), QSize(1024, 580), QSize(1024, 640), QSize(1024, 768), QSize(1280, 800),
+                    QSize(1280, 1024), QSize(1366, 768), QSize(1440, 900), QSize(1600, 1200), QSize(1920, 1080),
+                    QSize(2560, 1080), QSize(1080, 1920), QSize(3840, 2160)})
         QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s;
 }
 

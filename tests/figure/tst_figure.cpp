@@ -688,8 +688,15 @@ void TestFigure::exerciceJoueJuste()
         const Question q = lireQuestion(p);
         QVERIFY2(codes.contains(geom::texteCode(q.code)), qPrintable(c.texteConsigne()));
         const QStringList images = noms(q, QLatin1Char('\''));
-        QCOMPARE(p.grille().getCoordoPoint(images[0]), QPointF(b.xmax - 1, b.ymax - 1));
-        QCOMPARE(p.grille().getCoordoPoint(images[1]), QPointF(b.xmax - 2, b.ymax - 1));
+        // In the top-right corner, unless another point stands on that spot.
+        for (int i = 0; i < 2; ++i) {
+            const QPointF coin(b.xmax - 1 - i, b.ymax - 1);
+            bool pris = false;
+            for (const geom::PointG *autre : p.grille().arrayPoint())
+                pris = pris || (autre->getName() != images[i] && p.grille().getCoordoPoint(autre->getName()) == coin);
+            if (!pris)
+                QCOMPARE(p.grille().getCoordoPoint(images[i]), coin);
+        }
         const QString dernier = p.deposerTous(images, q.solutions, doigt);
         QVERIFY(p.grille().pointMobile(dernier)->enGlissement());
         p.cliquer(c.valider());
@@ -743,8 +750,8 @@ void TestFigure::reponsesFaussesCorrigees_data()
         }
 }
 
-// Wrong answers: the wrong badge, the pupil's points and figure in red-orange where
-// they were dropped, the correction points and figure in lime where the judge's
+// Wrong answers: the wrong badge, the pupil's figure in red-orange where its
+// points were dropped (those put right in lime), the correction points and figure in lime where the judge's
 // maths put them, the construction of each transformation; the arrow goes with
 // the next question.
 void TestFigure::reponsesFaussesCorrigees()
@@ -784,7 +791,8 @@ void TestFigure::reponsesFaussesCorrigees()
     QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {
         QCOMPARE(g.getCoordoPoint(images[i]), reponses[i]);
-        QCOMPARE(couleurLettre(g, images[i]), QColor(0xEF653B));
+        // The points put right are drawn as right, in a wrong figure too.
+        QCOMPARE(couleurLettre(g, images[i]), QColor(reponses[i] == q.solutions[i] ? 0xC4E15F : 0xEF653B));
         QCOMPARE(g.getCoordoPoint(corriges[i]), q.solutions[i]);
         QCOMPARE(couleurLettre(g, corriges[i]), QColor(0xC4E15F));
     }

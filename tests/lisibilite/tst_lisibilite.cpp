@@ -115,6 +115,54 @@ struct Plan {
 
 const geom::PointDesign kJaune{10, 0xFBC651, 0xFBC651};
 
+// What a pen draws along a path, as a filled outline in scene coordinates.
+QPainterPath encreDuTrait(const QGraphicsItem *item, const QPainterPath &chemin, const QPen &pen)
+{
+    if (pen.style() == Qt::NoPen || chemin.isEmpty())
+        return {};
+    QPainterPathStroker s;
+    s.setWidth(pen.widthF());
+    return item->sceneTransform().map(s.createStroke(chemin));
+}
+
+// Every stroke on the screen over the grid's squares: whatever the grid holds but
+// its squares and its points, drawn as line, path, rectangle, ellipse or layer,
+// and the rotation arrow; in scene coordinates.
+QList<QPainterPath> traitsALEcran(const geom::Grille &g, const commun::Fleche *f)
+{
+    QList<QPainterPath> traits;
+    const QList<const QGraphicsItem *> carres{g.fond(), g.lignes(), g.axes(), g.graduations()};
+    for (const QGraphicsItem *i : g.scene()->items()) {
+        if (!g.isAncestorOf(i) || !i->isVisible() || carres.contains(i))
+            continue;
+        bool dansUnPoint = false;
+        for (const QGraphicsItem *a = i; a && a != &g; a = a->parentItem())
+            dansUnPoint = dansUnPoint || dynamic_cast<const geom::PointG *>(a) || carres.contains(a);
+        if (dansUnPoint)
+            continue;
+        QPainterPath chemin;
+        if (auto *l = qgraphicsitem_cast<const QGraphicsLineItem *>(i)) {
+            chemin.moveTo(l->line().p1());
+            chemin.lineTo(l->line().p2());
+            traits.append(encreDuTrait(i, chemin, l->pen()));
+        } else if (auto *c = qgraphicsitem_cast<const QGraphicsPathItem *>(i)) {
+            traits.append(encreDuTrait(i, c->path(), c->pen()));
+        } else if (auto *r = qgraphicsitem_cast<const QGraphicsRectItem *>(i)) {
+            chemin.addRect(r->rect());
+            traits.append(encreDuTrait(i, chemin, r->pen()));
+        } else if (auto *e = qgraphicsitem_cast<const QGraphicsEllipseItem *>(i)) {
+            chemin.arcMoveTo(e->rect(), e->startAngle() / 16.0);
+            chemin.arcTo(e->rect(), e->startAngle() / 16.0, e->spanAngle() / 16.0);
+            traits.append(encreDuTrait(i, chemin, e->pen()));
+        } else if (auto *k = dynamic_cast<const geom::Calque *>(i)) {
+            traits.append(i->sceneTransform().map(k->traits()));
+        }
+    }
+    if (f)
+        traits.append(f->trace());
+    return traits;
+}
+
 } // namespace
 
 class TestLisibilite : public QObject {
@@ -126,6 +174,13 @@ private slots:
     void decalageMinimal();
     void nomsQuiSeRecouvrent();
     void nomsAuDessusDesRemplissages();
+    void cercleArreteAuBord();
+    void questionsToutesDifferentes_data();
+    void questionsToutesDifferentes();
+    void departsLibres_data() { nomsHorsDesTraits_data(); }
+    void departsLibres();
+    void nomsHorsDesTraits_data();
+    void nomsHorsDesTraits();
     void correctionsLisibles_data();
     void correctionsLisibles();
 };
@@ -221,7 +276,7 @@ void TestLisibilite::nomsQuiSeRecouvrent()
     QVERIFY(d != QPointF(0, 0));
     QVERIFY(std::hypot(d.x(), d.y()) <= encreNom(g.idPoint(QStringLiteral("F'"))).height() + 6);
 
-    // A solid segment run through a name pushes it off; a dashed one does not.
+    // A segment run through a name pushes it off, dashed or not: a dash may fall on it.
     g.addPoint(QStringLiteral("M"), -2, 2, kJaune);
     g.addPoint(QStringLiteral("M1"), -2, -1, commun::designJuste);
     g.addPoint(QStringLiteral("N"), 4, 2, kJaune);
@@ -233,7 +288,9 @@ void TestLisibilite::nomsQuiSeRecouvrent()
     const QRectF trait = g.mapRectToScene(QRectF(g.getCoordoPointXY(QStringLiteral("M")) - QPointF(1.5, 0),
                                                  g.getCoordoPointXY(QStringLiteral("M1")) + QPointF(1.5, 0)));
     QVERIFY(!encreNom(g.idPoint(QStringLiteral("M"))).intersects(trait));
-    QCOMPARE(g.idPoint(QStringLiteral("N"))->decalageEtiquette(), QPointF(0, 0));
+    const QRectF pointille = trait.translated(g.mapToScene(g.getCoordoPointXY(QStringLiteral("N"))) -
+                                              g.mapToScene(g.getCoordoPointXY(QStringLiteral("M"))));
+    QVERIFY(!encreNom(g.idPoint(QStringLiteral("N"))).intersects(pointille));
 }
 
 // A fill drawn after a point (here a right-angle mark at O, which lifts only its
@@ -254,6 +311,145 @@ void TestLisibilite::nomsAuDessusDesRemplissages()
     g.degageEtiquettes();
     QCOMPARE(g.idPoint(QStringLiteral("K"))->decalageEtiquette(), QPointF(0, 0));
     QVERIFY(g.idPoint(QStringLiteral("K"))->zValue() > secteur->zValue());
+}
+
+void TestLisibilite::nomsHorsDesTraits_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("point") << false;
+    QTest::newRow("figure") << true;
+}
+
+// Over many corrected wrong answers of every code, no stroke drawn on the screen
+// (segments dashed or not, lines, circles, polygon outlines, coding, right-angle
+// and angle marks, the rotation arrow) crosses a point's name.
+// VELMORA_CORRECTIONS sets how many corrections of each code (40 unless told).
+void TestLisibilite::nomsHorsDesTraits()
+{
+    QFETCH(bool, figure);
+    const int n = qEnvironmentVariableIsSet("VELMORA_CORRECTIONS") ? qEnvironmentVariableIntValue("VELMORA_CORRECTIONS")
+                                                                 : 40;
+    int noms = 0;
+    QStringList croises;
+    for (const char *code : {"SA", "SC", "T", "R", "H"}) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, 11));
+        Programme &p = *prog;
+        p.ouvrir(20, {QString::fromLatin1(code)});
+        for (int k = 0; k < n; ++k) {
+            repondUnPeuFaux(p, figure, geom::codeDepuisTexte(QString::fromLatin1(code)).value());
+            const geom::Grille &g = p.grille();
+            const QList<QPainterPath> traits = traitsALEcran(g, flecheAffichee(p, figure));
+            for (const geom::PointG *pt : g.arrayPoint()) {
+                const QRectF r = encreNom(pt).adjusted(0.5, 0.5, -0.5, -0.5);
+                if (!pt->isVisible() || r.isEmpty())
+                    continue;
+                ++noms;
+                for (const QPainterPath &t : traits)
+                    if (t.intersects(r)) {
+                        croises.append(QStringLiteral("%1 %2: %3").arg(QLatin1String(code)).arg(k).arg(pt->getName()));
+                        break;
+                    }
+            }
+            p.horloge.advanceBy(400);
+        }
+    }
+    qInfo("%d corrections, %d names, %lld crossed by a stroke", 5 * n, noms, qlonglong(croises.size()));
+    QVERIFY2(croises.isEmpty(), qPrintable(croises.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+// A circle running off the grid stops at its border, as its lines do: the
+// exercise's mask leaves a margin around the grid for the crosses on its edge.
+void TestLisibilite::cercleArreteAuBord()
+{
+    Plan p;
+    geom::Grille &g = *p.grille;
+    g.addPoint(QStringLiteral("C"), 5, 3, kJaune);
+    g.addPoint(QStringLiteral("M"), 2, 3, kJaune);
+    g.affichePoint(QStringLiteral("C"), false);
+    g.affichePoint(QStringLiteral("M"), false);
+    g.traceCercleCentrePoint(QStringLiteral("C"), QStringLiteral("M"), 0xF77C55);
+    // 20 pixels all round the grid's 480 x 320.
+    QImage image(520, 360, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    p.scene.render(&peintre, QRectF(0, 0, 520, 360), g.mapRectToScene(QRectF(-20, -20, 520, 360)));
+    peintre.end();
+    int dehors = 0, dedans = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool corail = c.red() > 200 && c.green() < 170 && c.blue() < 140;
+            const bool surLaGrille = x >= 18 && x < 502 && y >= 18 && y < 342; // the border's half-width
+            (surLaGrille ? dedans : dehors) += corail;
+        }
+    QVERIFY(dedans > 0);
+    QCOMPARE(dehors, 0);
+}
+
+void TestLisibilite::questionsToutesDifferentes_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::addColumn<QStringList>("codes");
+    for (bool figure : {false, true}) {
+        for (const char *c : {"SA", "SC", "T", "R", "H"})
+            QTest::addRow("%s %s", figure ? "figure" : "point", c) << figure << QStringList{QString::fromLatin1(c)};
+        QTest::addRow("%s, all five", figure ? "figure" : "point")
+            << figure << QStringList{"SA", "SC", "T", "R", "H"};
+    }
+}
+
+// In ten-question exercises, never the same question twice: no instruction (the
+// same figure kind, letters and transformation) read a second time. Ten
+// questions leave room even for a point reflection, which has 13 letters to
+// draw from.
+void TestLisibilite::questionsToutesDifferentes()
+{
+    QFETCH(bool, figure);
+    QFETCH(QStringList, codes);
+    for (std::uint64_t graine = 1; graine <= 5; ++graine) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, graine));
+        Programme &p = *prog;
+        p.ouvrir(10, codes);
+        auto *ex = dynamic_cast<commun::ExerciceGrille *>(p.cadre().exercice());
+        QStringList lues{p.cadre().texteConsigne()};
+        for (int k = 2; k <= 10; ++k) {
+            ex->nouvelleQuestion();
+            const QString t = p.cadre().texteConsigne();
+            QVERIFY2(!lues.contains(t), qPrintable(QStringLiteral("seed %1, question %2: %3").arg(graine).arg(k).arg(t)));
+            lues.append(t);
+        }
+    }
+}
+
+// Over many questions of every code, a draggable image point never starts on
+// another point of the question (a given point, O, the translation's points,
+// another start), where the pupil would read one name for two.
+void TestLisibilite::departsLibres()
+{
+    QFETCH(bool, figure);
+    for (const char *code : {"SA", "SC", "T", "R", "H"}) {
+        const std::unique_ptr<Programme> prog(nouveauProgramme(figure, 5));
+        Programme &p = *prog;
+        p.ouvrir(20, {QString::fromLatin1(code)});
+        const CodeTransfo c = geom::codeDepuisTexte(QString::fromLatin1(code)).value();
+        for (int k = 0; k < 150; ++k) {
+            if (figure)
+                dynamic_cast<figure::ExerciceFigure *>(p.cadre().exercice())->nouvelleQuestion(c);
+            else
+                dynamic_cast<point::ExercicePoint *>(p.cadre().exercice())->nouvelleQuestion(c);
+            const geom::Grille &g = p.grille();
+            for (const geom::PointG *image : g.arrayPoint()) {
+                if (!image->getName().endsWith(QLatin1Char('\'')))
+                    continue;
+                for (const geom::PointG *autre : g.arrayPoint())
+                    QVERIFY2(autre == image || g.getCoordoPoint(autre->getName()) != g.getCoordoPoint(image->getName()),
+                             qPrintable(QStringLiteral("%1 %2: %3 on %4")
+                                            .arg(QLatin1String(code))
+                                            .arg(k)
+                                            .arg(image->getName(), autre->getName())));
+            }
+        }
+    }
 }
 
 void TestLisibilite::correctionsLisibles_data()

@@ -9,6 +9,7 @@
 #include "exercices/commun/tableau.h"
 #include "exercices/point/exercicepoint.h"
 #include "exercices/point/questionpoint.h"
+#include "geom/calque.h"
 #include "geom/grille.h"
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
@@ -22,6 +23,7 @@
 #include "tests/support/questionlue.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsSimpleTextItem>
@@ -142,6 +144,9 @@ private slots:
     void constructionInterrompue_data();
     void constructionInterrompue();
     void constructionApresJuste();
+    void redimensionneEnCoursDeQuestion();
+    void pointSurLeBord_data();
+    void pointSurLeBord();
     void cibleDeLaFleche();
     void rapports_data();
     void rapports();
@@ -612,6 +617,101 @@ void TestPoint::flecheRetireeEnQuittant()
     QVERIFY(p.app.accueil());
     QVERIFY(!p.app.isRotationFleche);
     QCOMPARE(p.flechesAffichees(), 0);
+}
+
+// The window resized while the pupil's point lies on the grid unvalidated, and
+// again over the correction's rotation arrow: the point stays where it was put,
+// the arrow stays on O and one square wide, and the exercise goes on, judged
+// as before.
+void TestPoint::redimensionneEnCoursDeQuestion()
+{
+    Programme p(5);
+    p.ouvrir(5, {QStringLiteral("R")});
+    const Question q = lireQuestion(p);
+    const QString image = q.lettre + QStringLiteral("'");
+    const QPointF faux = voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()});
+    p.deposer(image, faux);
+    p.horloge.advanceBy(300);
+    p.app.vue()->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    p.horloge.advanceBy(300);
+    QCOMPARE(p.grille().getCoordoPoint(image), faux);
+    QCOMPARE(p.grille().getCoordoPoint(q.lettre), QPointF(q.donne));
+    // Still dragged and judged through the view at the new size.
+    p.deposer(image, faux);
+    p.horloge.advanceBy(300);
+    p.cliquer(p.cadre().valider());
+    QCOMPARE(p.cadre().consigne()->state(), 3);
+    p.finirConstruction();
+    QCOMPARE(p.flechesAffichees(), 1);
+
+    platform::Symbol *fleche = nullptr;
+    for (QGraphicsItem *i : p.app.scene()->items())
+        if (auto *s = dynamic_cast<platform::Symbol *>(i); s && s->name() == commun::kSymboleFleche)
+            fleche = s;
+    QVERIFY(fleche);
+    const double carres = fleche->sceneBoundingRect().width() / p.cadre().espaceH();
+    p.app.vue()->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    p.horloge.advanceBy(300);
+    QVERIFY(QLineF(fleche->scenePos(), p.scenePoint(QStringLiteral("O"))).length() < 0.5);
+    QVERIFY(qAbs(fleche->sceneBoundingRect().width() / p.cadre().espaceH() - carres) < 0.01);
+    // The construction's sentence and its button follow the panel, under it and on screen.
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(p.cadre().exercice());
+    QVERIFY(e && e->pupitre());
+    const QRectF panneau = p.cadre().consigne()->sceneBoundingRect();
+    for (const QGraphicsItem *i : {static_cast<const QGraphicsItem *>(e->pupitre()->bouton()),
+                                   static_cast<const QGraphicsItem *>(e->pupitre()->texte())}) {
+        const QRectF r = i->sceneBoundingRect();
+        QVERIFY2(r.top() >= panneau.bottom() && r.left() >= panneau.left() - 1 && r.right() <= panneau.right() + 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        QVERIFY(p.rectScene().contains(r));
+    }
+
+    p.continuer();
+    QCOMPARE(p.cadre().texteCompteur(), QStringLiteral("2 sur 5"));
+    const Question suivante = lireQuestion(p);
+    p.deposer(suivante.lettre + QStringLiteral("'"), suivante.solution);
+    p.horloge.advanceBy(300);
+    p.cliquer(p.cadre().valider());
+    QCOMPARE(p.cadre().consigne()->state(), 2);
+    QCOMPARE(p.cadre().progres().nbRepJuste, 1);
+}
+
+void TestPoint::pointSurLeBord_data()
+{
+    QTest::addColumn<QPointF>("coin"); // in half-extents: (-1, -1) the bottom-left corner
+    QTest::newRow("bottom left") << QPointF(-1, -1);
+    QTest::newRow("top right") << QPointF(1, 1);
+    QTest::newRow("bottom right") << QPointF(1, -1);
+}
+
+// The pupil's point dropped on a corner of the grid's border: once validated,
+// its cross shows whole and its name whole inside the grid.
+void TestPoint::pointSurLeBord()
+{
+    QFETCH(QPointF, coin);
+    Programme p(9);
+    p.ouvrir(5, {QStringLiteral("SA")});
+    const Question q = lireQuestion(p);
+    const QString image = q.lettre + QStringLiteral("'");
+    const QPointF bord(coin.x() * p.cadre().xmax(), coin.y() * p.cadre().ymax());
+    p.deposer(image, bord);
+    p.horloge.advanceBy(300);
+    p.cliquer(p.cadre().valider());
+    p.horloge.advanceBy(300);
+    geom::Grille &g = p.grille();
+    QCOMPARE(g.getCoordoPoint(image), bord);
+    const QGraphicsItem *masque = g.parentItem();
+    QVERIFY(masque->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+    const QRectF visible = masque->mapRectToScene(masque->boundingRect());
+    const geom::PointG *pt = g.idPoint(image);
+    QVERIFY(visible.contains(pt->croix()->sceneBoundingRect()));
+    const QRectF carres = g.mapRectToScene(QRectF(0, 0, g.largeur(), g.hauteur()));
+    // The name's ink, from its font.
+    const QGraphicsSimpleTextItem *nom = pt->lettre();
+    const QFontMetricsF m(nom->font());
+    QVERIFY(carres.contains(nom->mapRectToScene(m.tightBoundingRect(nom->text()).translated(0, m.ascent()))));
 }
 
 // The arrow built for O (1, 1) and L (3, 2): its target 0.9 square from O on the

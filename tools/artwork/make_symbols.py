@@ -223,14 +223,17 @@ def bandeau(n, title):
 
 
 def sense_indicator(cx, cy, r):
-    """The sense indicator: state 1 counterclockwise, state 2 clockwise."""
-    def arrow(sweep):
-        return turn_arrow(cx, cy, r * 0.58, -90 - sweep / 2, sweep, CORAL, r * 0.17, r * 0.42, r * 0.26)
+    """The sense indicator: state 1 counterclockwise, state 2 clockwise. Not mirror
+    images of each other alone: the counterclockwise arc is open at the bottom, the
+    clockwise one at the top, so the two read apart by their outline as well as by
+    the arrowhead."""
+    def arrow(sweep, middle):
+        return turn_arrow(cx, cy, r * 0.58, middle - sweep / 2, sweep, CORAL, r * 0.17, r * 0.42, r * 0.26)
     return group([circle(cx, cy + 2, r, '#000', fill_opacity='0.08'), circle(cx, cy, r, WHITE),
                   circle(cx, cy, r, 'none', stroke=PALE, stroke_width='3'),
                   circle(cx, cy, r * 0.1, SLATE),
-                  group([arrow(-290)], id='sensRotation_1'),
-                  group([arrow(290)], id='sensRotation_2', hidden=True)], id='sensRotation')
+                  group([arrow(-290, -90)], id='sensRotation_1'),
+                  group([arrow(290, 90)], id='sensRotation_2', hidden=True)], id='sensRotation')
 
 
 def badge(id, cx, cy, r, right):
@@ -280,7 +283,7 @@ def consigne(n):
         right_text, wrong_text = ['Bravo, c\u2019est juste !', 'Clique pour continuer.'], \
             ['Ce n\u2019est pas le bon motif.', 'Le bon motif est en vert.']
     else:
-        fy, fx, r = 534, 96, 44
+        fy, fx, r = 504, 96, 44
         hint = ['Déplace ' + ('le point image' if n == 1 else 'les points images') + ',', 'puis valide ta réponse.']
         right_text, wrong_text = ['Bravo, c\u2019est juste !', 'Clique pour continuer.'], \
             ['Ce n\u2019est pas juste.', 'Regarde la correction, puis clique.']
@@ -295,9 +298,10 @@ def consigne(n):
         [text(tx, fy - 4, hint[0], small + 3, SLATE, fill_opacity='0.8'),
          text(tx, fy + small + 2, hint[1], small + 3, SLATE, fill_opacity='0.8')]
     # The mistake's sentence under the wrong badge's text, on a soft coral card the
-    # program shows only when it has something to say. On the tiling panel it uses
-    # the validate button's place, which is empty once the answer is judged.
-    ey, eh = (524, 84) if tiling else (590, 84)
+    # program shows only when it has something to say: three lines at the
+    # instruction's size. On the tiling panel it uses the validate button's place,
+    # which is empty once the answer is judged.
+    ey, eh = (524, 140) if tiling else (556, 128)
     explication = group([rect(24, ey, W - 48, eh, 18, '#FEF1EC'),
                          rect(24, ey, W - 48, eh, 18, 'none', stroke='#F9C3B1', stroke_width='2'),
                          rect(24, ey + 12, 6, eh - 24, 3, CORAL),

@@ -125,6 +125,8 @@ def polyline(points, stroke=SLATE, width=4, **kw):
 
 
 def text(x, y, s, size, fill=SLATE, bold=False, anchor='start', **kw):
+    # French typography: a narrow no-break space before : ; ! ?, whatever the caller typed.
+    s = re.sub(r' ([:;!?])', '\u202f\\1', s)
     a = attrs(x=float(x), y=float(y), font_family=FONT, font_size=float(size),
               font_weight='bold' if bold else None, text_anchor=anchor if anchor != 'start' else None,
               fill=fill, **kw)
