@@ -44,9 +44,14 @@ Envol::Envol(const ElementQuestion &e, const QPolygonF &motif, const QColor &cou
     platform::FrameTicker::run(this, [this](double dt) { return tic(dt); });
 }
 
+QPolygonF Envol::polygone() const
+{
+    return envol(element_, avance_).map(motif_);
+}
+
 QRectF Envol::boundingRect() const
 {
-    return envol(element_, avance_).map(motif_).boundingRect().adjusted(-3, -3, 3, 3);
+    return polygone().boundingRect().adjusted(-3, -3, 3, 3);
 }
 
 bool Envol::tic(double dt)
@@ -69,7 +74,7 @@ void Envol::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *
     fond.setAlphaF(0.8f);
     painter->setBrush(fond);
     painter->setPen(QPen(QColor(0x46, 0x50, 0x58), 2));
-    painter->drawPolygon(envol(element_, avance_).map(motif_));
+    painter->drawPolygon(polygone());
 }
 
 } // namespace pavage

@@ -28,8 +28,9 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
-    // Where it is on its way, 0 to 1.
+    // Where it is on its way, 0 to 1, and the motif drawn there.
     double avance() const { return avance_; }
+    QPolygonF polygone() const;
 
 private:
     bool tic(double dt);

@@ -332,6 +332,32 @@ void verifieDebutConstruction(const Programme &p, const Question &q)
                 images.append(x.de);
     QCOMPARE(images, q.solutions);
     QVERIFY(t->etapes().last().traces.isEmpty());
+    // Each point's steps, up to its image, draw from that point: a line through
+    // it or an arc from it.
+    const auto passePar = [](const commun::Trace &x, QPointF m) {
+        switch (x.geste) {
+        case commun::Geste::Arc: {
+            const double r = x.depart * M_PI / 180;
+            return QLineF(x.de + x.rayon * QPointF(std::cos(r), std::sin(r)), m).length() < 1e-6;
+        }
+        case commun::Geste::Point: return QLineF(x.de, m).length() < 1e-9;
+        case commun::Geste::Trait:
+        case commun::Geste::Fleche:
+            return std::abs(QLineF(x.de, m).length() + QLineF(m, x.a).length() - QLineF(x.de, x.a).length()) < 1e-6;
+        default: return false; // marks only
+        }
+    };
+    for (int e = 0, i = 0; i < q.donnes.size(); ++i) {
+        bool depuis = false;
+        for (bool image = false; !image; ++e) {
+            QVERIFY(e < t->etapes().size());
+            for (const commun::Trace &x : t->etapes()[e].traces) {
+                depuis = depuis || passePar(x, q.donnes[i]);
+                image = image || x.geste == commun::Geste::Point;
+            }
+        }
+        QVERIFY2(depuis, qPrintable(q.lettres[i]));
+    }
     // The translation's vector drawn once, then one arrow from each point.
     if (q.code == CodeTransfo::T) {
         int fleches = 0;

@@ -492,9 +492,13 @@ void TestPoint::constructionPasAPas()
     const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
     QVERIFY(t && e && e->pupitre());
     const QGraphicsTextItem *phrase = e->pupitre()->texte();
-    const auto lue = [phrase] {
-        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QGraphicsTextItem *>(phrase));
-        return i ? i->text(QAccessible::Name) : QString();
+    // As a screen reader finds it: among what the view holds.
+    const auto lue = [&p, phrase] {
+        QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
+        for (int k = 0; vue && k < vue->childCount(); ++k)
+            if (QAccessibleInterface *i = vue->child(k); i && i->object() == phrase)
+                return i->text(QAccessible::Name);
+        return QString();
     };
     const auto imageVue = [&p, &L1] { return p.grille().idPoint(L1)->isVisible(); };
     const int n = t->nbEtapes();
