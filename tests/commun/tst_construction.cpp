@@ -1,10 +1,17 @@
 // The construction of a point's image, step by step, checked against the test's
 // own geometry: where each line starts, the perpendicular's foot, the arc's
-// centre, radius and sense, the vector's ends, the lengths laid off from O.
+// centre, radius and sense, the vector's ends, the lengths laid off from O; and
+// a step half drawn on a grid, growing from its start and sweeping its way.
 #include "exercices/commun/construction.h"
+#include "exercices/commun/tableau.h"
+#include "geom/grille.h"
+#include "platform/manualclock.h"
 #include "tests/support/geometrie.h"
 
+#include <QGraphicsScene>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -15,6 +22,7 @@ using commun::Trace;
 using geom::Transformation;
 
 Q_DECLARE_METATYPE(geom::DroiteEquation)
+Q_DECLARE_METATYPE(commun::Trace)
 
 namespace {
 
@@ -65,6 +73,8 @@ private slots:
     void rotation();
     void homothetie_data();
     void homothetie();
+    void traceAMiChemin_data();
+    void traceAMiChemin();
 };
 
 void TestConstruction::symetrieAxiale_data()
@@ -230,6 +240,66 @@ void TestConstruction::homothetie()
     }
     QVERIFY(proche(bout, image));
     QVERIFY(std::abs(total - std::abs(k) * om) < 1e-9);
+}
+
+void TestConstruction::traceAMiChemin_data()
+{
+    QTest::addColumn<Trace>("trace");
+    QTest::addColumn<QRgb>("couleur");
+    QTest::addColumn<QPointF>("trace_"); // on the half drawn
+    QTest::addColumn<QPointF>("vide");   // on the half still to come
+    Trace trait;
+    trait.de = QPointF(-2, 1);
+    trait.a = QPointF(2, 1);
+    QTest::newRow("line from its start") << trait << QRgb(0xFBC651) << QPointF(-1.2, 1) << QPointF(1.2, 1);
+    Trace fleche = trait;
+    fleche.geste = Geste::Fleche;
+    QTest::newRow("arrow from its tail") << fleche << QRgb(0x5F605B) << QPointF(-1.2, 1) << QPointF(1.2, 1);
+    // A quarter turn from (2, 0) about the origin: half way, the arc has reached 45°.
+    Trace arc;
+    arc.geste = Geste::Arc;
+    arc.rayon = 2;
+    arc.balayage = 90;
+    const QPointF plus20(2 * std::cos(M_PI / 9), 2 * std::sin(M_PI / 9)), moins20(plus20.x(), -plus20.y());
+    QTest::newRow("arc counterclockwise") << arc << QRgb(0xFBC651) << plus20 << moins20;
+    arc.balayage = -90;
+    QTest::newRow("arc clockwise") << arc << QRgb(0xFBC651) << moins20 << plus20;
+}
+
+// One step of one trace, half way through its drawing, rendered on a plain grid of
+// 40-pixel squares: its colour near the drawn half, none near the other.
+void TestConstruction::traceAMiChemin()
+{
+    QFETCH(Trace, trace);
+    QFETCH(QRgb, couleur);
+    QFETCH(QPointF, trace_);
+    QFETCH(QPointF, vide);
+    platform::ManualClock horloge;
+    QGraphicsScene scene(0, 0, 480, 320);
+    auto *grille = new geom::Grille(480, 320, 12, 0xFFFFFF, false, 0xFFFFFF);
+    scene.addItem(grille);
+    commun::Tableau tableau(*grille, {Etape{{trace}, QStringLiteral("…")}, Etape{}}, {});
+    tableau.rejouer();
+    horloge.advanceBy(int(1000 * commun::Tableau::kDureeTrace / 2));
+    QImage image(480, 320, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    scene.render(&peintre, QRectF(0, 0, 480, 320), QRectF(0, 0, 480, 320));
+    peintre.end();
+    // The pixels of that colour within 8 pixels of a point: a dash and a gap are 6 each.
+    const auto teintes = [&](QPointF g) {
+        const QPoint c = grille->mapToScene(grille->getCoordoXY(g.x(), g.y())).toPoint();
+        int n = 0;
+        for (int y = c.y() - 8; y <= c.y() + 8; ++y)
+            for (int x = c.x() - 8; x <= c.x() + 8; ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qAbs(qRed(p) - qRed(couleur)) + qAbs(qGreen(p) - qGreen(couleur)) +
+                         qAbs(qBlue(p) - qBlue(couleur)) < 24;
+            }
+        return n;
+    };
+    QVERIFY2(teintes(trace_) > 0, "nothing drawn where the half drawn lies");
+    QCOMPARE(teintes(vide), 0);
 }
 
 QTEST_MAIN(TestConstruction)
