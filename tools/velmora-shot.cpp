@@ -10,7 +10,8 @@
 // out again at that size.
 // On the grid exercises, --set construction=N shows the correction's construction
 // in the middle of its step N (from 0) rather than at its end; on the tiling,
-// --set flight=F shows the given motif at fraction F of its way onto its image.
+// --set flight=F shows the given motif on its way onto its image, a fraction F of
+// the flight's time gone (the flight eases out, so it is further on its way).
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -109,7 +110,7 @@ void taper(app::Application &a, platform::ManualClock &horloge, const Options &o
 
 // The construction of a grid exercise's correction at its end, or half way through
 // the drawing of step N (key construction); on the tiling, the given motif's flight
-// onto its image drawn again and shown at fraction F of its way (key flight).
+// onto its image drawn again and shown once a fraction F of its time has gone (key flight).
 void construction(app::Application &a, platform::ManualClock &horloge, const Options &o)
 {
     if (auto *ex = a.cadre() ? dynamic_cast<pavage::ExercicePavage *>(a.cadre()->exercice()) : nullptr) {

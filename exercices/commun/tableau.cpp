@@ -1,7 +1,9 @@
 #include "exercices/commun/tableau.h"
 
 #include "app/palette.h"
+#include "exercices/commun/designs.h"
 #include "geom/grille.h"
+#include "geom/pointg.h"
 #include "platform/frameticker.h"
 
 #include <QLineF>
@@ -22,7 +24,11 @@ constexpr double kAngleDroit = 0.3;
 constexpr double kMarque = 0.3;
 constexpr double kEcartMarques = 0.12;
 constexpr double kPointe = 0.35;
-constexpr double kCroix = 0.22;
+// In the grid's pixels, as its points are: the image's cross drawn as the
+// correction's own, which takes its place at the end; an arrow's head stops
+// short of the cross at its end, so that neither hides the other.
+constexpr double kCroix = designJuste.taille;
+constexpr double kRecul = 1.5 * kCroix;
 
 // Dashes of 6 pixels with gaps of 6 on a 3-pixel line, as the grid's dashed segments.
 QPen tirets(QRgb c, double largeur = 3)
@@ -52,6 +58,15 @@ Tableau::Tableau(geom::Grille &grille, QList<Etape> etapes, QList<QGraphicsItem 
     grille.metAuDessus(this);
     if (etapes_.isEmpty())
         etapes_.append(Etape{});
+    for (QGraphicsItem *i : std::as_const(correction_)) {
+        int depuis = nbEtapes() - 1;
+        if (dynamic_cast<geom::PointG *>(i))
+            for (int e = depuis - 1; e >= 0; --e)
+                for (const Trace &t : std::as_const(etapes_[e].traces))
+                    if (t.geste == Geste::Point && QLineF(px(t.de), i->pos()).length() < 0.5)
+                        depuis = e;
+        depuis_.append(depuis);
+    }
     termine();
 }
 
@@ -106,6 +121,7 @@ bool Tableau::tic(double dt)
     double t = temps_ + dt;
     if (t < kDureeEtape) {
         temps_ = t;
+        montreCorrection();
         update();
         return true;
     }
@@ -122,12 +138,17 @@ void Tableau::montre(int etape, double temps)
 {
     etape_ = etape;
     temps_ = temps;
-    // The last step is the correction itself.
-    const bool fin = etape_ == nbEtapes() - 1;
-    for (QGraphicsItem *i : std::as_const(correction_))
-        i->setVisible(fin);
+    montreCorrection();
     update();
     emit etapeChangee();
+}
+
+void Tableau::montreCorrection()
+{
+    // The last step is the correction itself, at once.
+    const bool fin = etape_ == nbEtapes() - 1;
+    for (int k = 0; k < correction_.size(); ++k)
+        correction_[k]->setVisible(fin || etape_ > depuis_[k] || (etape_ == depuis_[k] && temps_ >= kDureeTrace));
 }
 
 void Tableau::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -163,10 +184,11 @@ void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
         break;
     case Geste::Fleche: {
         p.setPen(plein(couleur::grisFonce));
-        p.drawLine(de, bout);
         const QPointF u = unitaire(a - de), n(-u.y(), u.x());
+        const QPointF pointe = de + (a - kRecul * u - de) * avance;
+        p.drawLine(de, pointe);
         const double s = kPointe * carre * std::min(1.0, 3 * avance);
-        p.drawPolyline(QPolygonF{bout - s * u + 0.6 * s * n, bout, bout - s * u - 0.6 * s * n});
+        p.drawPolyline(QPolygonF{pointe - s * u + 0.6 * s * n, pointe, pointe - s * u - 0.6 * s * n});
         break;
     }
     case Geste::Arc: {
@@ -202,8 +224,8 @@ void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
         break;
     }
     case Geste::Point: {
-        const double s = kCroix * carre;
-        p.setPen(plein(couleur::citron));
+        const double s = kCroix;
+        p.setPen(QPen(QColor(couleur::citron), s / 2, Qt::SolidLine, Qt::FlatCap));
         const double d1 = std::min(1.0, 2 * avance), d2 = std::clamp(2 * avance - 1, 0.0, 1.0);
         p.drawLine(de + QPointF(-s, -s), de + QPointF(-s, -s) + 2 * s * d1 * QPointF(1, 1));
         if (d2 > 0)

@@ -17,7 +17,8 @@ namespace commun {
 // right-angle mark opens, equal-length marks come one after the other. The
 // correction's own items stay hidden until the last step brings them in, so the
 // end is the correction as it always was, with what the construction keeps (the
-// translation's arrows, the dilation's line through O and its lengths).
+// translation's arrows, the dilation's line through O and its lengths); an image
+// point, with its name, comes as soon as its own step has drawn it.
 class Tableau : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ signals:
 
 private:
     void montre(int etape, double temps);
+    void montreCorrection();
     bool tic(double dt);
     void arrete();
     void dessine(QPainter &p, const Trace &t, double avance) const;
@@ -62,6 +64,8 @@ private:
     // Children of the grid and of the screen, which the next question takes off
     // only after this drawing has gone.
     QList<QGraphicsItem *> correction_;
+    // The step at whose drawn end each of them shows: the last, but for image points.
+    QList<int> depuis_;
     int etape_ = 0;
     double temps_ = 0;
     QPointer<platform::FrameTicker> ticker_;

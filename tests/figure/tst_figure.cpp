@@ -319,8 +319,9 @@ const QGraphicsItem *itemFigure(const geom::Grille &g, Genre genre, const QStrin
 
 // The construction as it starts: each point's construction in turn, ending on its
 // image where the test's maths put it, then the image figure; the pupil's points
-// and figure stay in sight, the right ones wait for the last step.
-void verifieDebutConstruction(const Programme &p, const Question &q)
+// and figure stay in sight, each right point comes, named, once its step is drawn,
+// the right figure waits for the last step.
+void verifieDebutConstruction(Programme &p, const Question &q)
 {
     const commun::Tableau *t = p.tableau();
     QVERIFY(t && t->joue());
@@ -375,6 +376,15 @@ void verifieDebutConstruction(const Programme &p, const Question &q)
     }
     QVERIFY(!itemFigure(g, q.genre, corriges)->isVisible());
     QVERIFY(itemFigure(g, q.genre, eleve)->isVisible());
+    // The first image's step drawn: that point and its name shown, not the others yet.
+    int premiere = 0;
+    while (t->etapes()[premiere].traces.isEmpty() || t->etapes()[premiere].traces.last().geste != commun::Geste::Point)
+        ++premiere;
+    p.attendre(int(1000 * (commun::Tableau::kDureeEtape * premiere + commun::Tableau::kDureeTrace)) + 20);
+    QCOMPARE(t->etape(), premiere);
+    QVERIFY(g.idPoint(corriges[0])->isVisible() && g.idPoint(corriges[0])->lettre()->isVisible());
+    QVERIFY(!g.idPoint(corriges[1])->isVisible());
+    QVERIFY(!itemFigure(g, q.genre, corriges)->isVisible());
 }
 
 // Every construction line of a wrong answer, read off the grid.
