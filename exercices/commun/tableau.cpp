@@ -120,9 +120,12 @@ bool Tableau::tic(double dt)
 {
     double t = temps_ + dt;
     if (t < kDureeEtape) {
+        // Once the step's traces stand whole, nothing moves until the next step.
+        const bool enCours = temps_ < kDureeTrace;
         temps_ = t;
         montreCorrection();
-        update();
+        if (enCours)
+            update();
         return true;
     }
     if (etape_ + 1 < nbEtapes()) {
