@@ -314,23 +314,10 @@ void ExercicePavage::correction()
     nextQuestion3();
 }
 
-// Why the green motif is the one: the transformation's element over the tiling
-// and the right motif's number. Both live on the drawn tiling, which the next
-// question replaces.
 void ExercicePavage::montreElement()
 {
-    DessinPavage *d = pavages_->dessin();
-    if (!d)
-        return;
-    const DonneesPavage &donnees = donneesPavage(d->numero());
-    const MotifDonnees *donne = donnees.motif(question_.donne);
-    // The axis runs a little past the patch, never past the board's rounded edge.
-    const QRectF cadre = donnees.cadre.boundingRect()
-                             .adjusted(-18, -18, 18, 18)
-                             .intersected(d->boundingRect().adjusted(10, 10, -10, -10));
-    new TraceElement(elementQuestion(question_), cadre, donne ? donne->etiquette : QPointF(), d);
-    if (QGraphicsObject *e = pavages_->etiquette(question_.solution))
-        e->setVisible(true);
+    if (DessinPavage *d = pavages_->dessin())
+        montrerCorrection(*d, question_);
 }
 
 TraceElement *ExercicePavage::traceElement() const
