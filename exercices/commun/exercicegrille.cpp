@@ -47,7 +47,7 @@ void ExerciceGrille::retireConstruction()
     delete tableau_.data();
 }
 
-Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
+QList<Etape> ExerciceGrille::etapes() const
 {
     const QuestionGrille &q = questionGrille();
     QList<Etape> etapes;
@@ -58,7 +58,12 @@ Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
                 etapes.append(e);
     if (const QString figure = phraseFigure(); !figure.isEmpty())
         etapes.append(Etape{{}, figure});
-    tableau_ = new Tableau(*cadre_.grille(), std::move(etapes), correction);
+    return etapes;
+}
+
+Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
+{
+    tableau_ = new Tableau(*cadre_.grille(), etapes(), correction);
     return tableau_;
 }
 
@@ -145,7 +150,8 @@ void ExerciceGrille::correction()
             correction.append(i);
     if (fleche_)
         correction << fleche_->fleche() << fleche_->cible();
-    degageEtiquettes(cadre_, fleche_.get());
+    // The names keep clear of what the construction leaves too, though it is drawn later.
+    degageEtiquettes(cadre_, fleche_.get(), juste ? QPainterPath() : tracesRestantes(g, etapes()));
     pupitre_ = new Pupitre(cadre_, [this] { return construis({}); });
     if (!juste) {
         pupitre_->suit(construis(correction));

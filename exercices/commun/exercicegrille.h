@@ -84,6 +84,8 @@ private:
     std::optional<QString> explication(const QList<QPointF> &reponses) const;
     // Every point's construction in turn, then the figure; `correction` is what
     // its last step shows.
+    // The construction's steps for the question on screen, then the construction itself.
+    QList<Etape> etapes() const;
     Tableau *construis(const QList<QGraphicsItem *> &correction);
     void retireConstruction();
 

@@ -173,27 +173,59 @@ void Tableau::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     }
 }
 
+namespace {
+
+// The strokes of a line, an arrow or equal-length marks drawn up to `avance`
+// (0 to 1), in pixels from `de` to `a`: what the board shows and what the
+// correction's names keep clear of.
+QPainterPath chemin(const Trace &t, double avance, QPointF de, QPointF a, double carre)
+{
+    QPainterPath c(de);
+    const QPointF u = unitaire(a - de), n(-u.y(), u.x());
+    switch (t.geste) {
+    case Geste::Trait: c.lineTo(de + (a - de) * avance); break;
+    case Geste::Fleche: {
+        const QPointF pointe = de + (a - kRecul * u - de) * avance;
+        c.lineTo(pointe);
+        const double s = kPointe * carre * std::min(1.0, 3 * avance);
+        c.moveTo(pointe - s * u + 0.6 * s * n);
+        c.lineTo(pointe);
+        c.lineTo(pointe - s * u - 0.6 * s * n);
+        break;
+    }
+    case Geste::Egalite: {
+        c = QPainterPath();
+        const QPointF m = (de + a) / 2;
+        const int montrees = int(std::ceil(avance * t.marques));
+        for (int k = 0; k < montrees; ++k) {
+            const QPointF centre = m + (k - (t.marques - 1) / 2.0) * kEcartMarques * carre * u;
+            c.moveTo(centre - kMarque / 2 * carre * n);
+            c.lineTo(centre + kMarque / 2 * carre * n);
+        }
+        break;
+    }
+    default: break;
+    }
+    return c;
+}
+
+} // namespace
+
 void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
 {
     const double carre = grille_.espace();
     const QPointF de = px(t.de), a = px(t.a);
-    const QPointF bout = de + (a - de) * avance;
     p.setBrush(Qt::NoBrush);
     switch (t.geste) {
     case Geste::Trait:
         // What stays is the line under the correction; the rest, its dashed construction.
         p.setPen(t.reste ? tirets(couleur::grisFonce, 2) : tirets(couleur::ambre));
-        p.drawLine(de, bout);
+        p.drawPath(chemin(t, avance, de, a, carre));
         break;
-    case Geste::Fleche: {
+    case Geste::Fleche:
         p.setPen(plein(couleur::grisFonce));
-        const QPointF u = unitaire(a - de), n(-u.y(), u.x());
-        const QPointF pointe = de + (a - kRecul * u - de) * avance;
-        p.drawLine(de, pointe);
-        const double s = kPointe * carre * std::min(1.0, 3 * avance);
-        p.drawPolyline(QPolygonF{pointe - s * u + 0.6 * s * n, pointe, pointe - s * u - 0.6 * s * n});
+        p.drawPath(chemin(t, avance, de, a, carre));
         break;
-    }
     case Geste::Arc: {
         QPainterPath chemin;
         const int n = std::max(2, int(std::abs(t.balayage) * avance / 3));
@@ -216,16 +248,10 @@ void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
         p.drawPolyline(QPolygonF{de + s * u, de + s * (u + v), de + s * v});
         break;
     }
-    case Geste::Egalite: {
-        const QPointF m = (de + a) / 2, u = unitaire(a - de), n(-u.y(), u.x());
-        const int montrees = int(std::ceil(avance * t.marques));
+    case Geste::Egalite:
         p.setPen(plein(couleur::ardoise, 2));
-        for (int k = 0; k < montrees; ++k) {
-            const QPointF c = m + (k - (t.marques - 1) / 2.0) * kEcartMarques * carre * u;
-            p.drawLine(c - kMarque / 2 * carre * n, c + kMarque / 2 * carre * n);
-        }
+        p.drawPath(chemin(t, avance, de, a, carre));
         break;
-    }
     case Geste::Point: {
         const double s = kCroix;
         p.setPen(QPen(QColor(couleur::citron), s / 2, Qt::SolidLine, Qt::FlatCap));
@@ -236,6 +262,19 @@ void Tableau::dessine(QPainter &p, const Trace &t, double avance) const
         break;
     }
     }
+}
+
+QPainterPath tracesRestantes(const geom::Grille &grille, const QList<Etape> &etapes)
+{
+    QPainterPath traits;
+    QPainterPathStroker contour;
+    contour.setWidth(3);
+    for (const Etape &e : etapes)
+        for (const Trace &t : e.traces)
+            if (t.reste && (t.geste == Geste::Trait || t.geste == Geste::Fleche || t.geste == Geste::Egalite))
+                traits.addPath(contour.createStroke(chemin(t, 1, grille.getCoordoXY(t.de.x(), t.de.y()),
+                                                           grille.getCoordoXY(t.a.x(), t.a.y()), grille.espace())));
+    return traits;
 }
 
 } // namespace commun

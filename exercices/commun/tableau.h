@@ -4,6 +4,7 @@
 
 #include <QGraphicsObject>
 #include <QList>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace geom {
@@ -70,5 +71,10 @@ private:
     double temps_ = 0;
     QPointer<platform::FrameTicker> ticker_;
 };
+
+// The strokes a construction leaves once it has ended (the translation's arrows,
+// the dilation's line through O), as drawn on `grille`, in its coordinates: the
+// correction's names keep clear of them.
+QPainterPath tracesRestantes(const geom::Grille &grille, const QList<Etape> &etapes);
 
 } // namespace commun

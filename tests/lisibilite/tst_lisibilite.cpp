@@ -3,6 +3,7 @@
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/pavage/elementpavage.h"
 #include "exercices/pavage/pavage.h"
@@ -17,6 +18,8 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
@@ -79,6 +82,36 @@ QString repondUnPeuFaux(Programme &p, bool figure, CodeTransfo code)
     repondFaux(g, ex->question().image(), ex->question().solution());
     ex->correction();
     return ex->question().lettre();
+}
+
+// What the construction draws once it has ended, alone, in scene pixels; empty
+// without a construction.
+QImage encreDeLaConstruction(const Programme &p)
+{
+    commun::Tableau *t = p.tableau();
+    if (!t)
+        return {};
+    const QRectF scene = p.rectScene();
+    QImage image(scene.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setTransform(t->sceneTransform() * QTransform::fromTranslate(-scene.left(), -scene.top()));
+    QStyleOptionGraphicsItem option;
+    t->paint(&peintre, &option, nullptr);
+    return image;
+}
+
+// Whether any pixel of `r` (scene coordinates) holds ink.
+bool encreDans(const QImage &encre, const QRectF &r)
+{
+    if (encre.isNull())
+        return false;
+    const QRect pixels = r.toAlignedRect().intersected(encre.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qAlpha(encre.pixel(x, y)) > 40)
+                return true;
+    return false;
 }
 
 commun::Fleche *flecheAffichee(const Programme &p, bool figure)
@@ -391,18 +424,21 @@ void TestLisibilite::nomsHorsDesTraits()
         p.ouvrir(20, {QString::fromLatin1(code)});
         for (int k = 0; k < n; ++k) {
             repondUnPeuFaux(p, figure, geom::codeDepuisTexte(QString::fromLatin1(code)).value());
+            // The construction at its end: every name shows, and what it leaves is drawn.
+            p.finirConstruction();
             const geom::Grille &g = p.grille();
             const QList<QPainterPath> traits = traitsALEcran(g, flecheAffichee(p, figure));
+            const QImage construction = encreDeLaConstruction(p);
             for (const geom::PointG *pt : g.arrayPoint()) {
                 const QRectF r = encreNom(pt).adjusted(0.5, 0.5, -0.5, -0.5);
                 if (!pt->isVisible() || r.isEmpty())
                     continue;
                 ++noms;
+                bool croise = encreDans(construction, r);
                 for (const QPainterPath &t : traits)
-                    if (t.intersects(r)) {
-                        croises.append(QStringLiteral("%1 %2: %3").arg(QLatin1String(code)).arg(k).arg(pt->getName()));
-                        break;
-                    }
+                    croise = croise || t.intersects(r);
+                if (croise)
+                    croises.append(QStringLiteral("%1 %2: %3").arg(QLatin1String(code)).arg(k).arg(pt->getName()));
             }
             p.horloge.advanceBy(400);
         }
