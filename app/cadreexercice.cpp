@@ -304,6 +304,7 @@ void CadreExercice::mettreEnPage()
         bilan_->mettreEnPage(QSizeF(W, H));
     // The results panel is drawn ahead again, for the new size.
     bilanPrepare_ = false;
+    emit misEnPage();
 }
 
 void CadreExercice::construireScore()

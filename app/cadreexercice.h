@@ -150,6 +150,10 @@ public:
     // Z order of what comes on top of the frame as the exercise goes.
     static constexpr double zFleche = 10, zContinuer = 20, zFond = 30, zBilan = 40, zPopup = 50;
 
+signals:
+    // The screen was laid out again: what an exercise put beside the panel follows.
+    void misEnPage();
+
 private:
     void amorcer();
     void construireGrille(const ReposCadre &repos);

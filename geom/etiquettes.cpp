@@ -54,7 +54,34 @@ const QList<Essai> &essaisTries(qreal portee, qreal pas)
     return *it;
 }
 
+// `p` with every piece closed: QPainterPath::intersects leaves out the closing
+// edge of an open piece that another follows (an arrow head given as a polygon).
+QPainterPath ferme(const QPainterPath &p)
+{
+    QPainterPath f;
+    f.setFillRule(p.fillRule());
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        if (e.isMoveTo()) {
+            f.closeSubpath();
+            f.moveTo(e);
+        } else if (e.isLineTo()) {
+            f.lineTo(e);
+        } else if (e.isCurveTo()) {
+            f.cubicTo(e, p.elementAt(i + 1), p.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    f.closeSubpath();
+    return f;
+}
+
 } // namespace
+
+void Encombrement::ajouteForme(const QPainterPath &p)
+{
+    formes_.addPath(ferme(p));
+}
 
 QPointF decalageMinimal(const QRectF &boite, const std::function<bool(const QRectF &)> &gene, qreal portee, qreal pas)
 {

@@ -23,7 +23,8 @@ public:
     void ajouteBoite(const QRectF &r) { boites_.append(r); }
     // A stroke from a to b, `epaisseur` pixels across.
     void ajouteTrait(QPointF a, QPointF b, qreal epaisseur);
-    void ajouteForme(const QPainterPath &p) { formes_.addPath(p); }
+    // A filled shape, each of its pieces taken as closed.
+    void ajouteForme(const QPainterPath &p);
     bool gene(const QRectF &r) const;
 
 private:

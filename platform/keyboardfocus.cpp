@@ -441,20 +441,29 @@ bool KeyboardNavigator::key(int key, Qt::KeyboardModifiers modifiers)
     const Focusable *d = f ? focusableOf(f) : nullptr;
     const bool typing = d && d->textInput;
 
-    const auto scopeAction = [this](bool escape) {
+    // The first scope of the highest layer shown that takes the key.
+    const auto inScope = [this](const std::function<bool(const KeyScope &)> &takes) {
         const int layer = activeLayer();
         for (QGraphicsItem *i : view_->scene()->items()) {
             QGraphicsObject *o = i->toGraphicsObject();
             const ScopeHandle *s = o && o->isVisible() ? handleOf<ScopeHandle>(o) : nullptr;
-            if (!s || s->scope.layer != layer)
-                continue;
-            const std::function<void()> &action = escape ? s->scope.escape : s->scope.enter;
-            if (action) {
-                action();
+            if (s && s->scope.layer == layer && takes(s->scope))
                 return true;
-            }
         }
         return false;
+    };
+    const auto scopeAction = [&inScope](bool escape) {
+        return inScope([escape](const KeyScope &s) {
+            // A copy: the action may take the scope's item off.
+            const std::function<void()> action = escape ? s.escape : s.enter;
+            if (action)
+                action();
+            return bool(action);
+        });
+    };
+    // An arrow no focused item takes.
+    const auto scopeArrow = [&inScope](int key) {
+        return inScope([key](const KeyScope &s) { return s.arrow && s.arrow(key); });
     };
 
     switch (key) {
@@ -485,14 +494,16 @@ bool KeyboardNavigator::key(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (typing || !d)
+        if (typing)
             return false;
+        if (!d)
+            return scopeArrow(key);
         keyboardUsed_ = true;
         if (d->arrow && d->arrow(key)) {
             sync();
             return true;
         }
-        return moveInGroup(f, key);
+        return moveInGroup(f, key) || scopeArrow(key);
     default:
         return false;
     }

@@ -57,6 +57,8 @@ struct KeyScope {
     int layer = 0;
     std::function<void()> escape;
     std::function<void()> enter;
+    // An arrow key no focused item takes; true when it did something.
+    std::function<bool(int key)> arrow;
 };
 void setKeyScope(QGraphicsObject *item, KeyScope scope);
 

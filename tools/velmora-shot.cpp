@@ -8,6 +8,10 @@
 // screen is ready (names as QKeySequence spells them), to show the focus ring;
 // --set resize=WxH then resizes the window, and the picture shows the screen laid
 // out again at that size; --set contraste=1 shows it in the high-contrast scheme.
+// On the grid exercises, --set construction=N shows the correction's construction
+// in the middle of its step N (from 0) rather than at its end; on the tiling,
+// --set flight=F shows the given motif on its way onto its image, a fraction F of
+// the flight's time gone (the flight eases out, so it is further on its way).
 
 #include "app/accueil.h"
 #include "app/application.h"
@@ -20,8 +24,10 @@
 #include "geom/grille.h"
 #include "exercices/installation.h"
 #include "exercices/commun/equilibre.h"
+#include "exercices/commun/exercicegrille.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/point/exercicepoint.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
 #include "exercices/pavage/tableaux.h"
@@ -100,6 +106,36 @@ void taper(app::Application &a, platform::ManualClock &horloge, const Options &o
         QCoreApplication::sendEvent(a.vue(), &relache);
         horloge.advanceBy(200);
     }
+}
+
+// The construction of a grid exercise's correction at its end, or half way through
+// the drawing of step N (key construction); on the tiling, the given motif's flight
+// onto its image drawn again and shown once a fraction F of its time has gone (key flight).
+void construction(app::Application &a, platform::ManualClock &horloge, const Options &o)
+{
+    if (auto *ex = a.cadre() ? dynamic_cast<pavage::ExercicePavage *>(a.cadre()->exercice()) : nullptr) {
+        bool ok = false;
+        const double f = cle(o, "flight").toDouble(&ok);
+        pavage::DessinPavage *d = ex->pavages() ? ex->pavages()->dessin() : nullptr;
+        const pavage::MotifDonnees *m = d ? pavage::donneesPavage(d->numero()).motif(ex->question().donne) : nullptr;
+        if (!ok || !m)
+            return;
+        new pavage::Envol(pavage::elementQuestion(ex->question()), m->polygone, m->couleur, d);
+        horloge.advanceBy(int(1000 * pavage::Envol::kDuree * f));
+        return;
+    }
+    const auto *e = a.cadre() ? dynamic_cast<commun::ExerciceGrille *>(a.cadre()->exercice()) : nullptr;
+    commun::Tableau *t = e ? e->tableau() : nullptr;
+    if (!t)
+        return;
+    bool ok = false;
+    const int etape = cle(o, "construction").toInt(&ok);
+    if (!ok) {
+        t->termine();
+        return;
+    }
+    t->rejouer();
+    horloge.advanceBy(int(1000 * (commun::Tableau::kDureeEtape * etape + commun::Tableau::kDureeTrace / 2)));
 }
 
 void ouvrir(app::Application &a, platform::ManualClock &horloge, const Options &o, app::TypeExercice t)
@@ -454,6 +490,7 @@ int main(int argc, char **argv)
         application.redimensionner(o.taille);
         horloge.advanceBy(1000);
     }
+    construction(application, horloge, o);
 
     if (!o.png.isEmpty()) {
         // At the screen's pixel ratio (QT_SCALE_FACTOR), as the screen shows it.

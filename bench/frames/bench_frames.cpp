@@ -11,6 +11,7 @@
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/installation.h"
 #include "exercices/point/exercicepoint.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
 #include "tests/support/programme.h"
@@ -244,6 +245,16 @@ private:
     {
         cliquer(cadre()->valider(), q + QStringLiteral("validate"));
         attendre(400, q + QStringLiteral("correction"));
+        // A wrong answer's construction drawn to its end, a step a second.
+        const auto *e = dynamic_cast<const commun::ExerciceGrille *>(cadre()->exercice());
+        if (const commun::Tableau *t = e ? e->tableau() : nullptr; t && t->joue())
+            attendre(int(1000 * commun::Tableau::kDureeEtape * t->nbEtapes()), q + QStringLiteral("construction"));
+        // A wrong tiling answer's motif flying onto its image.
+        for (QGraphicsItem *i : app().scene()->items())
+            if (dynamic_cast<pavage::Envol *>(i)) {
+                attendre(int(1000 * pavage::Envol::kDuree), q + QStringLiteral("motif flight"));
+                break;
+            }
         if (!cadre()->btInv()) {
             std::printf("warning: %s no continue layer after validation\n", qPrintable(q));
             return;
@@ -340,6 +351,21 @@ void afficherImages(QSize taille, int repetitions, const std::vector<Image> &ima
     std::printf("slowest frame of each screen (ms):\n");
     for (const auto &paire : pires)
         ligne(*paire.second);
+    // The constructions drawn step by step and the tiling motifs' flights, apart.
+    std::vector<double> construction;
+    const Image *pire = nullptr;
+    for (const Image &i : images)
+        if (i.etape.endsWith(QLatin1String("construction")) || i.etape.endsWith(QLatin1String("motif flight"))) {
+            construction.push_back(ms(i.total()));
+            if (!pire || i.total() > pire->total())
+                pire = &i;
+        }
+    std::sort(construction.begin(), construction.end());
+    if (pire) {
+        std::printf("constructions and flights: %zu frames, p50 %.2f ms, p99 %.2f ms; the slowest:\n", construction.size(),
+                    cadence::centile(construction, 0.5), cadence::centile(construction, 0.99));
+        ligne(*pire);
+    }
 }
 
 // The drag moves of the point benchmark's scenarios, split into the move's

@@ -45,13 +45,16 @@ void repfausse(app::CadreExercice &cadre, Badge badge)
     montreBadge(cadre, app::ids::reponseF, badge);
 }
 
-void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante)
+void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante, std::function<void()> avantLaFin)
 {
-    cadre.ajoutBtInv([&cadre, suivante = std::move(suivante)] {
-        if (cadre.questionSuivante())
+    cadre.ajoutBtInv([&cadre, suivante = std::move(suivante), avantLaFin = std::move(avantLaFin)] {
+        if (cadre.questionSuivante()) {
             suivante();
-        else
-            cadre.finExercice();
+            return;
+        }
+        if (avantLaFin)
+            avantLaFin();
+        cadre.finExercice();
     });
 }
 

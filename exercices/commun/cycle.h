@@ -30,6 +30,7 @@ void repfausse(app::CadreExercice &cadre, Badge badge = {});
 
 // The continue step: one click on the continue layer, then `suivante` for the
 // next question, or the results panel after the last one.
-void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante);
+// `avantLaFin`, if given, runs just before the results panel opens.
+void nextQuestion(app::CadreExercice &cadre, std::function<void()> suivante, std::function<void()> avantLaFin = {});
 
 } // namespace commun

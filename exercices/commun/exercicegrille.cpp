@@ -3,14 +3,17 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/clavier.h"
+#include "exercices/commun/construction.h"
 #include "exercices/commun/cycle.h"
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/erreurs.h"
 #include "exercices/commun/lecture.h"
-#include "geom/pointmobile.h"
 #include "exercices/commun/place.h"
+#include "exercices/commun/pupitre.h"
+#include "exercices/commun/tableau.h"
 #include "geom/grille.h"
+#include "geom/pointmobile.h"
 
 namespace commun {
 
@@ -19,7 +22,10 @@ ExerciceGrille::ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variant
 {
 }
 
-ExerciceGrille::~ExerciceGrille() = default;
+ExerciceGrille::~ExerciceGrille()
+{
+    retireConstruction();
+}
 
 Bornes ExerciceGrille::bornes() const
 {
@@ -33,12 +39,40 @@ void ExerciceGrille::demarrer()
 
 void ExerciceGrille::abandonner()
 {
+    retireConstruction();
     if (app_.isRotationFleche)
         retireFleche(cadre_, fleche_);
 }
 
+void ExerciceGrille::retireConstruction()
+{
+    delete pupitre_.data();
+    delete tableau_.data();
+}
+
+QList<Etape> ExerciceGrille::etapes() const
+{
+    const QuestionGrille &q = questionGrille();
+    QList<Etape> etapes;
+    // A step already drawn for an earlier point (the translation's vector) is not drawn again.
+    for (int i = 0; i < q.nbPoints(); ++i)
+        for (const Etape &e : etapesConstruction(q.transfo, q.donnes[i], Noms{q.lettres[i], q.lettreP, q.lettreQ}))
+            if (!etapes.contains(e))
+                etapes.append(e);
+    if (const QString figure = phraseFigure(); !figure.isEmpty())
+        etapes.append(Etape{{}, figure});
+    return etapes;
+}
+
+Tableau *ExerciceGrille::construis(const QList<QGraphicsItem *> &correction)
+{
+    tableau_ = new Tableau(*cadre_.grille(), etapes(), correction);
+    return tableau_;
+}
+
 void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
 {
+    retireConstruction();
     effaceQuestion(cadre_, fleche_);
     auto &compteurs = cadre_.compteurs();
     CodeTransfo code;
@@ -91,7 +125,15 @@ QPointF ExerciceGrille::placeDepart(int i)
 void ExerciceGrille::correction()
 {
     cadre_.detacherValider();
-    cadre_.removeValider([this] { nextQuestion(cadre_, [this] { nouvelleQuestion(); }); });
+    cadre_.removeValider([this] {
+        nextQuestion(cadre_, [this] { nouvelleQuestion(); }, [this] {
+            // The last question's construction ends where it is, its last step
+            // shown and nothing more said, under the results panel.
+            delete pupitre_.data();
+            if (tableau_)
+                tableau_->termine();
+        });
+    });
     geom::Grille &g = *cadre_.grille();
     const QuestionGrille &q = questionGrille();
     const QStringList images = q.images();
@@ -106,6 +148,7 @@ void ExerciceGrille::correction()
     // In a wrong figure, each point the pupil put right is drawn as right.
     for (int i = 0; i < images.size(); ++i)
         g.setDesignPoint(images[i], juste || reponses[i] == q.solutions[i] ? designJuste : designFaux);
+    const QList<QGraphicsItem *> avant = g.childItems();
     if (juste) {
         dessineJuste();
         repjuste(cadre_);
@@ -116,7 +159,20 @@ void ExerciceGrille::correction()
         repfausse(cadre_);
         cadre_.setExplication(explication(reponses).value_or(QString()));
     }
-    degageEtiquettes(cadre_, fleche_.get());
+    // What the correction added, but the pupil's figure: its construction brings it in.
+    QList<QGraphicsItem *> correction;
+    for (QGraphicsItem *i : g.childItems())
+        if (!avant.contains(i) && i != figureEleve())
+            correction.append(i);
+    if (fleche_)
+        correction << fleche_->fleche() << fleche_->cible();
+    // The names keep clear of what the construction leaves too, though it is drawn later.
+    degageEtiquettes(cadre_, fleche_.get(), juste ? QPainterPath() : tracesRestantes(g, etapes()));
+    pupitre_ = new Pupitre(cadre_, [this] { return construis({}); });
+    if (!juste) {
+        pupitre_->suit(construis(correction));
+        tableau_->rejouer();
+    }
     const QString lue = correctionLue(q, reponses);
     cadre_.setLecture(origineLue() + QLatin1Char(' ') + situationLue(q, bornes()) + QLatin1Char(' ') + lue, lue);
     cadre_.updateScore();

@@ -1,13 +1,19 @@
 #pragma once
 #include "app/exercice.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/pupitre.h"
 #include "exercices/commun/question.h"
+#include "exercices/commun/tableau.h"
+
+#include <QPointer>
 
 #include <QSet>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class QGraphicsItem;
 
 namespace app {
 class Application;
@@ -35,6 +41,11 @@ public:
 
     Bornes bornes() const;
     Fleche *fleche() const { return fleche_.get(); }
+    // The construction of the question's images on the grid, and what goes with
+    // it under the panel: after a wrong answer, from the verdict until the next
+    // question; after a right one, once asked for.
+    Tableau *tableau() const { return tableau_; }
+    Pupitre *pupitre() const { return pupitre_; }
 
 protected:
     ExerciceGrille(app::CadreExercice &cadre, VarianteFleche variante);
@@ -58,6 +69,12 @@ protected:
     // The right images and their construction, once the pupil's points wear the
     // wrong design; the rotation's arrow comes after.
     virtual void dessineFaux() = 0;
+    // The pupil's own figure as the correction draws it, shown all through the
+    // construction beside it; a point has none.
+    virtual QGraphicsItem *figureEleve() const { return nullptr; }
+    // The construction's last words, once every image point stands: the image
+    // figure drawn through them. None for a point, whose last step is its image.
+    virtual QString phraseFigure() const { return {}; }
 
     app::CadreExercice &cadre_;
     app::Application &app_;
@@ -65,9 +82,17 @@ protected:
 private:
     // The sentence of the pupil's mistake, if a known one put the points there.
     std::optional<QString> explication(const QList<QPointF> &reponses) const;
+    // Every point's construction in turn, then the figure; `correction` is what
+    // its last step shows.
+    // The construction's steps for the question on screen, then the construction itself.
+    QList<Etape> etapes() const;
+    Tableau *construis(const QList<QGraphicsItem *> &correction);
+    void retireConstruction();
 
     VarianteFleche variante_;
     std::unique_ptr<Fleche> fleche_;
+    QPointer<Tableau> tableau_;
+    QPointer<Pupitre> pupitre_;
     QSet<QString> posees_; // the instructions of the questions asked so far
     QList<QPointF> departs_; // where the image points of the question on screen started
 };

@@ -172,12 +172,15 @@ std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lett
                                     cadre.espaceH(), angle, variante);
 }
 
-void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche)
+void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche, const QPainterPath &autres)
 {
     geom::Grille *g = cadre.grille();
     if (!g)
         return;
-    g->degageEtiquettes(fleche ? g->mapFromScene(fleche->trace()) : QPainterPath());
+    QPainterPath ailleurs = autres;
+    if (fleche)
+        ailleurs.addPath(g->mapFromScene(fleche->trace()));
+    g->degageEtiquettes(ailleurs);
 }
 
 void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche)

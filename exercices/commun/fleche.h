@@ -71,7 +71,7 @@ std::unique_ptr<Fleche> addFleche(app::CadreExercice &cadre, const QString &lett
                                   VarianteFleche variante);
 // Moves the names on the frame's grid that something covers, the arrow (if any)
 // included, once a correction is drawn.
-void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche);
+void degageEtiquettes(app::CadreExercice &cadre, const Fleche *fleche, const QPainterPath &autres = {});
 // Takes the arrow off, if any, and clears isRotationFleche.
 void retireFleche(app::CadreExercice &cadre, std::unique_ptr<Fleche> &fleche);
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/palette.h"
+#include "exercices/commun/construction.h"
 #include "exercices/commun/designs.h"
 #include "exercices/commun/place.h"
 #include "geom/grille.h"
@@ -186,6 +187,40 @@ void ExerciceFigure::dessineFaux()
     construction(g, q);
     if (fausseEnDernier)
         traceFigure(g, q.genre, images, couleur::rougeOrange);
+}
+
+QGraphicsItem *ExerciceFigure::figureEleve() const
+{
+    const Grille &g = *cadre_.grille();
+    const QStringList n = question_.images();
+    switch (question_.genre) {
+    case Genre::Segment: return g.idSegment(n[0], n[1]);
+    case Genre::Droite: return g.idDroite(n[0], n[1]);
+    case Genre::Triangle: return g.idPolySommetsByName(Grille::nomPoly(n));
+    case Genre::Cercle: return g.idCercle(n[0], n[1]);
+    }
+    return nullptr;
+}
+
+QString ExerciceFigure::phraseFigure() const
+{
+    const QStringList &n = question_.lettres;
+    QStringList i;
+    for (const QString &l : n)
+        i << commun::nomCorrige(l);
+    switch (question_.genre) {
+    case Genre::Segment:
+        return QStringLiteral("On trace le segment [%1%2], image du segment [%3%4].").arg(i[0], i[1], n[0], n[1]);
+    case Genre::Droite:
+        return QStringLiteral("On trace la droite (%1%2), image de la droite (%3%4).").arg(i[0], i[1], n[0], n[1]);
+    case Genre::Triangle:
+        return QStringLiteral("On trace le triangle %1%2%3, image du triangle %4%5%6.")
+            .arg(i[0], i[1], i[2], n[0], n[1], n[2]);
+    case Genre::Cercle:
+        return QStringLiteral("On trace le cercle de centre %1 qui passe par %2, image du cercle de centre %3.")
+            .arg(i[0], i[1], n[0]);
+    }
+    return {};
 }
 
 } // namespace figure

@@ -35,6 +35,8 @@ private:
     std::optional<Genre> genre() const override { return question_.genre; }
     void dessineJuste() override;
     void dessineFaux() override;
+    QGraphicsItem *figureEleve() const override;
+    QString phraseFigure() const override;
 
     Question question_;
     std::optional<Genre> genreImpose_;

@@ -1,6 +1,8 @@
 #include "exercices/pavage/elementpavage.h"
 
 #include "app/palette.h"
+#include "exercices/pavage/pavage.h"
+#include "exercices/pavage/pavagedonnees.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -20,8 +22,9 @@ constexpr double kPointe = 18;       // arrow heads: length
 constexpr double kDemiPointe = 9;    //              half width
 constexpr double kTrait = 4.5, kHalo = 10;
 
-// The part of the line (a b) inside `r` (Liang-Barsky), or a null line.
-QLineF traverser(QPointF a, QPointF b, const QRectF &r)
+// The stretch [t0, t1] of the line a + t (b - a) inside `r` (Liang-Barsky), t0 >
+// t1 when the line misses it.
+std::pair<double, double> dansLeCadre(QPointF a, QPointF b, const QRectF &r)
 {
     const QPointF d = b - a;
     double t0 = -1e9, t1 = 1e9;
@@ -36,9 +39,45 @@ QLineF traverser(QPointF a, QPointF b, const QRectF &r)
         return true;
     };
     if (!borne(-d.x(), a.x() - r.left()) || !borne(d.x(), r.right() - a.x()) || !borne(-d.y(), a.y() - r.top()) ||
-        !borne(d.y(), r.bottom() - a.y()) || t0 >= t1)
+        !borne(d.y(), r.bottom() - a.y()))
+        return {1, 0};
+    return {t0, t1};
+}
+
+// The part of the line (a b) inside `r`, or a null line.
+QLineF traverser(QPointF a, QPointF b, const QRectF &r)
+{
+    const auto [t0, t1] = dansLeCadre(a, b, r);
+    if (t0 >= t1)
         return {};
-    return {a + t0 * d, a + t1 * d};
+    return {a + t0 * (b - a), a + t1 * (b - a)};
+}
+
+// The segment [a b] as a path, less its stretches through `boites`, each grown
+// by half a halo so the cut ends' round caps stay clear of them.
+QPainterPath coupe(QPointF a, QPointF b, const QList<QRectF> &boites)
+{
+    std::vector<std::pair<double, double>> trous;
+    for (const QRectF &r : boites) {
+        const auto [t0, t1] = dansLeCadre(a, b, r.adjusted(-kHalo / 2, -kHalo / 2, kHalo / 2, kHalo / 2));
+        if (t0 < t1 && t1 > 0 && t0 < 1)
+            trous.emplace_back(t0, t1);
+    }
+    std::sort(trous.begin(), trous.end());
+    QPainterPath p;
+    double t = 0;
+    for (const auto &[t0, t1] : trous) {
+        if (t0 > t) {
+            p.moveTo(a + t * (b - a));
+            p.lineTo(a + t0 * (b - a));
+        }
+        t = std::max(t, t1);
+    }
+    if (t < 1) {
+        p.moveTo(a + t * (b - a));
+        p.lineTo(b);
+    }
+    return p;
 }
 
 // A filled arrow head whose tip is at `pointe`, pointing along `direction`.
@@ -55,24 +94,38 @@ QPolygonF tete(QPointF pointe, QPointF direction)
 } // namespace
 
 TraceElement::TraceElement(const ElementQuestion &element, const QRectF &cadre, QPointF depart, QGraphicsItem *parent)
-    : QGraphicsObject(parent), element_(element)
+    : QGraphicsObject(parent), element_(element), cadre_(cadre), depart_(depart)
 {
     setObjectName(QStringLiteral("element"));
     setAcceptedMouseButtons(Qt::NoButton);
     setZValue(1.8); // over the outlines and the verdict's marks, under numbers and letters
+    construire();
+}
+
+void TraceElement::interrompre(const QList<QRectF> &boites)
+{
+    coupures_.clear();
+    for (const QRectF &b : boites)
+        coupures_.append(mapRectFromParent(b));
+    construire();
+}
+
+void TraceElement::construire()
+{
+    prepareGeometryChange();
+    trait_ = QPainterPath();
+    pointes_ = QPainterPath();
     using Forme = ElementQuestion::Forme;
     switch (element_.forme) {
     case Forme::Axe:
-        axe_ = traverser(element_.a, element_.b, cadre);
-        trait_.moveTo(axe_.p1());
-        trait_.lineTo(axe_.p2());
+        axe_ = traverser(element_.a, element_.b, cadre_);
+        trait_ = coupe(axe_.p1(), axe_.p2(), coupures_);
         break;
     case Forme::Vecteur: {
         const QLineF v(element_.a, element_.b);
         const QPointF u = (element_.b - element_.a) / std::max(1e-9, v.length());
         const QPointF debut = element_.a + kRetrait * u, pointe = element_.b - kRetrait * u;
-        trait_.moveTo(debut);
-        trait_.lineTo(pointe - 0.6 * kPointe * u); // the shaft stops inside the head
+        trait_ = coupe(debut, pointe - 0.6 * kPointe * u, coupures_); // the shaft stops inside the head
         pointes_.addPolygon(tete(pointe, u));
         break;
     }
@@ -81,7 +134,7 @@ TraceElement::TraceElement(const ElementQuestion &element, const QRectF &cadre, 
         trait_.addEllipse(c, kRayonCentre, kRayonCentre);
         if (element_.rotation) {
             // Qt's arc angles turn counterclockwise on the screen, as the element's do.
-            const QPointF d = depart - c;
+            const QPointF d = depart_ - c;
             // Inside the given motif's number, so the arc starts in sight of it.
             const double rayon = std::clamp(0.6 * std::hypot(d.x(), d.y()), 30.0, kRayonArc);
             const double debut = std::atan2(-d.y(), d.x()) * 180 / std::numbers::pi;
@@ -101,6 +154,23 @@ TraceElement::TraceElement(const ElementQuestion &element, const QRectF &cadre, 
     }
     }
     bornes_ = trait_.boundingRect().united(pointes_.boundingRect()).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+    update();
+}
+
+QPainterPath TraceElement::encre() const
+{
+    QPainterPathStroker s;
+    s.setCapStyle(Qt::RoundCap);
+    s.setJoinStyle(Qt::RoundJoin);
+    s.setWidth(kHalo);
+    QPainterPath p = s.createStroke(trait_);
+    p.setFillRule(Qt::WindingFill);
+    s.setWidth(kHalo - kTrait);
+    p.addPath(s.createStroke(pointes_));
+    p.addPath(pointes_);
+    if (element_.forme == ElementQuestion::Forme::Centre)
+        p.addEllipse(element_.a, kRayonCentre, kRayonCentre);
+    return mapToParent(p);
 }
 
 QRectF TraceElement::boundingRect() const
@@ -133,6 +203,23 @@ void TraceElement::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget 
     p->setPen(QPen(encre, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p->setBrush(encre);
     p->drawPath(pointes_);
+}
+
+TraceElement *montrerCorrection(DessinPavage &dessin, const QuestionPavage &q)
+{
+    const DonneesPavage &donnees = donneesPavage(dessin.numero());
+    const MotifDonnees *donne = donnees.motif(q.donne);
+    // The axis runs a little past the patch, never past the board's rounded edge.
+    const QRectF cadre = donnees.cadre.boundingRect()
+                             .adjusted(-18, -18, 18, 18)
+                             .intersected(dessin.boundingRect().adjusted(10, 10, -10, -10));
+    auto *trace = new TraceElement(elementQuestion(q), cadre, donne ? donne->etiquette : QPointF(), &dessin);
+    for (int n : {q.donne, q.solution})
+        if (QGraphicsObject *e = dessin.etiquette(n))
+            e->setVisible(true);
+    // A number with no room clear of the element: an axis or a shaft breaks round it.
+    trace->interrompre(dessin.degageNoms(trace->encre()));
+    return trace;
 }
 
 } // namespace pavage

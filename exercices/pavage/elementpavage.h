@@ -2,10 +2,13 @@
 #include "exercices/pavage/erreurspavage.h"
 
 #include <QGraphicsObject>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 
 namespace pavage {
+
+class DessinPavage;
 
 // The question's element drawn over the tiling in a wrong answer's correction:
 // the axis as a line through its two points across the patch, the vector as an
@@ -27,15 +30,34 @@ public:
     // The arc's sweep as drawn, in degrees, counterclockwise when positive.
     double balayage() const { return element_.rotation ? element_.angle : 0; }
 
+    // The straight strokes (an axis, a vector's shaft) broken where they would
+    // run through one of `boites` (in its parent's units), a gap either side.
+    void interrompre(const QList<QRectF> &boites);
+
+    // What it paints, halo and heads included, as a filled outline in its parent's units.
+    QPainterPath encre() const;
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
+    void construire();
+
     ElementQuestion element_;
+    QRectF cadre_;
+    QPointF depart_;
+    QList<QRectF> coupures_;
     QLineF axe_;
     QPainterPath trait_;   // stroked
     QPainterPath pointes_; // filled: arrow heads
     QRectF bornes_;
 };
+
+// Why the green motif is the one, drawn over `dessin` for a wrong answer to `q`:
+// the transformation's element and the numbers of the given motif and of the
+// solution, with no stroke through a name: the names move clear, and where a
+// number has no room an axis or a shaft breaks round it. All of it lives on the
+// drawn tiling, which the next question replaces.
+TraceElement *montrerCorrection(DessinPavage &dessin, const QuestionPavage &q);
 
 } // namespace pavage

@@ -7,6 +7,7 @@
 #include "app/palette.h"
 #include "exercices/commun/cycle.h"
 #include "exercices/pavage/elementpavage.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/erreurspavage.h"
 #include "exercices/pavage/clavierpavage.h"
 #include "exercices/pavage/pavage.h"
@@ -340,23 +341,17 @@ QString ExercicePavage::situationLue() const
     return t;
 }
 
-// Why the green motif is the one: the transformation's element over the tiling
-// and the right motif's number. Both live on the drawn tiling, which the next
-// question replaces.
+// Why the green motif is the one: the transformation's element with the numbers
+// clear of it, and the given motif carried onto its image.
 void ExercicePavage::montreElement()
 {
     DessinPavage *d = pavages_->dessin();
     if (!d)
         return;
-    const DonneesPavage &donnees = donneesPavage(d->numero());
-    const MotifDonnees *donne = donnees.motif(question_.donne);
-    // The axis runs a little past the patch, never past the board's rounded edge.
-    const QRectF cadre = donnees.cadre.boundingRect()
-                             .adjusted(-18, -18, 18, 18)
-                             .intersected(d->boundingRect().adjusted(10, 10, -10, -10));
-    new TraceElement(elementQuestion(question_), cadre, donne ? donne->etiquette : QPointF(), d);
-    if (QGraphicsObject *e = pavages_->etiquette(question_.solution))
-        e->setVisible(true);
+    montrerCorrection(*d, question_);
+    // A copy of the given motif travels onto its image, then goes.
+    if (const MotifDonnees *donne = donneesPavage(d->numero()).motif(question_.donne))
+        new Envol(elementQuestion(question_), donne->polygone, donne->couleur, d);
 }
 
 TraceElement *ExercicePavage::traceElement() const

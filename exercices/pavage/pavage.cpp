@@ -2,6 +2,7 @@
 
 #include "exercices/pavage/pavagedonnees.h"
 #include "geom/arrondi.h"
+#include "geom/etiquettes.h"
 #include "platform/artwork.h"
 #include "platform/drawahead.h"
 #include "platform/devicepixels.h"
@@ -174,18 +175,41 @@ private:
 // A motif's number, in a white rounded tag centred on the motif.
 class Etiquette : public QGraphicsObject {
 public:
+    // The smallest tag, the one the smallest motifs get.
+    static constexpr qreal kPlusPetite = 0.7;
+
     // `taille` is the motif's smaller extent: small motifs get a smaller tag so the
     // number never spills over their border.
     Etiquette(int numero, QPointF centre, QColor bord, qreal taille, QGraphicsItem *parent)
-        : QGraphicsObject(parent), texte_(QString::number(numero)), bord_(bord),
-          k_(std::clamp(taille / 120, 0.7, 1.0))
+        : QGraphicsObject(parent), numero_(numero), bord_(bord), centre_(centre),
+          k0_(std::clamp(taille / 120, kPlusPetite, 1.0))
     {
         setObjectName(QStringLiteral("num%1").arg(numero));
         setPos(centre);
-        const qreal w = (numero < 10 ? 40 : 52) * k_;
-        cadre_ = QRectF(-w / 2, -19 * k_, w, 38 * k_);
+        setEchelle(k0_);
     }
     QRectF boundingRect() const override { return cadre_.adjusted(-2, -2, 2, 2); }
+    // The tag as drawn, its border included, in the tiling's units.
+    QRectF boite() const { return mapRectToParent(cadre_.adjusted(-1, -1, 1, 1)); }
+    // Moved by `d` from its place on the motif.
+    void decale(QPointF d) { setPos(centre_ + d); }
+    // Its sizes, its own first, down to the smallest.
+    QList<qreal> echelles() const
+    {
+        QList<qreal> k{k0_};
+        for (qreal x = k0_ - 0.1; x > kPlusPetite; x -= 0.1)
+            k.append(x);
+        if (k0_ > kPlusPetite)
+            k.append(kPlusPetite);
+        return k;
+    }
+    void setEchelle(qreal k)
+    {
+        prepareGeometryChange();
+        k_ = k;
+        const qreal w = (numero_ < 10 ? 40 : 52) * k_;
+        cadre_ = QRectF(-w / 2, -19 * k_, w, 38 * k_);
+    }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         if (attend(this, p))
@@ -196,13 +220,15 @@ public:
         p->drawRoundedRect(cadre_, 12 * k_, 12 * k_);
         p->setFont(platform::embeddedFont(int(std::lround(28 * k_)), true));
         p->setPen(kEncre);
-        p->drawText(cadre_.translated(0, 1), Qt::AlignCenter, texte_);
+        p->drawText(cadre_.translated(0, 1), Qt::AlignCenter, QString::number(numero_));
     }
 
 private:
-    QString texte_;
+    int numero_;
     QColor bord_;
-    qreal k_;
+    QPointF centre_;
+    qreal k0_;
+    qreal k_ = 1;
     QRectF cadre_;
 };
 
@@ -220,16 +246,27 @@ public:
         const QRectF r = fm.tightBoundingRect(p.lettre);
         // The letter's centre sits at the offset chosen with the tiling's data.
         const QPointF o = p.decalageLettre - r.center();
-        lettre_.addText(o, f, p.lettre);
-        bornes_ = lettre_.boundingRect().adjusted(-4, -4, 4, 4).united(QRectF(-9, -9, 18, 18));
+        donnee_.addText(o, f, p.lettre);
+        lettre_ = donnee_;
+        borner();
     }
     QRectF boundingRect() const override { return bornes_; }
+    // The disc, and the letter with its halo, in the tiling's units.
+    QRectF disque() const { return QRectF(pos() - QPointF(kDisque, kDisque), QSizeF(2 * kDisque, 2 * kDisque)); }
+    QRectF boiteLettre() const { return lettre_.boundingRect().adjusted(-kHalo, -kHalo, kHalo, kHalo).translated(pos()); }
+    // The letter moved by `d` from where the data put it.
+    void decaleLettre(QPointF d)
+    {
+        prepareGeometryChange();
+        lettre_ = donnee_.translated(d);
+        borner();
+    }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         if (attend(this, p))
             return;
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setPen(QPen(Qt::white, 2 * kHalo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p->setBrush(Qt::white);
         p->drawPath(lettre_);
         p->setPen(Qt::NoPen);
@@ -240,7 +277,12 @@ public:
     }
 
 private:
-    QPainterPath lettre_;
+    static constexpr qreal kHalo = 2.5;  // the letter's white halo, past its ink
+    static constexpr qreal kDisque = 7.75; // the disc's white ring, outside
+
+    void borner() { bornes_ = lettre_.boundingRect().adjusted(-4, -4, 4, 4).united(QRectF(-9, -9, 18, 18)); }
+
+    QPainterPath donnee_, lettre_;
     QRectF bornes_;
 };
 
@@ -485,6 +527,77 @@ QGraphicsObject *DessinPavage::element(const QString &nom) const
     if (nom.startsWith(QLatin1Char('p')))
         return marque(numero(1));
     return nullptr;
+}
+
+QList<QRectF> DessinPavage::degageNoms(const QPainterPath &traits)
+{
+    // Air between names and strokes, and how far a name may go: a number stays in
+    // its motif, a letter's centre within 36 units of its point.
+    constexpr qreal kAir = 1.5, kPorteeNombre = 64, kPresDuPoint = 36;
+    const auto aere = [](const QRectF &r) { return r.adjusted(-kAir, -kAir, kAir, kAir); };
+    geom::Encombrement gene, traces;
+    traces.ajouteForme(traits);
+    gene.ajouteForme(traits);
+    for (const QGraphicsObject *m : marques_)
+        gene.ajouteBoite(aere(static_cast<const Marque *>(m)->disque()));
+    QList<QRectF> restes;
+    const auto placer = [&](const QRectF &r, QPointF d) {
+        gene.ajouteBoite(r.translated(d));
+        if (traces.gene(r.translated(d)))
+            restes.append(r.translated(d));
+    };
+    // The numbers first, the larger and the more tied: a letter finds room round
+    // them. A number with no room at its size tries the smaller ones, down to the
+    // smallest motifs' own.
+    for (std::size_t i = 0; i < etiquettes_.size(); ++i) {
+        auto *e = static_cast<Etiquette *>(etiquettes_[i]);
+        const QList<qreal> echelles = e->echelles();
+        e->decale({});
+        e->setEchelle(echelles.constFirst());
+        if (!e->isVisible())
+            continue;
+        const QPolygonF &motif = donnees_.motifs[i].polygone;
+        // The tag itself inside, its air may reach over the border.
+        const auto dedans = [&](const QRectF &a) {
+            const QRectF r = a.adjusted(kAir, kAir, -kAir, -kAir);
+            return motif.containsPoint(r.topLeft(), Qt::OddEvenFill) &&
+                   motif.containsPoint(r.topRight(), Qt::OddEvenFill) &&
+                   motif.containsPoint(r.bottomLeft(), Qt::OddEvenFill) &&
+                   motif.containsPoint(r.bottomRight(), Qt::OddEvenFill);
+        };
+        const auto gene_ = [&](const QRectF &x) { return !dedans(x) || gene.gene(x); };
+        QRectF r;
+        QPointF d;
+        bool libre = false;
+        for (qreal k : echelles) {
+            e->setEchelle(k);
+            r = aere(e->boite());
+            d = geom::decalageMinimal(r, gene_, kPorteeNombre, 2);
+            if ((libre = !gene_(r.translated(d))))
+                break;
+        }
+        // No room at any size: the number keeps its own, where it was, for the
+        // stroke to break round.
+        if (!libre) {
+            e->setEchelle(echelles.constFirst());
+            r = aere(e->boite());
+            d = {};
+        }
+        e->decale(d);
+        placer(r, d);
+    }
+    const QRectF planche = boundingRect().adjusted(10, 10, -10, -10);
+    for (QGraphicsObject *o : marques_) {
+        auto *m = static_cast<Marque *>(o);
+        m->decaleLettre({});
+        const QRectF r = aere(m->boiteLettre());
+        const auto loin = [&](const QRectF &x) { return QLineF(x.center(), m->pos()).length() > kPresDuPoint; };
+        const QPointF d = geom::decalageMinimal(
+            r, [&](const QRectF &x) { return loin(x) || !planche.contains(x) || gene.gene(x); }, 2 * kPresDuPoint);
+        m->decaleLettre(d);
+        placer(r, d);
+    }
+    return restes;
 }
 
 Pavage::Pavage(QGraphicsItem *parent) : QGraphicsObject(parent)

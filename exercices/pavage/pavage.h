@@ -59,6 +59,12 @@ public:
     // A sub-element by its name: "m7", "num7" or "p3"; nullptr if there is none.
     QGraphicsObject *element(const QString &nom) const;
 
+    // Moves the shown numbers within their motifs and the points' letters about
+    // their points, from where the data put them, each the least that clears
+    // `traits` (filled outlines, in the tiling's units), the points' discs and the
+    // names placed before it. Returns the boxes of the names `traits` still cross.
+    QList<QRectF> degageNoms(const QPainterPath &traits);
+
     // Whether the tiling shows nothing yet on the screen `painter` draws: a tiling
     // whose pictures are not drawn yet has them drawn over the next frames, then
     // appears whole. Pictures of the screen, or of the tiling alone, show it at once.

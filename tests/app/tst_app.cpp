@@ -785,10 +785,19 @@ double contraste(QColor a, QColor b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+// A text's colour as it lands on `fond`: its own alpha and its item's opacity.
+QColor compose(QColor texte, double opacite, QColor fond)
+{
+    const double a = texte.alphaF() * opacite;
+    auto m = [a](double t, double f) { return a * t + (1 - a) * f; };
+    return QColor::fromRgbF(m(texte.redF(), fond.redF()), m(texte.greenF(), fond.greenF()),
+                            m(texte.blueF(), fond.blueF()));
+}
 } // namespace
 
 // The named mistake, even the longest, is written at the instruction's size,
-// inside its card, with a contrast of at least 4.5 : 1 on the card as drawn.
+// inside its card, with a contrast of at least 4.5 : 1 on the card as drawn, its
+// opacity laid over the card.
 void TestApp::erreurLueCommeLaConsigne()
 {
     QFETCH(int, type);
@@ -813,8 +822,13 @@ void TestApp::erreurLueCommeLaConsigne()
     const QImage image = a.vue()->viewport()->grab().toImage();
     const_cast<QGraphicsTextItem *>(e)->setVisible(true);
     const QColor fond = image.pixelColor(a.vue()->mapFromScene(texte.center()));
-    QVERIFY2(contraste(e->defaultTextColor(), fond) >= 4.5,
-             qPrintable(QStringLiteral("%1 on %2").arg(e->defaultTextColor().name(), fond.name())));
+    // The measure itself: black on white is (1 + 0.05) / (0 + 0.05) = 21; #777 on
+    // white, L = ((119 / 255 + 0.055) / 1.055)^2.4 = 0.1845, is 1.05 / 0.2345 = 4.48.
+    QVERIFY(qAbs(contraste(Qt::black, Qt::white) - 21) < 1e-9);
+    QVERIFY(qAbs(contraste(QColor(0x777777), Qt::white) - 4.48) < 0.005);
+    const QColor encre = compose(e->defaultTextColor(), e->effectiveOpacity(), fond);
+    qInfo("%s on %s: %.2f", qPrintable(encre.name()), qPrintable(fond.name()), contraste(encre, fond));
+    QVERIFY2(contraste(encre, fond) >= 4.5, qPrintable(QStringLiteral("%1 on %2").arg(encre.name(), fond.name())));
 }
 
 void TestApp::ecransALaTaille_data()

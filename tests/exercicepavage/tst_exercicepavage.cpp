@@ -4,6 +4,7 @@
 #include "app/cadreexercice.h"
 #include "app/resultats.h"
 #include "exercices/pavage/elementpavage.h"
+#include "exercices/pavage/envol.h"
 #include "exercices/pavage/exercicepavage.h"
 #include "exercices/pavage/pavage.h"
 #include "exercices/pavage/pavagedonnees.h"
@@ -20,6 +21,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
@@ -268,6 +270,8 @@ private slots:
     void rendus();
     void erreurs_data();
     void erreurs();
+    void envolDuMotif_data();
+    void envolDuMotif();
     void premiersAffichages();
 };
 
@@ -932,6 +936,79 @@ void TestExercicePavage::erreurs()
     QCOMPARE(c.consigne()->state(), 2);
     QCOMPARE(p.elementsAffiches(), 0);
     QCOMPARE(c.texteExplication(), QString());
+}
+
+void TestExercicePavage::envolDuMotif_data()
+{
+    listesAVingtQuestions_data();
+}
+
+// After each wrong touch a copy of the given motif travels onto the motif that
+// should have been touched, on the path worked out here from what the screen
+// shows: along the vector, about the centre in the sense shown (a half-turn
+// counterclockwise), or folded over the axis, flat on it half way. It goes once
+// landed; Continuer in mid-flight takes it off with the question.
+void TestExercicePavage::envolDuMotif()
+{
+    QFETCH(QString, code);
+    Programme p(std::uint64_t(300 + code.size() * 7 + code.at(0).unicode()));
+    const int nb = 10;
+    p.ouvrir(nb, {code});
+    std::set<int> sens;
+    const auto envolAffiche = [&p]() -> pavage::Envol * {
+        for (QGraphicsItem *i : p.app.scene()->items())
+            if (auto *e = dynamic_cast<pavage::Envol *>(i))
+                return e;
+        return nullptr;
+    };
+    for (int k = 1; k <= nb; ++k) {
+        const int pav = p.pavageAffiche();
+        const Lu l = p.lireQuestion();
+        sens.insert(l.sens);
+        const int attendu = motifImage(pav, l);
+        QVERIFY(attendu > 0);
+        const pavage::DonneesPavage &d = pavage::donneesPavage(pav);
+        const QPolygonF donne = d.motif(l.donne)->polygone, image = d.motif(attendu)->polygone;
+        const QPointF a = point(pav, l.a);
+        // Where a corner of the given motif stands at fraction s of the way.
+        const auto chemin = [&](QPointF m, double s) -> QPointF {
+            if (l.code == QLatin1String("T"))
+                return m + s * (point(pav, l.b) - a);
+            if (l.code == QLatin1String("SA"))
+                return m + s * (reflechi(m, a, point(pav, l.b)) - m);
+            if (l.code == QLatin1String("R"))
+                return tourne(m, a, s * (l.sens == 2 ? -l.angle : l.angle));
+            return tourne(m, a, s * 180);
+        };
+        p.toucherMotif(attendu % p.pavages()->dessin()->nombreMotifs() + 1);
+        p.valider();
+        QPointer<pavage::Envol> e = envolAffiche();
+        QVERIFY(e);
+        QCOMPARE(e->polygone(), donne);
+        p.attendre(1000);
+        QVERIFY(e && e->avance() > 0 && e->avance() < 1);
+        const QString quand = QStringLiteral("question %1, %2 of the way").arg(k).arg(e->avance());
+        for (int i = 0; i < donne.size(); ++i)
+            QVERIFY2(QLineF(e->polygone()[i], chemin(donne[i], e->avance())).length() < 1e-6, qPrintable(quand));
+        if (k % 2) {
+            p.continuer();
+            QVERIFY(!envolAffiche());
+            continue;
+        }
+        p.attendre(990);
+        QVERIFY(e);
+        // Landed: every corner on a corner of the right motif.
+        for (QPointF c : e->polygone())
+            QVERIFY2(std::any_of(image.begin(), image.end(), [c](QPointF s) { return QLineF(c, s).length() < 0.5; }),
+                     qPrintable(QStringLiteral("question %1").arg(k)));
+        p.attendre(100);
+        QVERIFY(!envolAffiche());
+        QCOMPARE(p.teinte(attendu), QColor(kVert));
+        p.continuer();
+    }
+    // A rotation's rows turn both ways.
+    if (code == QLatin1String("R"))
+        QVERIFY(sens.count(1) && sens.count(2));
 }
 
 // A tiling drawn on the screen for the first time shows nothing until its

@@ -4,7 +4,9 @@
 #include "app/cadreexercice.h"
 #include "app/couche.h"
 #include "app/miseenpage.h"
+#include "exercices/commun/construction.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/figure/exercicefigure.h"
 #include "exercices/figure/questionfigure.h"
 #include "geom/grille.h"
@@ -301,6 +303,88 @@ void verifieTrait(const geom::Grille &g, const QString &a, const QString &b, con
     for (geom::Codage m : {geom::Codage::Un1, geom::Codage::Un2, geom::Codage::Deux1, geom::Codage::Deux2,
                            geom::Codage::Deux3})
         QCOMPARE(s->hasCode(m), t.marque == m);
+}
+
+// The figure of that kind on those points, as an item of the grid.
+const QGraphicsItem *itemFigure(const geom::Grille &g, Genre genre, const QStringList &n)
+{
+    switch (genre) {
+    case Genre::Segment: return g.idSegment(n[0], n[1]);
+    case Genre::Droite: return g.idDroite(n[0], n[1]);
+    case Genre::Triangle: return g.idPolySommetsByName(geom::Grille::nomPoly(n));
+    case Genre::Cercle: return g.idCercle(n[0], n[1]);
+    }
+    return nullptr;
+}
+
+// The construction as it starts: each point's construction in turn, ending on its
+// image where the test's maths put it, then the image figure; the pupil's points
+// and figure stay in sight, each right point comes, named, once its step is drawn,
+// the right figure waits for the last step.
+void verifieDebutConstruction(Programme &p, const Question &q)
+{
+    const commun::Tableau *t = p.tableau();
+    QVERIFY(t && t->joue());
+    QCOMPARE(t->etape(), 0);
+    QList<QPointF> images;
+    for (const commun::Etape &e : t->etapes())
+        for (const commun::Trace &x : e.traces)
+            if (x.geste == commun::Geste::Point)
+                images.append(x.de);
+    QCOMPARE(images, q.solutions);
+    QVERIFY(t->etapes().last().traces.isEmpty());
+    // Each point's steps, up to its image, draw from that point: a line through
+    // it or an arc from it.
+    const auto passePar = [](const commun::Trace &x, QPointF m) {
+        switch (x.geste) {
+        case commun::Geste::Arc: {
+            const double r = x.depart * M_PI / 180;
+            return QLineF(x.de + x.rayon * QPointF(std::cos(r), std::sin(r)), m).length() < 1e-6;
+        }
+        case commun::Geste::Point: return QLineF(x.de, m).length() < 1e-9;
+        case commun::Geste::Trait:
+        case commun::Geste::Fleche:
+            return std::abs(QLineF(x.de, m).length() + QLineF(m, x.a).length() - QLineF(x.de, x.a).length()) < 1e-6;
+        default: return false; // marks only
+        }
+    };
+    for (int e = 0, i = 0; i < q.donnes.size(); ++i) {
+        bool depuis = false;
+        for (bool image = false; !image; ++e) {
+            QVERIFY(e < t->etapes().size());
+            for (const commun::Trace &x : t->etapes()[e].traces) {
+                depuis = depuis || passePar(x, q.donnes[i]);
+                image = image || x.geste == commun::Geste::Point;
+            }
+        }
+        QVERIFY2(depuis, qPrintable(q.lettres[i]));
+    }
+    // The translation's vector drawn once, then one arrow from each point.
+    if (q.code == CodeTransfo::T) {
+        int fleches = 0;
+        for (const commun::Etape &e : t->etapes())
+            for (const commun::Trace &x : e.traces)
+                fleches += x.geste == commun::Geste::Fleche;
+        QCOMPARE(fleches, q.donnes.size() + 1);
+    }
+    const QStringList corriges = noms(q, QLatin1Char('1')), eleve = noms(q, QLatin1Char('\''));
+    const geom::Grille &g = p.grille();
+    QVERIFY(t->etapes().last().phrase.contains(commun::nomCorrige(q.lettres[1])));
+    for (int i = 0; i < q.donnes.size(); ++i) {
+        QVERIFY(!g.idPoint(corriges[i])->isVisible());
+        QVERIFY(g.idPoint(eleve[i])->isVisible());
+    }
+    QVERIFY(!itemFigure(g, q.genre, corriges)->isVisible());
+    QVERIFY(itemFigure(g, q.genre, eleve)->isVisible());
+    // The first image's step drawn: that point and its name shown, not the others yet.
+    int premiere = 0;
+    while (t->etapes()[premiere].traces.isEmpty() || t->etapes()[premiere].traces.last().geste != commun::Geste::Point)
+        ++premiere;
+    p.attendre(int(1000 * (commun::Tableau::kDureeEtape * premiere + commun::Tableau::kDureeTrace)) + 20);
+    QCOMPARE(t->etape(), premiere);
+    QVERIFY(g.idPoint(corriges[0])->isVisible() && g.idPoint(corriges[0])->lettre()->isVisible());
+    QVERIFY(!g.idPoint(corriges[1])->isVisible());
+    QVERIFY(!itemFigure(g, q.genre, corriges)->isVisible());
 }
 
 // Every construction line of a wrong answer, read off the grid.
@@ -732,6 +816,13 @@ void TestFigure::reponsesFaussesCorrigees()
     p.deposerTous(images, reponses);
     p.horloge.advanceBy(200);
     p.cliquer(c.valider());
+    verifieDebutConstruction(p, q);
+    if (QTest::currentTestFailed())
+        return;
+    p.finirConstruction(); // the arrow comes with the correction, at its end
+    for (const QString &n : corriges)
+        QVERIFY(g.idPoint(n)->isVisible());
+    QVERIFY(itemFigure(g, q.genre, corriges)->isVisible());
     QCOMPARE(c.consigne()->state(), 3);
     QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
     for (int i = 0; i < images.size(); ++i) {

@@ -3,16 +3,24 @@
 #include "exercices/commun/designs.h"
 #include "exercices/commun/equilibre.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/figure/exercicefigure.h"
+#include "exercices/pavage/elementpavage.h"
+#include "exercices/pavage/pavage.h"
+#include "exercices/pavage/pavagedonnees.h"
 #include "exercices/point/exercicepoint.h"
 #include "geom/calque.h"
 #include "geom/etiquettes.h"
 #include "geom/grille.h"
 #include "platform/symbol.h"
+#include "tests/commun/questionspavage.h"
 #include "tests/support/programme.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include <cmath>
@@ -74,6 +82,36 @@ QString repondUnPeuFaux(Programme &p, bool figure, CodeTransfo code)
     repondFaux(g, ex->question().image(), ex->question().solution());
     ex->correction();
     return ex->question().lettre();
+}
+
+// What the construction draws once it has ended, alone, in scene pixels; empty
+// without a construction.
+QImage encreDeLaConstruction(const Programme &p)
+{
+    commun::Tableau *t = p.tableau();
+    if (!t)
+        return {};
+    const QRectF scene = p.rectScene();
+    QImage image(scene.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setTransform(t->sceneTransform() * QTransform::fromTranslate(-scene.left(), -scene.top()));
+    QStyleOptionGraphicsItem option;
+    t->paint(&peintre, &option, nullptr);
+    return image;
+}
+
+// Whether any pixel of `r` (scene coordinates) holds ink.
+bool encreDans(const QImage &encre, const QRectF &r)
+{
+    if (encre.isNull())
+        return false;
+    const QRect pixels = r.toAlignedRect().intersected(encre.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qAlpha(encre.pixel(x, y)) > 40)
+                return true;
+    return false;
 }
 
 commun::Fleche *flecheAffichee(const Programme &p, bool figure)
@@ -163,6 +201,42 @@ QList<QPainterPath> traitsALEcran(const geom::Grille &g, const commun::Fleche *f
     return traits;
 }
 
+// What `item`, a piece of a drawn tiling, paints alone over `zone` of the tiling
+// (its units, a pixel each).
+QImage dessinSeul(QGraphicsItem *item, const QRect &zone)
+{
+    QImage image(zone.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.translate(-zone.topLeft());
+    peintre.setTransform(item->itemTransform(item->parentItem()), true);
+    QStyleOptionGraphicsItem option;
+    item->paint(&peintre, &option, nullptr);
+    return image;
+}
+
+bool encrePleine(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) >= 128;
+}
+
+// The box, in the tiling's units, of what a tiling's name item paints (a
+// number's tag, or a letter with its halo), leaving out the point's own disc
+// (within 9 units of a mark's origin), which a stroke through the point may cross.
+QRect boiteNom(QGraphicsItem *item, bool marque)
+{
+    const QRect zone = item->mapRectToParent(item->boundingRect()).toAlignedRect();
+    const QImage image = dessinSeul(item, zone);
+    const QPointF origine = item->pos() - zone.topLeft();
+    QRect boite;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (encrePleine(image, x, y) &&
+                !(marque && QLineF(origine, QPointF(x + 0.5, y + 0.5)).length() < 9))
+                boite |= QRect(x, y, 1, 1);
+    return boite.translated(zone.topLeft());
+}
+
 } // namespace
 
 class TestLisibilite : public QObject {
@@ -181,6 +255,7 @@ private slots:
     void departsLibres();
     void nomsHorsDesTraits_data();
     void nomsHorsDesTraits();
+    void pavageNomsHorsDesTraits();
     void correctionsLisibles_data();
     void correctionsLisibles();
 };
@@ -221,17 +296,27 @@ void TestLisibilite::decalageMinimal_data()
 {
     QTest::addColumn<QList<QRectF>>("boites");
     QTest::addColumn<QLineF>("trait");
+    QTest::addColumn<QPainterPath>("forme");
     QTest::addColumn<QPointF>("attendu");
     // The label's box is (0, 0) to (20, 10) in every row.
-    QTest::newRow("nothing on it") << QList<QRectF>{QRectF(30, 0, 10, 10)} << QLineF() << QPointF(0, 0);
+    // An open triangle whose closing edge runs 1.5 px above the label's bottom,
+    // another piece after it.
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF{QPointF(-5, 8.5), QPointF(10, 30), QPointF(25, 8.5)});
+    triangle.addRect(100, 100, 5, 5);
+    QTest::newRow("nothing on it") << QList<QRectF>{QRectF(30, 0, 10, 10)} << QLineF() << QPainterPath()
+                                   << QPointF(0, 0);
     QTest::newRow("a wall on its right 5 px in") << QList<QRectF>{QRectF(15, -100, 100, 200)} << QLineF()
-                                                  << QPointF(-5, 0);
-    QTest::newRow("a ceiling 3 px down") << QList<QRectF>{QRectF(-100, -100, 200, 103)} << QLineF() << QPointF(0, 3);
+                                                  << QPainterPath() << QPointF(-5, 0);
+    QTest::newRow("a ceiling 3 px down") << QList<QRectF>{QRectF(-100, -100, 200, 103)} << QLineF() << QPainterPath()
+                                         << QPointF(0, 3);
     QTest::newRow("the same box: down before up") << QList<QRectF>{QRectF(0, 0, 20, 10)} << QLineF()
-                                                  << QPointF(0, 10);
-    QTest::newRow("a 3 px stroke across its middle") << QList<QRectF>{} << QLineF(-100, 5, 100, 5) << QPointF(0, 7);
+                                                  << QPainterPath() << QPointF(0, 10);
+    QTest::newRow("a 3 px stroke across its middle") << QList<QRectF>{} << QLineF(-100, 5, 100, 5) << QPainterPath()
+                                                     << QPointF(0, 7);
+    QTest::newRow("an open shape over its bottom") << QList<QRectF>{} << QLineF() << triangle << QPointF(0, -2);
     QTest::newRow("nothing clear within reach") << QList<QRectF>{QRectF(-500, -500, 1000, 1000)} << QLineF()
-                                                << QPointF(0, 0);
+                                                << QPainterPath() << QPointF(0, 0);
 }
 
 // The shortest shift that clears the box, straight down preferred on a tie.
@@ -239,12 +324,14 @@ void TestLisibilite::decalageMinimal()
 {
     QFETCH(QList<QRectF>, boites);
     QFETCH(QLineF, trait);
+    QFETCH(QPainterPath, forme);
     QFETCH(QPointF, attendu);
     geom::Encombrement e;
     for (const QRectF &b : boites)
         e.ajouteBoite(b);
     if (!trait.isNull())
         e.ajouteTrait(trait.p1(), trait.p2(), 3);
+    e.ajouteForme(forme);
     const QPointF d =
         geom::decalageMinimal(QRectF(0, 0, 20, 10), [&](const QRectF &r) { return e.gene(r); }, 40);
     QCOMPARE(d, attendu);
@@ -337,24 +424,88 @@ void TestLisibilite::nomsHorsDesTraits()
         p.ouvrir(20, {QString::fromLatin1(code)});
         for (int k = 0; k < n; ++k) {
             repondUnPeuFaux(p, figure, geom::codeDepuisTexte(QString::fromLatin1(code)).value());
+            // The construction at its end: every name shows, and what it leaves is drawn.
+            p.finirConstruction();
             const geom::Grille &g = p.grille();
             const QList<QPainterPath> traits = traitsALEcran(g, flecheAffichee(p, figure));
+            const QImage construction = encreDeLaConstruction(p);
             for (const geom::PointG *pt : g.arrayPoint()) {
                 const QRectF r = encreNom(pt).adjusted(0.5, 0.5, -0.5, -0.5);
                 if (!pt->isVisible() || r.isEmpty())
                     continue;
                 ++noms;
+                bool croise = encreDans(construction, r);
                 for (const QPainterPath &t : traits)
-                    if (t.intersects(r)) {
-                        croises.append(QStringLiteral("%1 %2: %3").arg(QLatin1String(code)).arg(k).arg(pt->getName()));
-                        break;
-                    }
+                    croise = croise || t.intersects(r);
+                if (croise)
+                    croises.append(QStringLiteral("%1 %2: %3").arg(QLatin1String(code)).arg(k).arg(pt->getName()));
             }
             p.horloge.advanceBy(400);
         }
     }
     qInfo("%d corrections, %d names, %lld crossed by a stroke", 5 * n, noms, qlonglong(croises.size()));
     QVERIFY2(croises.isEmpty(), qPrintable(croises.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+// Every question each tiling's tables allow, in both readings, corrected: no
+// stroke of the element drawn (an axis, a vector, a centre's ring, a rotation's
+// arc with its head, their white halo) crosses a point's letter or a shown
+// motif number; and the names still read as whose they are, apart from each
+// other: a number on its motif, a letter within 40 units of its point.
+void TestLisibilite::pavageNomsHorsDesTraits()
+{
+    int corrections = 0, noms = 0;
+    QStringList croises, egares;
+    QGraphicsScene scene;
+    for (const pavage::QuestionPavage &q : essai::questionsPavage()) {
+        auto *dessin = new pavage::DessinPavage(q.pavage, nullptr);
+        scene.addItem(dessin);
+        pavage::TraceElement *trace = pavage::montrerCorrection(*dessin, q);
+        const QRect planche = dessin->boundingRect().toAlignedRect();
+        const QImage traits = dessinSeul(trace, planche);
+        ++corrections;
+        const bool parDeuxPoints = q.code == CodeTransfo::SA || q.code == CodeTransfo::T;
+        const QString question = QStringLiteral("tiling %1 %2 %3 from %4")
+                                     .arg(q.pavage)
+                                     .arg(geom::texteCode(q.code), parDeuxPoints ? q.p + q.q : q.c)
+                                     .arg(q.donne);
+        QList<QRect> boites;
+        const auto examine = [&](const QRect &b, const QString &nom) {
+            ++noms;
+            for (const QRect &autre : boites)
+                if (autre.intersects(b))
+                    egares.append(question + QStringLiteral(": %1 on another name").arg(nom));
+            boites.append(b);
+            for (int y = b.top(); y <= b.bottom(); ++y)
+                for (int x = b.left(); x <= b.right(); ++x)
+                    if (encrePleine(traits, x, y)) {
+                        croises.append(question + QStringLiteral(": ") + nom);
+                        return;
+                    }
+        };
+        const pavage::DonneesPavage &d = pavage::donneesPavage(q.pavage);
+        for (int k = 1; k <= int(d.points.size()); ++k) {
+            QGraphicsItem *m = dessin->marque(k);
+            const QRect b = boiteNom(m, true).intersected(planche);
+            const QString &lettre = d.points[std::size_t(k - 1)].lettre;
+            if (QLineF(QRectF(b).center(), m->pos()).length() > 40)
+                egares.append(question + QStringLiteral(": %1 far from its point").arg(lettre));
+            examine(b, lettre);
+        }
+        for (int n = 1; n <= dessin->nombreMotifs(); ++n) {
+            QGraphicsItem *e = dessin->etiquette(n);
+            if (!e->isVisible())
+                continue;
+            const QRect b = boiteNom(e, false).intersected(planche);
+            if (!d.motif(n)->polygone.containsPoint(QRectF(b).center(), Qt::OddEvenFill))
+                egares.append(question + QStringLiteral(": %1 off its motif").arg(n));
+            examine(b, QString::number(n));
+        }
+        delete dessin;
+    }
+    qInfo("%d corrections, %d names, %lld crossed by a stroke", corrections, noms, qlonglong(croises.size()));
+    QVERIFY2(croises.isEmpty(), qPrintable(croises.mid(0, 12).join(QStringLiteral(", "))));
+    QVERIFY2(egares.isEmpty(), qPrintable(egares.mid(0, 12).join(QStringLiteral(", "))));
 }
 
 // A circle running off the grid stops at its border, as its lines do: the

@@ -1,6 +1,8 @@
 // The tiling catalogue: every answer row proved on the geometry, the counts of
 // each table, the motifs covering their frame, and the container's behaviour.
 #include "exercices/pavage/clavierpavage.h"
+#include "exercices/pavage/envol.h"
+#include "exercices/pavage/erreurspavage.h"
 #include "exercices/pavage/pavage.h"
 #include "exercices/pavage/pavagedonnees.h"
 #include "exercices/pavage/tableaux.h"
@@ -204,6 +206,8 @@ private slots:
     void initTestCase();
     void lignesVraies_data();
     void lignesVraies();
+    void envolDuMotif_data();
+    void envolDuMotif();
     void comptes_data();
     void comptes();
     void listesPartagees();
@@ -364,6 +368,68 @@ void TestPavage::lignesVraies()
             QVERIFY(envoie(pavage, rotation(c, -r.angle), r.b, r.a));
         }
     }
+}
+
+void TestPavage::envolDuMotif_data()
+{
+    lignesVraies_data();
+}
+
+// The copy of the given motif lands on the right motif for every row, in both
+// readings, and half way it stands where the test's maths puts it: half the
+// vector along, turned by half the angle in its sense, or folded flat on the axis.
+void TestPavage::envolDuMotif()
+{
+    QFETCH(int, pavage);
+    const ListesPavage l = listes(construireTables(), pavage);
+    const auto verifie = [pavage](QuestionPavage q, const Application &moitie, const QString &ligne) {
+        q.pavage = pavage;
+        for (Lecture lecture : {Lecture::Avant, Lecture::Arriere}) {
+            q.lecture = lecture;
+            if (lecture == Lecture::Arriere)
+                std::swap(q.donne, q.solution);
+            // A rotation read backwards turns the other way, clockwise.
+            if (q.code == CodeTransfo::R)
+                q.sens = lecture == Lecture::Avant ? 1 : 2;
+            const ElementQuestion e = elementQuestion(q);
+            const QTransform fin = envol(e, 1), mi = envol(e, 0.5);
+            QVERIFY2(envoie(pavage, [&fin](QPointF v) { return fin.map(v); }, q.donne, q.solution),
+                     qPrintable(ligne));
+            if (lecture == Lecture::Avant)
+                for (QPointF v : donneesPavage(pavage).motif(q.donne)->polygone)
+                    QVERIFY2(QLineF(mi.map(v), moitie(v)).length() < 1e-6, qPrintable(ligne));
+        }
+    };
+    for (const LigneTranslation &r : *l.translation) {
+        QuestionPavage q;
+        q.code = CodeTransfo::T;
+        q.p = r.p, q.q = r.q, q.donne = r.a, q.solution = r.b;
+        const QPointF v = (pos(pavage, r.q) - pos(pavage, r.p)) / 2;
+        verifie(q, translation({}, v), QStringLiteral("T %1%2 %3").arg(r.p, r.q).arg(r.a));
+    }
+    for (const LigneDemiTour &r : *l.demiTour)
+        for (CodeTransfo code : {CodeTransfo::SC, CodeTransfo::H}) {
+            QuestionPavage q;
+            q.code = code;
+            q.c = r.c, q.donne = r.a, q.solution = r.b;
+            verifie(q, rotation(pos(pavage, r.c), 90), QStringLiteral("SC %1 %2").arg(r.c).arg(r.a));
+        }
+    for (const LigneSymetrie &r : *l.symetrie) {
+        QuestionPavage q;
+        q.code = CodeTransfo::SA;
+        q.p = r.p, q.q = r.q, q.donne = r.a, q.solution = r.b;
+        // Folded flat: every point on its foot on the axis.
+        const Application f = symetrie(pos(pavage, r.p), pos(pavage, r.q));
+        verifie(q, [f](QPointF v) { return (v + f(v)) / 2; }, QStringLiteral("SA %1%2 %3").arg(r.p, r.q).arg(r.a));
+    }
+    if (l.rotation)
+        for (const LigneRotation &r : *l.rotation) {
+            QuestionPavage q;
+            q.code = CodeTransfo::R;
+            q.c = r.c, q.angle = r.angle, q.donne = r.a, q.solution = r.b;
+            verifie(q, rotation(pos(pavage, r.c), r.angle / 2.0),
+                    QStringLiteral("R %1 %2 %3").arg(r.c).arg(r.a).arg(r.angle));
+        }
 }
 
 void TestPavage::comptes_data()

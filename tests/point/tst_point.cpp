@@ -5,12 +5,16 @@
 #include "app/couche.h"
 #include "app/miseenpage.h"
 #include "exercices/commun/fleche.h"
+#include "exercices/commun/pupitre.h"
+#include "exercices/commun/tableau.h"
 #include "exercices/point/exercicepoint.h"
 #include "exercices/point/questionpoint.h"
 #include "geom/calque.h"
 #include "geom/grille.h"
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
+#include "platform/announcer.h"
+#include "platform/keyboardfocus.h"
 #include "platform/manualclock.h"
 #include "platform/symbol.h"
 #include "tests/commun/erreursattendues.h"
@@ -19,8 +23,10 @@
 #include "tests/support/programme.h"
 #include "tests/support/questionlue.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QPointingDevice>
@@ -134,6 +140,11 @@ private slots:
     void erreursNommees_data();
     void erreursNommees();
     void flecheRetireeEnQuittant();
+    void constructionPasAPas_data();
+    void constructionPasAPas();
+    void constructionInterrompue_data();
+    void constructionInterrompue();
+    void constructionApresJuste();
     void redimensionneEnCoursDeQuestion();
     void pointSurLeBord_data();
     void pointSurLeBord();
@@ -320,6 +331,7 @@ void TestPoint::reponsesFaussesCorrigees()
         p.deposer(image, faux);
         p.horloge.advanceBy(200); // the glide has ended
         p.cliquer(c.valider());
+        p.finirConstruction(); // the arrow comes with the correction, at its end
         QCOMPARE(c.consigne()->state(), 3);
         QCOMPARE(p.app.cadre()->progres().nbRepJuste, 0);
         QCOMPARE(g.getCoordoPoint(image), faux);
@@ -445,6 +457,152 @@ void TestPoint::erreursNommees()
     QVERIFY2(jouees > 0, "no question where that mistake lands inside the grid");
 }
 
+// The question on screen answered on the right image's neighbour, or on the right
+// image itself, and validated.
+Question valide(Programme &p, bool juste = false)
+{
+    const Question q = lireQuestion(p);
+    const Bornes b{p.cadre().xmax(), p.cadre().ymax()};
+    p.deposer(q.lettre + QStringLiteral("'"), juste ? q.solution : voisin(q.solution, b));
+    p.horloge.advanceBy(200);
+    p.cliquer(p.cadre().valider());
+    return q;
+}
+
+void TestPoint::constructionPasAPas_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &c : kCodes)
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+// After a wrong answer the construction draws itself a step a second, each step's
+// sentence under the panel and in the accessible tree, the right image hidden
+// until the last step; Revoir (mouse) starts again, the arrows step back and forth,
+// Enter continues. The named mistake stays all along.
+void TestPoint::constructionPasAPas()
+{
+    QFETCH(QString, code);
+    Programme p(11);
+    p.ouvrir(5, {code});
+    app::CadreExercice &c = p.cadre();
+    const Question q = valide(p);
+    const QString L1 = q.lettre + QStringLiteral("1");
+    const QString erreur = c.texteExplication();
+    commun::Tableau *t = p.tableau();
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
+    QVERIFY(t && e && e->pupitre());
+    const QGraphicsTextItem *phrase = e->pupitre()->texte();
+    // As a screen reader finds it: among what the view holds.
+    const auto lue = [&p, phrase] {
+        QAccessibleInterface *vue = QAccessible::queryAccessibleInterface(p.app.vue());
+        for (int k = 0; vue && k < vue->childCount(); ++k)
+            if (QAccessibleInterface *i = vue->child(k); i && i->object() == phrase)
+                return i->text(QAccessible::Name);
+        return QString();
+    };
+    const auto imageVue = [&p, &L1] { return p.grille().idPoint(L1)->isVisible(); };
+    const int n = t->nbEtapes();
+    QVERIFY(n >= 2);
+    // Played, one step about every second.
+    for (int k = 0; k < n; ++k) {
+        QCOMPARE(t->etape(), k);
+        QCOMPARE(phrase->toPlainText(), t->etapes()[k].phrase);
+        QCOMPARE(lue(), platform::oneLine(t->etapes()[k].phrase)); // as the verdict is read
+        QCOMPARE(imageVue(), k == n - 1);
+        QCOMPARE(c.texteExplication(), erreur);
+        p.attendre(1000);
+    }
+    QVERIFY(t->fini() && !t->joue());
+    QVERIFY(imageVue());
+    // Revoir, by the mouse: from the start again.
+    QCOMPARE(e->pupitre()->texteBouton(), QStringLiteral("Revoir"));
+    p.cliquer(e->pupitre()->bouton());
+    QCOMPARE(t->etape(), 0);
+    QVERIFY(t->joue());
+    QVERIFY(!imageVue());
+    QCOMPARE(c.progres().numQuestion, 1); // the click went to the button, not to Continuer
+    // The arrows, with no focus anywhere.
+    QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), 1);
+    QVERIFY(!t->joue());
+    QTest::keyClick(p.app.vue(), Qt::Key_Left);
+    QTest::keyClick(p.app.vue(), Qt::Key_Left);
+    QCOMPARE(t->etape(), 0);
+    QCOMPARE(phrase->toPlainText(), t->etapes()[0].phrase);
+    for (int k = 0; k < n; ++k)
+        QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), n - 1);
+    QVERIFY(imageVue());
+    // Revoir reached by Tab, pressed by Space; the arrows still step with it focused.
+    platform::KeyboardNavigator *clavier = platform::KeyboardNavigator::of(p.app.scene());
+    QVERIFY(clavier);
+    for (int k = 0; k < 20 && clavier->focused() != e->pupitre()->bouton(); ++k)
+        QTest::keyClick(p.app.vue(), Qt::Key_Tab);
+    QCOMPARE(clavier->focused(), e->pupitre()->bouton());
+    QTest::keyClick(p.app.vue(), Qt::Key_Space);
+    QCOMPARE(t->etape(), 0);
+    QVERIFY(t->joue());
+    QTest::keyClick(p.app.vue(), Qt::Key_Right);
+    QCOMPARE(t->etape(), 1);
+    // Enter presses the focused button, as everywhere: Tab on to Continuer, then Enter.
+    QTest::keyClick(p.app.vue(), Qt::Key_Tab);
+    QVERIFY(clavier->focused() != e->pupitre()->bouton());
+    QTest::keyClick(p.app.vue(), Qt::Key_Return);
+    p.attendre(600);
+    QCOMPARE(c.progres().numQuestion, 2);
+    QVERIFY(!p.tableau());
+}
+
+void TestPoint::constructionInterrompue_data()
+{
+    QTest::addColumn<bool>("clavier");
+    QTest::newRow("souris") << false;
+    QTest::newRow("clavier") << true;
+}
+
+// Continuer skips to the next question in the middle of a construction.
+void TestPoint::constructionInterrompue()
+{
+    QFETCH(bool, clavier);
+    Programme p(12);
+    p.ouvrir(5, {QStringLiteral("R")});
+    app::CadreExercice &c = p.cadre();
+    const Question q = valide(p);
+    p.attendre(1500);
+    QVERIFY(p.tableau() && p.tableau()->etape() == 1);
+    if (clavier)
+        QTest::keyClick(p.app.vue(), Qt::Key_Return);
+    else
+        p.cliquer(p.scenePoint(q.lettre));
+    p.attendre(600);
+    QCOMPARE(c.progres().numQuestion, 2);
+    QVERIFY(!p.tableau());
+    QCOMPARE(p.flechesAffichees(), 0);
+    QCOMPARE(c.consigne()->state(), 1);
+}
+
+// After a right answer the construction waits to be asked for.
+void TestPoint::constructionApresJuste()
+{
+    Programme p(13);
+    p.ouvrir(5, {QStringLiteral("SC")});
+    app::CadreExercice &c = p.cadre();
+    valide(p, true);
+    QCOMPARE(c.consigne()->state(), 2);
+    QVERIFY(!p.tableau());
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(c.exercice());
+    QCOMPARE(e->pupitre()->texteBouton(), QStringLiteral("Voir la construction"));
+    QVERIFY(e->pupitre()->texte()->toPlainText().isEmpty());
+    p.cliquer(e->pupitre()->bouton());
+    QVERIFY(p.tableau() && p.tableau()->joue());
+    QCOMPARE(e->pupitre()->texte()->toPlainText(), p.tableau()->etapes()[0].phrase);
+    p.finirConstruction();
+    QVERIFY(p.tableau()->fini());
+    QCOMPARE(c.progres().numQuestion, 1);
+    QCOMPARE(c.progres().nbRepJuste, 1);
+}
+
 // A wrong rotation answer leaves the arrow on screen; quitting takes it off.
 void TestPoint::flecheRetireeEnQuittant()
 {
@@ -454,6 +612,7 @@ void TestPoint::flecheRetireeEnQuittant()
     p.deposer(q.lettre + QStringLiteral("'"), voisin(q.solution, {p.cadre().xmax(), p.cadre().ymax()}));
     p.horloge.advanceBy(200);
     p.cliquer(p.cadre().valider());
+    p.finirConstruction();
     QCOMPARE(p.flechesAffichees(), 1);
     p.horloge.advanceBy(300);
     p.cliquer(p.cadre().bandeau()->part(QStringLiteral("btQuit")));
@@ -488,6 +647,7 @@ void TestPoint::redimensionneEnCoursDeQuestion()
     p.horloge.advanceBy(300);
     p.cliquer(p.cadre().valider());
     QCOMPARE(p.cadre().consigne()->state(), 3);
+    p.finirConstruction();
     QCOMPARE(p.flechesAffichees(), 1);
 
     platform::Symbol *fleche = nullptr;
@@ -501,6 +661,17 @@ void TestPoint::redimensionneEnCoursDeQuestion()
     p.horloge.advanceBy(300);
     QVERIFY(QLineF(fleche->scenePos(), p.scenePoint(QStringLiteral("O"))).length() < 0.5);
     QVERIFY(qAbs(fleche->sceneBoundingRect().width() / p.cadre().espaceH() - carres) < 0.01);
+    // The construction's sentence and its button follow the panel, under it and on screen.
+    const auto *e = dynamic_cast<const commun::ExerciceGrille *>(p.cadre().exercice());
+    QVERIFY(e && e->pupitre());
+    const QRectF panneau = p.cadre().consigne()->sceneBoundingRect();
+    for (const QGraphicsItem *i : {static_cast<const QGraphicsItem *>(e->pupitre()->bouton()),
+                                   static_cast<const QGraphicsItem *>(e->pupitre()->texte())}) {
+        const QRectF r = i->sceneBoundingRect();
+        QVERIFY2(r.top() >= panneau.bottom() && r.left() >= panneau.left() - 1 && r.right() <= panneau.right() + 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        QVERIFY(p.rectScene().contains(r));
+    }
 
     p.continuer();
     QCOMPARE(p.cadre().texteCompteur(), QStringLiteral("2 sur 5"));

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/cadreexercice.h"
 #include "app/exercice.h"
+#include "exercices/commun/exercicegrille.h"
 #include "exercices/commun/fleche.h"
 #include "geom/grille.h"
 #include "platform/manualclock.h"
@@ -122,6 +123,19 @@ public:
                 q.rapport = k.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             }
         }
+    }
+
+    // The construction of the question on screen, if one is drawn.
+    commun::Tableau *tableau() const
+    {
+        const auto *e = dynamic_cast<const commun::ExerciceGrille *>(cadre().exercice());
+        return e ? e->tableau() : nullptr;
+    }
+    // Time for the construction under way to draw its last step.
+    void finirConstruction()
+    {
+        if (commun::Tableau *t = tableau())
+            attendre(int(1000 * commun::Tableau::kDureeEtape * t->nbEtapes()) + 100);
     }
 
     int flechesAffichees() const
