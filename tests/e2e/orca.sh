@@ -24,11 +24,33 @@ openbox --sm-disable > /dev/null 2>&1 & gestionnaire=$!
 # never answers, and Orca waits for it.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Its speech server sends sound nowhere: on a machine without a sound card the
+# audio it cannot open holds every utterance, and Orca, which waits for the
+# server to stop speaking, stops hearing keys. (libao reads its own settings in
+# HOME, which is the test's folder for Orca.)
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+echo 'AudioOutputMethod "libao"' > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'default_driver=null' > "$work/.libao"
+# Orca will not start beside another Orca of the same user and, told to replace
+# it, kills every one: where several checkouts run this test at once as one
+# user, each would kill the others'. So Orca's own launcher runs under another
+# process name, without that check.
+lanceur_orca=$(command -v orca)
+cat > "$work/lecteur.py" << FIN
+import importlib.machinery, importlib.util, sys
+chargeur = importlib.machinery.SourceFileLoader("lanceur", "$lanceur_orca")
+lanceur = importlib.util.module_from_spec(importlib.util.spec_from_loader("lanceur", chargeur))
+chargeur.exec_module(lanceur)
+lanceur.otherOrcas = lambda: []
+lanceur.setProcessName = lambda name: None
+sys.exit(lanceur.main())
+FIN
+python_orca=$(head -1 "$lanceur_orca" | sed 's/^#! *//')
 journal=$work/orca.log
 # Orca writes its debug log through a buffer, flushed when it ends; on a terminal
 # a line is written as it comes. So Orca gets one (script's), and script copies
 # each line to the log at once.
-script -qfec "orca --replace -u '$work/orca' --debug-file=/dev/tty" "$journal" > /dev/null 2>&1 & lecteur=$!
+HOME=$work script -qfec "$python_orca '$work/lecteur.py' -u '$work/orca' --debug-file=/dev/tty" "$journal" > /dev/null 2>&1 & lecteur=$!
 
 # Everything Orca has spoken so far, an utterance a line.
 parole() {
