@@ -263,9 +263,9 @@ void clavierCarte(CarteQR &carte)
         QGraphicsProxyWidget *proxy = saisie->graphicsProxyWidget();
         if (!proxy)
             continue;
+        // Read as the line edit itself: its text is the text of the field.
         Focusable f;
         f.name = [nom = nom] { return nom; };
-        f.description = [saisie = saisie] { return saisie->text(); };
         f.role = QAccessible::EditableText;
         f.textInput = true;
         f.order = ordre++;

@@ -193,9 +193,12 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
 
     mettreEtat(1);
     attacherEtat1();
-    preremplir(nom_);
-    focusNom();
+    // Read, then the first field takes the keyboard, then its text: a screen
+    // reader told of a change in a field before it is told of its focus follows
+    // the focus there without saying where the typing goes.
     clavierCarte(*this);
+    focusNom();
+    preremplir(nom_);
 }
 
 CarteQR::~CarteQR() = default;
@@ -249,7 +252,17 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
         c.porteur = new Groupe(carte_);
 
     const int i = id == idsResultats::chNom ? 0 : 1;
+    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
+                             [this, i] {
+                                 // The note speaks of the field at its limit only.
+                                 if (avisLimite_ && champLimite_ != i)
+                                     avisLimite_->hide();
+                             },
+                             c.porteur);
+    // Embedded before anything else, so that screen readers know the field by
+    // its place on the card from its first event on.
     c.saisie = new QLineEdit;
+    c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.saisie->setFrame(false);
     c.saisie->setValidator(new ValidateurNom(i == 0, [this, i] { signalerLimite(i, true); }, c.saisie));
     connect(c.saisie, &QLineEdit::textChanged, this, [this, i](const QString &texte) {
@@ -259,15 +272,6 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
     c.saisie->setFont(QFont(QString::fromLatin1(platform::kFontFamily)));
     c.saisie->setAttribute(Qt::WA_InputMethodEnabled, true);
     connect(c.saisie, &QLineEdit::returnPressed, this, &CarteQR::validerCode);
-
-    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
-                             [this, i] {
-                                 // The note speaks of the field at its limit only.
-                                 if (avisLimite_ && champLimite_ != i)
-                                     avisLimite_->hide();
-                             },
-                             c.porteur);
-    c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.proxy->setPos(cadre.topLeft());
     c.proxy->resize(cadre.size());
 
@@ -494,8 +498,8 @@ void CarteQR::modifier()
     mettreEtat(1);
     retirerImage();
     attacherEtat1();
-    preremplir(nom_);
     focusNom();
+    preremplir(nom_);
 }
 
 void CarteQR::fermer()

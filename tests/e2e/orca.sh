@@ -3,7 +3,8 @@
 # itself runs beside the program on at-spi's bus with its debug log, and what it
 # would speak is read from the log's speech lines (no speech synthesis needed):
 # the new question, each arrow press on the point, the verdict with its score, the
-# next question, and the results panel as it comes in. Every wait polls.
+# next question, the results panel as it comes in, and the QR card's fields.
+# Every wait polls.
 set -euo pipefail
 velmora=$1
 
@@ -130,8 +131,24 @@ done
 presser Return "^notification .*Réussite : [0-9]+ %\.$"
 presser Return "^notification Bilan de l’exercice\. .* Réponses justes : [0-9]+ sur 5, soit [0-9]+ %\. Réponses fausses : [0-9]+ sur 5"
 
+# The QR card by keys: each field said by its name as a text to type into, never
+# as read-only.
+# cmd... then regex: Orca says the regex once more after the command.
+apres() {
+  local re=${*: -1} avant
+  avant=$(parole | grep -cE -- "$re" || true)
+  "${@:1:$#-1}"
+  jusqua "Orca to say « $re » after ${*:1:$#-1}" plus_de_dits "$re" "$avant"
+}
+plus_de_dits() { [ "$(parole | grep -cE -- "$1" || true)" -gt "$2" ]; }
+presser Tab "^Mon QR code"
+apres touche Return "^Nom text\.$"
+entendre "^notification Écris ton nom et ton prénom \(2 lettres au moins\)\.$"
+apres touche Tab "^Prénom text\.$"
+apres xdotool key shift+Tab "^Nom text\.$"
+
 echo "What Orca said:"
-parole | grep -v "^tab \|^return \|^space \|^left \|^down " | sed 's/^/  /'
+parole | grep -v "^tab \|^return \|^space \|^left \|^down \|^shift \|^. $" | sed 's/^/  /'
 kill "$pid"
 wait "$pid" 2> /dev/null || true
 echo "PASS: orca"
