@@ -9,7 +9,6 @@
 #include "app/infos.h"
 #include "app/qrcarte.h"
 #include "app/reglages.h"
-#include "platform/announcer.h"
 #include "app/resultatsids.h"
 #include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
@@ -38,7 +37,7 @@ constexpr double valider = 10, continuer = 11;
 QString texteDe(const QGraphicsObject *item)
 {
     const auto *t = qobject_cast<const QGraphicsTextItem *>(item);
-    return t ? t->toPlainText().simplified() : QString();
+    return t ? platform::oneLine(t->toPlainText()) : QString();
 }
 
 void appuyer(SymbolPart *part)

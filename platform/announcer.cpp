@@ -7,6 +7,25 @@
 
 namespace platform {
 
+QString oneLine(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool gap = false;
+    for (const QChar c : text) {
+        const bool noBreak = c == QChar(0x00A0) || c == QChar(0x2007) || c == QChar(0x202F);
+        if (c.isSpace() && !noBreak) {
+            gap = !out.isEmpty();
+            continue;
+        }
+        if (gap)
+            out += QLatin1Char(' ');
+        gap = false;
+        out += c;
+    }
+    return out;
+}
+
 Announcer::Announcer(QWidget *view) : QWidget(view)
 {
     setObjectName(QStringLiteral("announcer"));
@@ -35,7 +54,7 @@ void Announcer::say(const QGraphicsItem *from, const QString &text)
 
 void Announcer::say(const QString &text)
 {
-    const QString t = text.simplified();
+    const QString t = oneLine(text);
     if (t.isEmpty() || waiting_.contains(t))
         return;
     waiting_ << t;

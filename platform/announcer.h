@@ -6,6 +6,11 @@ class QGraphicsItem;
 
 namespace platform {
 
+// The text on one line, as screen readers get it: runs of spaces, tabs and line
+// breaks become one space, and the no-break spaces of French typography stay
+// (QString::simplified would make them plain spaces, and « : » could start a line).
+QString oneLine(const QString &text);
+
 // What a screen reader says of a change the pupil sees, without moving the
 // focus. Orca speaks an object of the notification role each time it shows;
 // a name or a text that changes on an object without the focus is not spoken.

@@ -858,9 +858,9 @@ void TestClavier::infosAuClavier()
 }
 
 // After a whole exercise by keys: the results read out, the QR card opened, the
-// names typed, the fields read as one editable text each, focused alone, the code
-// made by Enter and scanned back, the card closed by Escape and home by the
-// panel's button.
+// names typed, a name too short refused and said, the fields read as one
+// editable text each, focused alone, the code made by Enter, said and scanned
+// back, the card closed by Escape and home by the panel's button.
 void TestClavier::bilanEtCarteAuClavier()
 {
     Clavier p(TypeExercice::Point, 9);
@@ -891,24 +891,35 @@ void TestClavier::bilanEtCarteAuClavier()
     QVERIFY(carte);
     QString fautes = fautesDesChamps(QStringLiteral("Nom"), QString());
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
-    p.ecrire(QStringLiteral("Martin"));
-    fautes = fautesDesChamps(QStringLiteral("Nom"), QStringLiteral("Martin"));
-    QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
+    p.ecrire(QStringLiteral("M"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("Prénom"));
     p.ecrire(QStringLiteral("Zoé"));
+    // Refused: said, and the keyboard back in the surname, which alone is focused.
+    p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+    QVERIFY(!carte->contientQR());
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Le nom est trop court\u202F: 2 lettres au moins."));
+    fautes = fautesDesChamps(QStringLiteral("Nom"), QStringLiteral("M"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
+    p.ecrire(QStringLiteral("artin"));
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Prénom"));
     fautes = fautesDesChamps(QStringLiteral("Prénom"), QStringLiteral("Zoé"));
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
-    // Written into through the screen reader, as a braille display does.
+    // Written into through the screen reader, as a braille display does, under
+    // the field's own rules.
     QAccessibleEditableTextInterface *ecrit =
         QAccessible::queryAccessibleInterface(carte->champPrenom())->editableTextInterface();
-    ecrit->insertText(3, QStringLiteral("s"));
+    ecrit->insertText(3, QStringLiteral("s;"));
     QCOMPARE(carte->champPrenom()->text(), QStringLiteral("Zoés"));
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Le prénom ne prend pas de point-virgule."));
     ecrit->deleteText(3, 4);
     QCOMPARE(carte->champNom()->text(), QStringLiteral("Martin"));
     QCOMPARE(carte->champPrenom()->text(), QStringLiteral("Zoé"));
     p.touche(Qt::Key_Return, Qt::NoModifier, 300);
     QVERIFY(carte->contientQR());
+    QCOMPARE(dits(p.app.vue()).constLast(),
+             QStringLiteral("QR code prêt pour MARTIN Zoé. Montre ce code à ton professeur."));
     const QSize taille(1366, 768);
     QImage ecran(taille, QImage::Format_RGB32);
     ecran.fill(Qt::black);

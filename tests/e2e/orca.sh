@@ -3,8 +3,8 @@
 # itself runs beside the program on at-spi's bus with its debug log, and what it
 # would speak is read from the log's speech lines (no speech synthesis needed):
 # the new question, each arrow press on the point, the verdict with its score, the
-# next question, the results panel as it comes in, and the QR card's fields.
-# Every wait polls.
+# next question, the results panel as it comes in, and the QR card's fields, a
+# refused name and the code made. Every wait polls.
 set -euo pipefail
 velmora=$1
 
@@ -132,7 +132,7 @@ presser Return "^notification .*Réussite : [0-9]+ %\.$"
 presser Return "^notification Bilan de l’exercice\. .* Réponses justes : [0-9]+ sur 5, soit [0-9]+ %\. Réponses fausses : [0-9]+ sur 5"
 
 # The QR card by keys: each field said by its name as a text to type into, never
-# as read-only.
+# as read-only; a surname too short refused in words; the code made, said once.
 # cmd... then regex: Orca says the regex once more after the command.
 apres() {
   local re=${*: -1} avant
@@ -141,11 +141,19 @@ apres() {
   jusqua "Orca to say « $re » after ${*:1:$#-1}" plus_de_dits "$re" "$avant"
 }
 plus_de_dits() { [ "$(parole | grep -cE -- "$1" || true)" -gt "$2" ]; }
+fine=$'\xe2\x80\xaf' # the narrow no-break space before « : »
 presser Tab "^Mon QR code"
 apres touche Return "^Nom text\.$"
 entendre "^notification Écris ton nom et ton prénom \(2 lettres au moins\)\.$"
 apres touche Tab "^Prénom text\.$"
 apres xdotool key shift+Tab "^Nom text\.$"
+xdotool type M
+apres touche Return "^notification Le nom est trop court$fine: 2 lettres au moins\.$"
+xdotool type artin
+apres touche Tab "^Prénom text\.$"
+xdotool type Lou
+apres touche Return "^notification QR code prêt pour MARTIN Lou\. Montre ce code à ton professeur\.$"
+[ "$(parole | grep -c "QR code prêt")" -eq 1 ] || echec "the code made said more than once"
 
 echo "What Orca said:"
 parole | grep -v "^tab \|^return \|^space \|^left \|^down \|^shift \|^. $" | sed 's/^/  /'
