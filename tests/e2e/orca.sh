@@ -38,13 +38,12 @@ echo 'default_driver=null' > "$work/.libao"
 # process name, without that check.
 lanceur_orca=$(command -v orca)
 cat > "$work/lecteur.py" << FIN
-import importlib.machinery, importlib.util, sys
-chargeur = importlib.machinery.SourceFileLoader("lanceur", "$lanceur_orca")
-lanceur = importlib.util.module_from_spec(importlib.util.spec_from_loader("lanceur", chargeur))
-chargeur.exec_module(lanceur)
-lanceur.otherOrcas = lambda: []
-lanceur.setProcessName = lambda name: None
-sys.exit(lanceur.main())
+import sys
+lanceur = {"__name__": "lanceur", "__file__": "$lanceur_orca"}
+exec(compile(open("$lanceur_orca").read(), "$lanceur_orca", "exec"), lanceur)
+lanceur["otherOrcas"] = lambda: []
+lanceur["setProcessName"] = lambda name: None
+sys.exit(lanceur["main"]())
 FIN
 python_orca=$(head -1 "$lanceur_orca" | sed 's/^#! *//')
 journal=$work/orca.log
