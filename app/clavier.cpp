@@ -309,9 +309,9 @@ void clavierCarte(CarteQR &carte)
         QGraphicsProxyWidget *proxy = saisie->graphicsProxyWidget();
         if (!proxy)
             continue;
+        // Read as the line edit itself: its text is the text of the field.
         Focusable f;
         f.name = [nom = nom] { return nom; };
-        f.description = [saisie = saisie] { return saisie->text(); };
         f.role = QAccessible::EditableText;
         f.textInput = true;
         f.order = ordre++;
@@ -330,9 +330,6 @@ void clavierCarte(CarteQR &carte)
     scope.layer = couches::dialogue;
     scope.escape = [&carte] { carte.fermer(); };
     platform::setKeyScope(c, std::move(scope));
-    // The card opens on its first field, as the typing does.
-    if (QGraphicsProxyWidget *nom = carte.champNom()->graphicsProxyWidget())
-        suivre(nom);
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "app/palette.h"
 #include "app/qrcode.h"
 #include "app/resultatsvue.h"
+#include "platform/announcer.h"
 #include "platform/fonts.h"
 #include "platform/frameticker.h"
 #include "platform/log.h"
@@ -59,21 +60,49 @@ constexpr double resserrement = 0.3;
 // Room kept between the names and the code's white square.
 constexpr double margeCode = 24;
 
+// Why a field did not take what was typed, or why the card kept its names.
+enum class Refus { TropLong, PointVirgule, Caractere, TropCourt, Vide };
+
+// What the card shows and says of a refusal, naming the field.
+QString phraseRefus(int champ, Refus refus)
+{
+    const QString qui = champ == 0 ? QStringLiteral("Le nom") : QStringLiteral("Le prénom");
+    switch (refus) {
+    case Refus::TropLong:
+        return QStringLiteral("%1 est complet\u202F: %2 caractères au plus.").arg(qui).arg(longueurMaxNom);
+    case Refus::PointVirgule:
+        return QStringLiteral("%1 ne prend pas de point-virgule.").arg(qui);
+    case Refus::Caractere:
+        return QStringLiteral("%1 ne prend pas ce caractère.").arg(qui);
+    case Refus::TropCourt:
+        return QStringLiteral("%1 est trop court\u202F: %2 lettres au moins.").arg(qui).arg(longueurMinNom);
+    case Refus::Vide:
+        break;
+    }
+    return QStringLiteral("%1 est vide\u202F: %2 lettres au moins.").arg(qui).arg(longueurMinNom);
+}
+
 // Cleans every change of a field, typed or pasted: refused characters never enter
-// it and it never grows beyond its limit. It says whether this change hit the
-// limit, so the card can tell the pupil why the field takes nothing more.
+// it and it never grows beyond its limit. It says what this change lost and what
+// the field keeps, so the card can tell the pupil why.
 class ValidateurNom : public QValidator {
 public:
+    using Signal = std::function<void(Refus, const QString &garde)>;
     // `majuscules`: the field's name is written in capitals on the card.
-    ValidateurNom(bool majuscules, std::function<void()> limite, QObject *parent)
-        : QValidator(parent), majuscules_(majuscules), limite_(std::move(limite))
+    ValidateurNom(bool majuscules, Signal refus, QObject *parent)
+        : QValidator(parent), majuscules_(majuscules), refus_(std::move(refus))
     {
     }
     State validate(QString &texte, int &curseur) const override
     {
-        if (nomTropLong(texte, majuscules_))
-            limite_();
         const QString propre = nettoyerNom(texte, majuscules_);
+        // The field held no refused character before this change.
+        if (nomTropLong(texte, majuscules_))
+            refus_(Refus::TropLong, propre);
+        else if (texte.contains(QLatin1Char(';')))
+            refus_(Refus::PointVirgule, propre);
+        else if (nomAvecRefuses(texte))
+            refus_(Refus::Caractere, propre);
         if (propre != texte) {
             // The cursor stays after what was kept of the text before it.
             curseur = int(std::min<qsizetype>(nettoyerNom(texte.left(curseur), majuscules_).size(), propre.size()));
@@ -84,7 +113,7 @@ public:
 
 private:
     bool majuscules_;
-    std::function<void()> limite_;
+    Signal refus_;
 };
 
 // The field's proxy in the scene: Tab and Shift+Tab go to the other name field
@@ -121,7 +150,8 @@ private:
     std::function<void()> entree_;
 };
 
-// Shown over the hint line while a field refuses characters past its limit.
+// Shown over the hint line while a field refuses what was typed, or after the
+// card refused a name.
 class AvisLimite : public QGraphicsObject {
 public:
     AvisLimite(const QRectF &cadre, QGraphicsItem *parent) : QGraphicsObject(parent), cadre_(cadre)
@@ -162,7 +192,7 @@ int lignesDe(const QTextDocument &document)
     return n;
 }
 
-// Where the limit note goes on the card, over the hint line below the fields.
+// Where the refusal note goes on the card, over the hint line below the fields.
 const QRectF placeAvisLimite(-320, 120, 640, 34);
 
 QString styleChamp(QRgb couleur)
@@ -193,9 +223,12 @@ CarteQR::CarteQR(QSizeF scene, Resultat resultat, QString nom, QString prenom, Q
 
     mettreEtat(1);
     attacherEtat1();
-    preremplir(nom_);
-    focusNom();
+    // Read, then the first field takes the keyboard, then its text: a screen
+    // reader told of a change in a field before it is told of its focus follows
+    // the focus there without saying where the typing goes.
     clavierCarte(*this);
+    focusNom();
+    preremplir(nom_);
 }
 
 CarteQR::~CarteQR() = default;
@@ -249,25 +282,28 @@ CarteQR::Champ CarteQR::creerChamp(const QString &id)
         c.porteur = new Groupe(carte_);
 
     const int i = id == idsResultats::chNom ? 0 : 1;
+    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
+                             [this, i] {
+                                 // The note speaks of its own field only.
+                                 if (champLimite_ != i)
+                                     retirerAvis();
+                             },
+                             c.porteur);
+    // Embedded before anything else, so that screen readers know the field by
+    // its place on the card from its first event on.
     c.saisie = new QLineEdit;
+    c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.saisie->setFrame(false);
-    c.saisie->setValidator(new ValidateurNom(i == 0, [this, i] { signalerLimite(i, true); }, c.saisie));
+    c.saisie->setValidator(new ValidateurNom(
+        i == 0, [this, i](Refus r, const QString &garde) { refuser(i, phraseRefus(i, r), garde); }, c.saisie));
     connect(c.saisie, &QLineEdit::textChanged, this, [this, i](const QString &texte) {
-        if (longueurNom(nomAffiche(texte, i == 0)) < longueurMaxNom)
-            signalerLimite(i, false);
+        // The note goes with the first change it does not speak of.
+        if (champLimite_ != i || texte != texteAvis_)
+            retirerAvis();
     });
     c.saisie->setFont(QFont(QString::fromLatin1(platform::kFontFamily)));
     c.saisie->setAttribute(Qt::WA_InputMethodEnabled, true);
     connect(c.saisie, &QLineEdit::returnPressed, this, &CarteQR::validerCode);
-
-    c.proxy = new ProxyChamp([this, i] { focusChamp(1 - i, Qt::TabFocusReason); },
-                             [this, i] {
-                                 // The note speaks of the field at its limit only.
-                                 if (avisLimite_ && champLimite_ != i)
-                                     avisLimite_->hide();
-                             },
-                             c.porteur);
-    c.proxy->setWidget(c.saisie); // the proxy owns the widget from here
     c.proxy->setPos(cadre.topLeft());
     c.proxy->resize(cadre.size());
 
@@ -308,8 +344,7 @@ void CarteQR::mettreEtat(int etat)
     }
     if (!pl.editable)
         afficherNoms();
-    if (avisLimite_)
-        avisLimite_->hide();
+    retirerAvis();
 }
 
 void CarteQR::ajusterPolice(Champ &c)
@@ -377,23 +412,24 @@ void CarteQR::afficherNoms()
     placer(1, std::clamp(pl.prenom.y(), basNom, std::max(basNom, hautIndication - hPrenom)));
 }
 
-void CarteQR::signalerLimite(int i, bool atteinte)
+void CarteQR::refuser(int i, const QString &phrase, const QString &garde)
 {
     if (etat_ != 1)
         return;
-    if (!atteinte) {
-        if (avisLimite_)
-            avisLimite_->hide();
-        return;
-    }
     if (!avisLimite_)
         avisLimite_ = new AvisLimite(placeAvisLimite, carte_);
     champLimite_ = i;
-    static_cast<AvisLimite *>(avisLimite_)
-        ->dire(QStringLiteral("%1 : %2 caractères au plus.")
-                   .arg(i == 0 ? QStringLiteral("Le nom est complet") : QStringLiteral("Le prénom est complet"))
-                   .arg(longueurMaxNom));
+    texteAvis_ = garde;
+    static_cast<AvisLimite *>(avisLimite_)->dire(phrase);
     avisLimite_->show();
+    // A pupil who cannot see the note hears it, without the focus moving.
+    platform::Announcer::say(this, phrase);
+}
+
+void CarteQR::retirerAvis()
+{
+    if (avisLimite_)
+        avisLimite_->hide();
 }
 
 void CarteQR::attacherEtat1()
@@ -457,9 +493,12 @@ void CarteQR::validerCode()
     const QString nom = champNom()->text();
     const QString prenom = champPrenom()->text();
     if (!nomAccepte(nom) || !nomAccepte(prenom)) {
-        // Refused without a word; the keyboard goes back to the field to finish,
-        // so what the pupil types next is not lost.
-        focusChamp(nomAccepte(nom) ? 1 : 0, Qt::OtherFocusReason);
+        // The keyboard goes back to the field to finish, so what the pupil types
+        // next is not lost, and the note says why.
+        const int i = nomAccepte(nom) ? 1 : 0;
+        const QString &refuse = i == 0 ? nom : prenom;
+        focusChamp(i, Qt::OtherFocusReason);
+        refuser(i, phraseRefus(i, nomVisible(refuse) ? Refus::TropCourt : Refus::Vide), refuse);
         return;
     }
 
@@ -483,6 +522,9 @@ void CarteQR::validerCode()
     image_ = new ImageQR(std::move(matrice), zone.width(), carte_);
     image_->setPos(zone.topLeft());
     payload_ = payload;
+    // Said once, with the names the code holds, then what to do with it.
+    platform::Announcer::say(this, QStringLiteral("QR code prêt pour %1 %2.").arg(nom_.trimmed(), prenom_.trimmed()));
+    annoncer(carte_->part(QStringLiteral("etat_2")));
     emit nomsRetenus(nom_, prenom_);
 }
 
@@ -494,8 +536,9 @@ void CarteQR::modifier()
     mettreEtat(1);
     retirerImage();
     attacherEtat1();
-    preremplir(nom_);
+    annoncer(carte_->part(QStringLiteral("etat_1")));
     focusNom();
+    preremplir(nom_);
 }
 
 void CarteQR::fermer()

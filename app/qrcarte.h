@@ -62,8 +62,8 @@ public:
     // The names as the card shows them once the code is made (hidden in name entry).
     QGraphicsTextItem *affichageNom() const { return champs_[0].affichage; }
     QGraphicsTextItem *affichagePrenom() const { return champs_[1].affichage; }
-    // The note shown while a field refuses characters past its limit (null until
-    // that first happens).
+    // The note shown while a field refuses what was typed, or after the card
+    // refused a name (null until that first happens); screen readers hear it.
     QGraphicsObject *avisLimite() const { return avisLimite_; }
 
     // The card's three buttons and its close, also reachable without a click.
@@ -92,7 +92,10 @@ private:
     static double ajusterTexte(QGraphicsTextItem *t, const QString &texte, double largeur, double hauteurMax,
                                double grande);
     void focusChamp(int i, Qt::FocusReason raison);
-    void signalerLimite(int i, bool atteinte);
+    // Shows and says why field i did not take a change or a name; `garde` is what
+    // the field holds then, the note goes with the field's next change.
+    void refuser(int i, const QString &phrase, const QString &garde);
+    void retirerAvis();
     // The handlers of each state, attached on entry and detached on exit.
     void attacherEtat1();
     void attacherEtat2();
@@ -111,6 +114,7 @@ private:
     ImageQR *image_ = nullptr;
     QGraphicsObject *avisLimite_ = nullptr;
     int champLimite_ = 0; // the field the note speaks of
+    QString texteAvis_;   // and what that field held
     QList<QMetaObject::Connection> liens_; // handlers of the current state
 };
 

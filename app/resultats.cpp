@@ -170,11 +170,21 @@ bool nomTropLong(const QString &texte, bool majuscules)
     return nettoyerNom(texte, majuscules).size() < gardes(texte).size();
 }
 
-bool nomAccepte(const QString &texte)
+bool nomAvecRefuses(const QString &texte)
 {
     const auto points = texte.toUcs4();
-    return longueurNom(texte) >= longueurMinNom
-        && std::any_of(points.begin(), points.end(), [](char32_t c) { return visible(c); });
+    return std::any_of(points.begin(), points.end(), [](char32_t c) { return !saut(c) && refuse(c); });
+}
+
+bool nomVisible(const QString &texte)
+{
+    const auto points = texte.toUcs4();
+    return std::any_of(points.begin(), points.end(), [](char32_t c) { return visible(c); });
+}
+
+bool nomAccepte(const QString &texte)
+{
+    return longueurNom(texte) >= longueurMinNom && nomVisible(texte);
 }
 
 namespace {

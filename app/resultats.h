@@ -59,8 +59,13 @@ QString nomAffiche(const QString &texte, bool majuscules);
 QString nettoyerNom(const QString &texte, bool majuscules = false);
 // Whether nettoyerNom has to cut the text to make it fit.
 bool nomTropLong(const QString &texte, bool majuscules = false);
-// 2 characters or more, spaces included, and something a reader sees: a name of
-// spaces, invisible characters or accents alone would show blank.
+// Whether the text holds characters a field never takes (";", controls, direction
+// marks); breaks are not among them, they become spaces.
+bool nomAvecRefuses(const QString &texte);
+// Whether the text holds something a reader sees: a name of spaces, invisible
+// characters or accents alone would show blank.
+bool nomVisible(const QString &texte);
+// 2 characters or more, spaces included, and visible.
 bool nomAccepte(const QString &texte);
 
 // "6;NOM;prenom;identifier;codes;N;R". The names go through nettoyerNom again, so

@@ -10,8 +10,21 @@ namespace platform {
 
 QString oneLine(const QString &text)
 {
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n\\x{2028}\\x{2029}]+"));
-    return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
+    QString out;
+    out.reserve(text.size());
+    bool gap = false;
+    for (const QChar c : text) {
+        const bool noBreak = c == QChar(0x00A0) || c == QChar(0x2007) || c == QChar(0x202F);
+        if (c.isSpace() && !noBreak) {
+            gap = !out.isEmpty();
+            continue;
+        }
+        if (gap)
+            out += QLatin1Char(' ');
+        gap = false;
+        out += c;
+    }
+    return out;
 }
 
 Announcer::Announcer(QWidget *view) : QWidget(view)

@@ -8,9 +8,9 @@ class QGraphicsItem;
 
 namespace platform {
 
-// A text on one line for a screen reader: line breaks and runs of spaces become
-// one space. Unlike QString::simplified, the narrow no-break spaces of French
-// typography stay where they are.
+// The text on one line, as screen readers get it: runs of spaces, tabs and line
+// breaks become one space, and the no-break spaces of French typography stay
+// (QString::simplified would make them plain spaces, and « : » could start a line).
 QString oneLine(const QString &text);
 
 // What a screen reader says of a change the pupil sees, without moving the

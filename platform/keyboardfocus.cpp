@@ -117,8 +117,18 @@ KeyboardNavigator::KeyboardNavigator(QGraphicsView *view, Colours colours) : QOb
     view_->viewport()->installEventFilter(this);
     new Announcer(view_);
     ring_ = new FocusRing(colours.outer, colours.inner);
-    if (QGraphicsScene *s = view_->scene())
+    if (QGraphicsScene *s = view_->scene()) {
         s->addItem(ring_);
+        // A text field given the keyboard without a Tab (a card opening on its
+        // first field, a click into a field) is the focus from then on, and screen
+        // readers are told, so that they say where the typing goes.
+        connect(s, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem *item) {
+            QGraphicsObject *o = item ? item->toGraphicsObject() : nullptr;
+            const Focusable *f = focusableOf(o);
+            if (f && f->textInput && o != focused_ && reachable(o))
+                changeFocus(o);
+        });
+    }
 }
 
 void KeyboardNavigator::setColours(Colours colours)
@@ -421,6 +431,8 @@ void KeyboardNavigator::announce(QObject *item, QAccessible::Event event)
 {
     if (!item)
         return;
+    if (auto *o = qobject_cast<QGraphicsObject *>(item))
+        item = accessibleObject(o);
     QAccessibleEvent e(item, event);
     QAccessible::updateAccessibility(&e);
 }

@@ -15,6 +15,7 @@
 #include "geom/pointclavier.h"
 #include "geom/pointmobile.h"
 #include "geom/segmentg.h"
+#include "platform/accessibility.h"
 #include "platform/focusring.h"
 #include "platform/announcer.h"
 #include "platform/keyboardfocus.h"
@@ -163,9 +164,10 @@ int motifImage(int k, const LecturePavage &l)
 
 using essai::scanner;
 
-QString nomLu(QObject *o)
+// The name a screen reader reads for the item (a field: its line edit's).
+QString nomLu(QGraphicsObject *o)
 {
-    QAccessibleInterface *i = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    QAccessibleInterface *i = o ? QAccessible::queryAccessibleInterface(platform::accessibleObject(o)) : nullptr;
     return i ? i->text(QAccessible::Name) : QString();
 }
 
@@ -191,6 +193,42 @@ QStringList dits(QWidget *vue)
     if (!i || i->role() != QAccessible::Notification || i->text(QAccessible::Name) != a->spoken().value(a->spoken().size() - 1))
         return {QStringLiteral("(the announcer is not a notification reading its last text)")};
     return a->spoken();
+}
+
+// Everything a screen reader reaches from the program, depth first.
+QList<QAccessibleInterface *> arbre(QAccessibleInterface *racine)
+{
+    QList<QAccessibleInterface *> tout{racine};
+    for (int k = 0; racine && k < racine->childCount(); ++k)
+        tout << arbre(racine->child(k));
+    return tout;
+}
+
+// What is wrong with the QR card's fields as a screen reader finds them, or
+// nothing: each field one editable text of the tree under its name, and the
+// field `focus` the one object focused, holding `texte`.
+QString fautesDesChamps(const QString &focus, const QString &texte)
+{
+    QStringList fautes, champs, focalises;
+    QAccessibleInterface *lu = nullptr;
+    for (QAccessibleInterface *i : arbre(QAccessible::queryAccessibleInterface(qApp))) {
+        const QString nom = i->text(QAccessible::Name);
+        if (i->state().focused)
+            focalises << nom, lu = i;
+        if (i->role() != QAccessible::EditableText)
+            continue;
+        champs << nom;
+        if (!i->state().editable || i->state().readOnly || !i->textInterface() || !i->editableTextInterface())
+            fautes << nom + QStringLiteral(" is not an editable text");
+    }
+    champs.sort();
+    if (champs != QStringList{"Nom", "Prénom"})
+        fautes << QStringLiteral("the text objects are ") + champs.join('|');
+    if (focalises != QStringList{focus})
+        fautes << QStringLiteral("focused: ") + focalises.join('|');
+    else if (const QAccessibleTextInterface *t = lu->textInterface(); !t || t->text(0, t->characterCount()) != texte)
+        fautes << focus + QStringLiteral(" does not hold ") + texte;
+    return fautes.join(QStringLiteral("; "));
 }
 
 app::Inscription inscription(TypeExercice t)
@@ -967,8 +1005,9 @@ void TestClavier::infosAuClavier()
 }
 
 // After a whole exercise by keys: the results read out, the QR card opened, the
-// names typed, the code made by Enter and scanned back, the card closed by Escape
-// and home by the panel's button.
+// names typed, a name too short refused and said, the fields read as one
+// editable text each, focused alone, the code made by Enter, said and scanned
+// back, the card closed by Escape and home by the panel's button.
 void TestClavier::bilanEtCarteAuClavier()
 {
     Clavier p(TypeExercice::Point, 9);
@@ -997,14 +1036,37 @@ void TestClavier::bilanEtCarteAuClavier()
     p.touche(Qt::Key_Return, Qt::NoModifier, 300);
     app::CarteQR *carte = bilan->carte();
     QVERIFY(carte);
-    p.ecrire(QStringLiteral("Martin"));
+    QString fautes = fautesDesChamps(QStringLiteral("Nom"), QString());
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
+    p.ecrire(QStringLiteral("M"));
     p.touche(Qt::Key_Tab);
     QCOMPARE(p.nomFocus(), QStringLiteral("Prénom"));
     p.ecrire(QStringLiteral("Zoé"));
+    // Refused: said, and the keyboard back in the surname, which alone is focused.
+    p.touche(Qt::Key_Return, Qt::NoModifier, 300);
+    QVERIFY(!carte->contientQR());
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Le nom est trop court\u202F: 2 lettres au moins."));
+    fautes = fautesDesChamps(QStringLiteral("Nom"), QStringLiteral("M"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
+    p.ecrire(QStringLiteral("artin"));
+    p.touche(Qt::Key_Tab);
+    QCOMPARE(p.nomFocus(), QStringLiteral("Prénom"));
+    fautes = fautesDesChamps(QStringLiteral("Prénom"), QStringLiteral("Zoé"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes));
+    // Written into through the screen reader, as a braille display does, under
+    // the field's own rules.
+    QAccessibleEditableTextInterface *ecrit =
+        QAccessible::queryAccessibleInterface(carte->champPrenom())->editableTextInterface();
+    ecrit->insertText(3, QStringLiteral("s;"));
+    QCOMPARE(carte->champPrenom()->text(), QStringLiteral("Zoés"));
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("Le prénom ne prend pas de point-virgule."));
+    ecrit->deleteText(3, 4);
     QCOMPARE(carte->champNom()->text(), QStringLiteral("Martin"));
     QCOMPARE(carte->champPrenom()->text(), QStringLiteral("Zoé"));
     p.touche(Qt::Key_Return, Qt::NoModifier, 300);
     QVERIFY(carte->contientQR());
+    QCOMPARE(dits(p.app.vue()).constLast(),
+             QStringLiteral("QR code prêt pour MARTIN Zoé. Montre ce code à ton professeur."));
     const QSize taille(1366, 768);
     QImage ecran(taille, QImage::Format_RGB32);
     ecran.fill(Qt::black);

@@ -11,6 +11,9 @@ its time limit runs out (then it says what it saw and fails):
   accessibilite.py annonce DELAI ATTENDUE COMMANDE...   runs the command (keys
       sent with xdotool) and waits for the point's description-changed event
       with ATTENDUE (what Orca itself says is checked by orca.sh)
+  accessibilite.py champs DELAI NOM TEXTE   the QR card's two fields, each one
+      object of the tree, named, editable, not read-only, and the field NOM the
+      one object focused, holding TEXTE
 """
 import subprocess
 import sys
@@ -68,6 +71,39 @@ def lus():
         except Exception:
             continue
     return out
+
+
+CHAMPS = ("Nom", "Prénom")
+ROLES_TEXTE = ("text", "entry")
+
+
+def champs(vu_focus, texte_attendu):
+    """What is wrong with the card's fields as the tree shows them, or []."""
+    textes, focus = [], []
+    for n in noeuds(programme()):
+        try:
+            etats = n.getState()
+            role = n.getRoleName()
+            if role in ROLES_TEXTE:
+                t = n.queryText()
+                textes.append((n.name, etats.contains(pyatspi.STATE_EDITABLE),
+                               etats.contains(pyatspi.STATE_READ_ONLY), t.getText(0, t.characterCount)))
+            if etats.contains(pyatspi.STATE_FOCUSED):
+                focus.append((n.name, role))
+        except Exception:
+            continue
+    fautes = []
+    if sorted(nom for nom, _, _, _ in textes) != sorted(CHAMPS):
+        fautes.append("the text objects are %r, not one per field" % textes)
+    for nom, editable, lecture_seule, _ in textes:
+        if not editable or lecture_seule:
+            fautes.append("%r is not editable (editable %s, read-only %s)" % (nom, editable, lecture_seule))
+    if [nom for nom, _ in focus] != [vu_focus]:
+        fautes.append("focused: %r, not %r alone" % (focus, vu_focus))
+    lu = [t for nom, _, _, t in textes if nom == vu_focus]
+    if lu != [texte_attendu]:
+        fautes.append("%r holds %r, not %r" % (vu_focus, lu, texte_attendu))
+    return fautes
 
 
 def attendre(delai, trouve):
@@ -137,7 +173,8 @@ def main():
         nom = attendre(delai, lambda vu: next((n for n, _, _, _ in vu if n.startswith(debuts)), None))
         print(nom)
     elif commande == "focus":
-        # The window holds the focus too: the item is the focused one below it.
+        # Before any item has the focus the window has it: the item is the
+        # focused one below it.
         n = attendre(delai, lambda vu: next(((n, d) for n, r, d, f in reversed(vu) if f and n and r != "frame"),
                                             None))
         print(n[0] + "\t" + n[1])
@@ -145,6 +182,17 @@ def main():
         attendue = sys.argv[3]
         attendre(delai, lambda vu: any(f and d == attendue for _, r, d, f in vu if r != "frame"))
         print(attendue)
+    elif commande == "champs":
+        focus, texte = sys.argv[3], sys.argv[4]
+        fin = time.monotonic() + delai
+        fautes = champs(focus, texte)
+        while fautes and time.monotonic() < fin:
+            time.sleep(0.1)
+            fautes = champs(focus, texte)
+        if fautes:
+            print("FAIL: the QR card's fields: " + "; ".join(fautes))
+            sys.exit(1)
+        print("fields: Nom and Prénom, editable; %s focused alone, holding %r" % (focus, texte))
     elif commande == "annonce":
         attendue = sys.argv[3]
         annonce(delai, "object:property-change:accessible-description", lambda o: o.description,

@@ -4,7 +4,8 @@
 # screen's buttons with their names and roles, then, by keys alone (xdotool), the
 # point exercise opened, its instruction read, its point focused and moved by the
 # arrows, and the point's coordinates read out; then the verdict and the next
-# question in the tree. Every wait polls with a time limit.
+# question in the tree; then the exercise played to its end and the QR card
+# opened by keys, its two fields typed into. Every wait polls with a time limit.
 set -euo pipefail
 velmora=$1
 
@@ -31,9 +32,10 @@ touche() { xdotool key "$@"; vivant; }
 
 lire boutons "$delai"
 
-# Reading order: four counts, six rows, then the first exercise.
+# Reading order: four counts, six rows, then the first exercise. Five questions.
 touche Tab
 jusqua "the focus on the first count" sh -c "'$py' '$ici/accessibilite.py' focus 2 | grep -q '^5 questions'"
+touche space
 for _ in $(seq 10); do touche Tab; done
 jusqua "the focus on the first exercise" sh -c "'$py' '$ici/accessibilite.py' focus 2 | grep -q '^Exercice 1'"
 touche Return
@@ -61,7 +63,40 @@ touche Return
 lire texte "$delai" "Bravo|Ce n’est pas juste"
 lire texte "$delai" "Continuer"
 touche Return
-lire texte "$delai" "Question 2 sur 10"
+lire texte "$delai" "Question 2 sur 5"
+
+# key what: presses the key until the tree shows a text starting with what, for
+# keys the program takes only once what came before has come in.
+presser() {
+  local fin=$(( SECONDS + delai ))
+  until touche "$1" && lire texte 3 "$2" > /dev/null; do
+    [ "$SECONDS" -lt "$fin" ] || echec "« $2 » after $1 (not within $delai s)"
+  done
+}
+# The other four validated where their points wait, then the results panel.
+for k in 3 4 5; do
+  presser Return "Bravo|Ce n’est pas juste"
+  presser Return "Question $k sur 5"
+done
+presser Return "Bravo|Ce n’est pas juste"
+presser Return "Bilan de l’exercice"
+
+# The QR card: one object a field, named, editable, and the one with the
+# keyboard the one focused, holding what was typed.
+bouton=
+for _ in $(seq 8); do
+  touche Tab
+  if lire focus 2 | grep -q "^Mon QR code"; then bouton=1; break; fi
+done
+[ -n "$bouton" ] || echec "no QR code button reached by Tab"
+touche Return
+lire champs "$delai" Nom ""
+xdotool type Martin
+lire champs "$delai" Nom Martin
+touche Tab
+lire champs "$delai" Prénom ""
+xdotool type Lou
+lire champs "$delai" Prénom Lou
 
 kill "$pid"
 wait "$pid" 2> /dev/null || true

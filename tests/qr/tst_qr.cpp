@@ -4,6 +4,7 @@
 #include "app/qrcarte.h"
 #include "app/qrcode.h"
 #include "app/resultats.h"
+#include "platform/announcer.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/manualclock.h"
@@ -96,6 +97,8 @@ struct Ecran {
         vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         vue.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         vue.setFixedSize(taille);
+        // What the card says to screen readers, as the program's view has it.
+        annonces = new platform::Announcer(&vue);
         bilan = new Bilan(QSizeF(taille), pointParDefaut, nullptr, nullptr, nom, prenom);
         bilan->setSymboleCarte(symbole);
         scene.addItem(bilan);
@@ -113,6 +116,17 @@ struct Ecran {
         cliquer(bilan->part(idsResultats::btGenererQR));
         carte = bilan->carte();
         QVERIFY(carte);
+        dits(); // the card's instruction as it opens
+    }
+    // What screen readers were told since the last call, a turn of the event loop
+    // an utterance.
+    QStringList dits()
+    {
+        QCoreApplication::sendPostedEvents();
+        const QStringList tout = annonces->spoken();
+        const QStringList nouveaux = tout.mid(nbDits);
+        nbDits = tout.size();
+        return nouveaux;
     }
     void cliquer(const QGraphicsItem *item)
     {
@@ -169,6 +183,8 @@ struct Ecran {
     QGraphicsView vue;
     Bilan *bilan = nullptr;
     CarteQR *carte = nullptr;
+    platform::Announcer *annonces = nullptr;
+    qsizetype nbDits = 0;
 };
 
 // The code as a screen of `ratio` shows it in `carre` (device pixels): black and
@@ -382,27 +398,34 @@ void TestQr::champsNettoyes_data()
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("point-virgule tapé") << "Du;pont" << "" << "Dupont";
-    QTest::newRow("ligne et tabulation collées") << "" << "Du;pont\nLe\troy" << "Dupont Le roy";
-    QTest::newRow("fin de ligne Windows") << "Le" << "\r\nGall" << "Le Gall";
-    QTest::newRow("suite de sauts") << "" << "Anne\t\t\n\r\nMarie" << "Anne Marie";
-    QTest::newRow("séparateur de ligne") << "Zoé" << "\u2028Lou" << "Zoé Lou";
-    QTest::newRow("sauts et point-virgule mêlés") << "" << "x\r;\ny;" << "x y";
-    QTest::newRow("caractère de contrôle") << "" << "Cloche\u0007" << "Cloche";
+    QTest::addColumn<QStringList>("dit"); // to screen readers while it is typed or pasted
+    const QStringList pointVirgule{"Le nom ne prend pas de point-virgule."};
+    QTest::newRow("point-virgule tapé") << "Du;pont" << "" << "Dupont" << pointVirgule;
+    QTest::newRow("ligne et tabulation collées") << "" << "Du;pont\nLe\troy" << "Dupont Le roy" << pointVirgule;
+    QTest::newRow("fin de ligne Windows") << "Le" << "\r\nGall" << "Le Gall" << QStringList();
+    QTest::newRow("suite de sauts") << "" << "Anne\t\t\n\r\nMarie" << "Anne Marie" << QStringList();
+    QTest::newRow("séparateur de ligne") << "Zoé" << "\u2028Lou" << "Zoé Lou" << QStringList();
+    QTest::newRow("sauts et point-virgule mêlés") << "" << "x\r;\ny;" << "x y" << pointVirgule;
+    QTest::newRow("caractère de contrôle") << "" << "Cloche\u0007" << "Cloche"
+                                           << QStringList{"Le nom ne prend pas ce caractère."};
+    QTest::newRow("renversement collé") << "" << "\u202ENITRAM" << "NITRAM"
+                                        << QStringList{"Le nom ne prend pas ce caractère."};
 }
 
 // What is typed or pasted into a field, as the card keeps it and as the teacher
-// scans it.
+// scans it; what it refuses is said.
 void TestQr::champsNettoyes()
 {
     QFETCH(QString, tape);
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
+    QFETCH(QStringList, dit);
     Ecran e;
     e.taper(tape);
     if (!colle.isEmpty())
         e.coller(colle);
     QCOMPARE(e.carte->champNom()->text(), attendu);
+    QCOMPARE(e.dits(), dit);
     e.touche(Qt::Key_Tab);
     e.taper("Léa");
     e.touche(Qt::Key_Return);
@@ -412,7 +435,7 @@ void TestQr::champsNettoyes()
 }
 
 // At 40 characters a field takes nothing more, and the card says why while it
-// happens.
+// happens, on the card and to screen readers.
 void TestQr::limiteDeQuaranteSignalee()
 {
     Ecran e({1366, 768});
@@ -422,9 +445,11 @@ void TestQr::limiteDeQuaranteSignalee()
     e.taper("o");
     QCOMPARE(longueurNom(e.carte->champNom()->text()), 40);
     QVERIFY(!e.carte->avisLimite() || !e.carte->avisLimite()->isVisible()); // full, but nothing refused yet
+    QCOMPARE(e.dits(), QStringList());
     e.taper("z");
     QCOMPARE(e.carte->champNom()->text(), trente9 + "o");
     QVERIFY(e.carte->avisLimite() && e.carte->avisLimite()->isVisible());
+    QCOMPARE(e.dits(), QStringList{"Le nom est complet\u202F: 40 caractères au plus."});
     QString dit;
     for (const QGraphicsItem *i : e.carte->avisLimite()->childItems())
         if (auto *t = dynamic_cast<const QGraphicsTextItem *>(i))
@@ -444,6 +469,7 @@ void TestQr::limiteDeQuaranteSignalee()
     e.cliquer(e.carte->champNom()->graphicsProxyWidget());
     e.taper("z");
     QVERIFY(e.carte->avisLimite()->isVisible());
+    QCOMPARE(e.dits(), QStringList{"Le nom est complet\u202F: 40 caractères au plus."});
     e.touche(Qt::Key_Backspace);
     QCOMPARE(longueurNom(e.carte->champNom()->text()), 39);
     QVERIFY(!e.carte->avisLimite()->isVisible());
@@ -453,6 +479,7 @@ void TestQr::limiteDeQuaranteSignalee()
     e.coller(QString(50, QChar('a')));
     QCOMPARE(e.carte->champPrenom()->text(), QString(40, QChar('a')));
     QVERIFY(e.carte->avisLimite()->isVisible());
+    QCOMPARE(e.dits(), QStringList{"Le prénom est complet\u202F: 40 caractères au plus."});
     e.touche(Qt::Key_Return);
     QCOMPARE(e.carte->etat(), 2);
     QVERIFY(!e.carte->avisLimite()->isVisible());
@@ -466,18 +493,26 @@ void TestQr::nomsTropCourtsRefuses_data()
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<QString>("ensuite"); // typed after the refusal, then Enter
     QTest::addColumn<QString>("payload"); // empty: the names are accepted at once
-    QTest::newRow("nom de 1") << "L" << "Tom" << true << "i" << "6;LI;Tom;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("prénom de 1") << "Bleu" << "A" << true << "l" << "6;BLEU;Al;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("vides") << "" << "" << true << "Lou" << "";
-    QTest::newRow("espaces seuls") << "   " << "Tom" << true << "x" << "6;   X;Tom;Image d'un point;SA,SC,T,R;10;7";
+    QTest::addColumn<QString>("dit");     // to screen readers by Valider
+    QTest::newRow("nom de 1") << "L" << "Tom" << true << "i" << "6;LI;Tom;Image d'un point;SA,SC,T,R;10;7"
+                              << "Le nom est trop court\u202F: 2 lettres au moins.";
+    QTest::newRow("prénom de 1") << "Bleu" << "A" << true << "l" << "6;BLEU;Al;Image d'un point;SA,SC,T,R;10;7"
+                                 << "Le prénom est trop court\u202F: 2 lettres au moins.";
+    QTest::newRow("vides") << "" << "" << true << "Lou" << "" << "Le nom est vide\u202F: 2 lettres au moins.";
+    QTest::newRow("espaces seuls") << "   " << "Tom" << true << "x" << "6;   X;Tom;Image d'un point;SA,SC,T,R;10;7"
+                                   << "Le nom est vide\u202F: 2 lettres au moins.";
     QTest::newRow("accents seuls") << "\u0301\u0301\u0301" << "Tom" << true << "x"
-                                   << "6;\u0301\u0301\u0301X;Tom;Image d'un point;SA,SC,T,R;10;7";
-    QTest::newRow("2 et 2") << "Lê" << "Wu" << false << "" << "";
-    QTest::newRow("espaces comptés") << "Ba" << "A " << false << "" << "";
+                                   << "6;\u0301\u0301\u0301X;Tom;Image d'un point;SA,SC,T,R;10;7"
+                                   << "Le nom est vide\u202F: 2 lettres au moins.";
+    QTest::newRow("2 et 2") << "Lê" << "Wu" << false << "" << ""
+                            << "QR code prêt pour LÊ Wu. Montre ce code à ton professeur.";
+    QTest::newRow("espaces comptés") << "Ba" << "A " << false << "" << ""
+                                     << "QR code prêt pour BA A. Montre ce code à ton professeur.";
 }
 
 // A refused name keeps the card in name entry with the keyboard in the field to
-// finish, so the pupil goes on typing and Enter makes the code.
+// finish, says why, so the pupil goes on typing and Enter makes the code, which
+// is said once.
 void TestQr::nomsTropCourtsRefuses()
 {
     QFETCH(QString, nom);
@@ -485,10 +520,12 @@ void TestQr::nomsTropCourtsRefuses()
     QFETCH(bool, refuse);
     QFETCH(QString, ensuite);
     QFETCH(QString, payload);
+    QFETCH(QString, dit);
     Ecran e;
     QSignalSpy retenus(e.carte, &CarteQR::nomsRetenus);
     e.remplir(nom, prenom);
     e.bouton(idsResultats::btValider);
+    QCOMPARE(e.dits(), QStringList{dit});
     QCOMPARE(e.carte->etat(), refuse ? 1 : 2);
     QCOMPARE(e.carte->contientQR(), !refuse);
     QCOMPARE(nombreImagesQR(*e.carte), refuse ? 0 : 1);
@@ -503,11 +540,13 @@ void TestQr::nomsTropCourtsRefuses()
         // Both empty: the surname first, then the first name's turn.
         QCOMPARE(e.carte->champNom()->text(), ensuite);
         QCOMPARE(e.carte->etat(), 1);
+        QCOMPARE(e.dits(), QStringList{"Le prénom est vide\u202F: 2 lettres au moins."});
         e.taper("Max");
         e.touche(Qt::Key_Enter);
         payload = "6;LOU;Max;Image d'un point;SA,SC,T,R;10;7";
     }
     QCOMPARE(e.carte->etat(), 2);
+    QCOMPARE(e.dits().filter(QStringLiteral("QR code prêt")).size(), 1);
     QCOMPARE(scanner(e.zoneQR()), QList<QByteArray>{payload.toUtf8()});
 }
 
