@@ -147,9 +147,9 @@ void clavierAccueil(Accueil &accueil, const Reglages &reglages)
         f.order = ordre++;
         platform::setFocusable(box, std::move(f));
     }
-    const QStringList exercices{QStringLiteral("Exercice 1 : image d’un point par une transformation"),
-                                QStringLiteral("Exercice 2 : image d’une figure par une transformation"),
-                                QStringLiteral("Exercice 3 : pavage du plan")};
+    const QStringList exercices{QStringLiteral("Exercice 1\u202F: image d’un point par une transformation"),
+                                QStringLiteral("Exercice 2\u202F: image d’une figure par une transformation"),
+                                QStringLiteral("Exercice 3\u202F: pavage du plan")};
     for (int k = 1; k <= 3; ++k)
         boutonClavier(accueil.bouton(k), exercices[k - 1], ordre++, couches::ecran);
     boutonClavier(accueil.titre()->part(ids::btInfos), QStringLiteral("À propos"), ordre++, couches::ecran);
@@ -168,17 +168,17 @@ void clavierCadre(CadreExercice &cadre)
         lu(t, [t, &cadre] { return (texteDe(t) + QLatin1Char(' ') + sensLu(cadre.sens())).trimmed(); },
            ordre::consigne, couches::ecran);
     }
-    texteLu(cadre.texteScore(), ordre::score, couches::ecran, QStringLiteral("Réussite : "));
+    texteLu(cadre.texteScore(), ordre::score, couches::ecran, QStringLiteral("Réussite\u202F: "));
     // The verdict is the panel's state 2 or 3, written in the artwork.
     const bool pavage = cadre.type() == TypeExercice::Pavage;
     texteFixe(cadre.consigne()->part(QStringLiteral("etat_2")),
-              QStringLiteral("Bravo, c’est juste ! Clique pour continuer."), ordre::verdict, couches::ecran);
+              QStringLiteral("Bravo, c’est juste\u202F! Clique pour continuer."), ordre::verdict, couches::ecran);
     texteFixe(cadre.consigne()->part(QStringLiteral("etat_3")),
               // A screen reader hears the right motif's number with the correction, not its colour.
               pavage ? QStringLiteral("Ce n’est pas le bon motif.")
                      : QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique."),
               ordre::verdict, couches::ecran);
-    texteFixe(cadre.consigne()->part(ids::erreurValidation), QStringLiteral("Touche d’abord un motif !"),
+    texteFixe(cadre.consigne()->part(ids::erreurValidation), QStringLiteral("Touche d’abord un motif\u202F!"),
               ordre::verdict, couches::ecran);
     // The mistake's sentence is read just after the verdict it explains.
     if (SymbolPart *zone = cadre.consigne()->part(ids::txtExplication))
@@ -271,8 +271,8 @@ void clavierBilan(Bilan &bilan)
     annoncer(&bilan);
     double ordre = 1;
     const std::pair<QString, QString> textes[] = {{idsResultats::exoc, QString()},
-                                                  {idsResultats::rj, QStringLiteral("Réponses justes : ")},
-                                                  {idsResultats::rf, QStringLiteral("Réponses fausses : ")}};
+                                                  {idsResultats::rj, QStringLiteral("Réponses justes\u202F: ")},
+                                                  {idsResultats::rf, QStringLiteral("Réponses fausses\u202F: ")}};
     for (const auto &[id, avant] : textes)
         if (SymbolPart *p = bilan.part(id)) {
             texteLu(p->textBox(), ordre++, couches::panneau, avant);
@@ -283,8 +283,8 @@ void clavierBilan(Bilan &bilan)
                            QStringLiteral("Translation"), QStringLiteral("Rotation"), QStringLiteral("Homothétie")};
     for (int k = 1; k <= 5; ++k)
         if (SymbolPart *c = bilan.part(idsResultats::caseCoche, k))
-            lu(c, [c, nom = noms[k - 1]] { return nom + (c->state() == 2 ? QStringLiteral(" : travaillée")
-                                                                       : QStringLiteral(" : non travaillée")); },
+            lu(c, [c, nom = noms[k - 1]] { return nom + (c->state() == 2 ? QStringLiteral("\u202F: travaillée")
+                                                                       : QStringLiteral("\u202F: non travaillée")); },
                ordre++, couches::panneau);
     // Left to right, as they stand.
     boutonClavier(bilan.part(idsResultats::btRetourMenu), QStringLiteral("Retour au menu"), ordre++,

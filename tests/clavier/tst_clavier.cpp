@@ -311,9 +311,9 @@ struct Clavier : essai::ProgrammeGrille {
     QString nomExercice() const
     {
         switch (type) {
-        case TypeExercice::Point: return QStringLiteral(" : image d’un point par une transformation");
-        case TypeExercice::Figure: return QStringLiteral(" : image d’une figure par une transformation");
-        case TypeExercice::Pavage: return QStringLiteral(" : pavage du plan");
+        case TypeExercice::Point: return QStringLiteral("\u202F: image d’un point par une transformation");
+        case TypeExercice::Figure: return QStringLiteral("\u202F: image d’une figure par une transformation");
+        case TypeExercice::Pavage: return QStringLiteral("\u202F: pavage du plan");
         }
         return {};
     }
@@ -586,8 +586,8 @@ void TestClavier::accueilAuClavier()
     const QStringList ordre{"5 questions",     "10 questions", "15 questions", "20 questions", "Symétrie axiale",
                             "Symétrie centrale", "Translation", "Rotation",     "Homothétie",
                             "Toutes les transformations",
-                            "Exercice 1 : image d’un point par une transformation",
-                            "Exercice 2 : image d’une figure par une transformation", "Exercice 3 : pavage du plan",
+                            "Exercice 1\u202F: image d’un point par une transformation",
+                            "Exercice 2\u202F: image d’une figure par une transformation", "Exercice 3\u202F: pavage du plan",
                             "À propos"};
     QStringList lus;
     for (int i = 0; i < ordre.size() + 1; ++i) {
@@ -635,7 +635,7 @@ void TestClavier::arbreAccessibleDeLAccueil()
     }
     QCOMPARE(roles.value("10 questions", QAccessible::NoRole), QAccessible::RadioButton);
     QCOMPARE(roles.value("Translation", QAccessible::NoRole), QAccessible::CheckBox);
-    QCOMPARE(roles.value("Exercice 3 : pavage du plan", QAccessible::NoRole), QAccessible::Button);
+    QCOMPARE(roles.value("Exercice 3\u202F: pavage du plan", QAccessible::NoRole), QAccessible::Button);
     QCOMPARE(roles.value("À propos", QAccessible::NoRole), QAccessible::Button);
     QCOMPARE(roles.size(), 14);
 
@@ -705,14 +705,14 @@ void TestClavier::exerciceGrilleAuClavier()
         // The verdict and the score are read out.
         const QStringList lus = lusSurLaVue(p.app.vue());
         QVERIFY2(lus.contains(faux ? QStringLiteral("Ce n’est pas juste. Regarde la correction, puis clique.")
-                                   : QStringLiteral("Bravo, c’est juste ! Clique pour continuer.")),
+                                   : QStringLiteral("Bravo, c’est juste\u202F! Clique pour continuer.")),
                  qPrintable(lus.join('|')));
-        QVERIFY2(lus.contains(QStringLiteral("Réussite : %1 %").arg(faux ? 80 : 100)), qPrintable(lus.join('|')));
+        QVERIFY2(lus.contains(QStringLiteral("Réussite\u202F: %1 %").arg(faux ? 80 : 100)), qPrintable(lus.join('|')));
         // Told too, at once, without the focus moving: the verdict, then the score.
         const QString verdict = dits(p.app.vue()).constLast();
-        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste !")),
+        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste\u202F!")),
                  qPrintable(verdict));
-        QVERIFY2(verdict.endsWith(QStringLiteral("Réussite : %1 %.").arg(faux ? 80 : 100)), qPrintable(verdict));
+        QVERIFY2(verdict.endsWith(QStringLiteral("Réussite\u202F: %1 %.").arg(faux ? 80 : 100)), qPrintable(verdict));
         // The corrected points are fixed ones: the focus has gone on to Continuer.
         QCOMPARE(p.nomFocus(), QStringLiteral("Continuer"));
         p.continuerAuClavier();
@@ -842,7 +842,7 @@ void TestClavier::resoluALOreille()
         p.touche(Qt::Key_Return, Qt::NoModifier, 300);
         QVERIFY2(p.cadre().consigne()->state() == (faux ? 3 : 2), qPrintable(QStringLiteral("seed %1: %2").arg(graine).arg(lu)));
         const QString verdict = dits(p.app.vue()).constLast();
-        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste !")),
+        QVERIFY2(verdict.startsWith(faux ? QStringLiteral("Ce n’est pas juste.") : QStringLiteral("Bravo, c’est juste\u202F!")),
                  qPrintable(verdict));
         for (const QString &a : attendus) {
             QVERIFY2(verdict.contains(a), qPrintable(a + QStringLiteral(" | ") + verdict));
@@ -1021,15 +1021,15 @@ void TestClavier::bilanEtCarteAuClavier()
     app::Bilan *bilan = p.cadre().bilan();
     QVERIFY(bilan);
     const QStringList noms = lusSurLaVue(p.app.vue());
-    const QString justes = QStringLiteral("Réponses justes : ") + bilan->textes().rj.simplified();
+    const QString justes = QStringLiteral("Réponses justes\u202F: ") + platform::oneLine(bilan->textes().rj);
     QVERIFY2(noms.contains(justes), qPrintable(noms.join('|')));
     // Told as the panel comes in: its title, the exercise, right then wrong.
     const QString dit = dits(p.app.vue()).constLast();
     QVERIFY2(dit.startsWith(QStringLiteral("Bilan de l’exercice. ")), qPrintable(dit));
-    QVERIFY2(dit.contains(justes + QStringLiteral(" Réponses fausses : ")), qPrintable(dit));
+    QVERIFY2(dit.contains(justes + QStringLiteral(" Réponses fausses\u202F: ")), qPrintable(dit));
     QVERIFY(noms.contains(QStringLiteral("Mon QR code")));
-    QVERIFY(noms.contains(QStringLiteral("Translation : travaillée")));
-    QVERIFY(noms.contains(QStringLiteral("Rotation : non travaillée")));
+    QVERIFY(noms.contains(QStringLiteral("Translation\u202F: travaillée")));
+    QVERIFY(noms.contains(QStringLiteral("Rotation\u202F: non travaillée")));
     QVERIFY(!noms.contains(QStringLiteral("Quitter l’exercice")));
 
     QVERIFY(p.tabulerVers(QStringLiteral("Mon QR code")));

@@ -32,9 +32,9 @@ HOME = {
     "Rotation": "check box",
     "Homothétie": "check box",
     "Toutes les transformations": "check box",
-    "Exercice 1 : image d’un point par une transformation": "push button",
-    "Exercice 2 : image d’une figure par une transformation": "push button",
-    "Exercice 3 : pavage du plan": "push button",
+    "Exercice 1\u202f: image d’un point par une transformation": "push button",
+    "Exercice 2\u202f: image d’une figure par une transformation": "push button",
+    "Exercice 3\u202f: pavage du plan": "push button",
     "À propos": "push button",
 }
 

@@ -179,7 +179,7 @@ def exercice(numero, nb=5):
     n = len(parole())
     touche("space")
     attendre(r"^selected", n, "selected after Space")
-    presser("Tab", r"^Exercice %d " % numero)
+    presser("Tab", r"^Exercice %d" % numero + ESPACE)
     n = len(parole())
     touche("Return")
     dits = []
@@ -332,7 +332,7 @@ def aller_au_motif(motifs, depart, cible):
 def pavage(nb=5):
     presser("Tab", r"^%d questions" % nb)
     touche("space")
-    presser("Tab", r"^Exercice 3 ")
+    presser("Tab", r"^Exercice 3" + ESPACE)
     n = len(parole())
     touche("Return")
     tous = pavages()
