@@ -291,9 +291,22 @@ def lire_pavage(texte):
     q["angle"] = float(angle.group(1)) if angle else 180
     if "dans le sens des aiguilles d’une montre" in reste:
         q["angle"] = -q["angle"]
+    # The motifs each named point is said to stand on, where it is on their outlines.
+    q["lieux"] = {}
+    for m in re.finditer(r"Point (\w)" + ESPACE + r": (sommet|sur)[^.]*?motifs? ([\d, et]+)\.", texte):
+        q["lieux"][m.group(1)] = sorted(int(v) for v in re.findall(r"\d+", m.group(3)))
     voisins_dits = re.search(r"Le motif %d" % q["donne"] + ESPACE + r": [^.]*?voisins? d(?:es|u) motifs? ([\d, et]+)\.", texte)
     q["voisins"] = sorted(int(v) for v in re.findall(r"\d+", voisins_dits.group(1))) if voisins_dits else None
     return q
+
+
+def touchent(motifs, point):
+    """The motifs whose outline passes through the point."""
+    def distance(p, a, b):
+        ux, uy = b[0] - a[0], b[1] - a[1]
+        t = max(0, min(1, ((p[0] - a[0]) * ux + (p[1] - a[1]) * uy) / (ux * ux + uy * uy)))
+        return math.hypot(p[0] - a[0] - t * ux, p[1] - a[1] - t * uy)
+    return sorted(n for n, p in motifs.items() if any(distance(point, a, b) <= 0.5 for a, b in cotes(p)))
 
 
 def motif_dit(depuis):
@@ -341,10 +354,12 @@ def pavage(nb=5):
         q = lire_pavage(question)
         choix = [(motif_image(m, p, q), m) for m, p in tous.values()
                  if q["a"] in p and (not q["b"] or q["b"] in p) and q["donne"] in m
-                 and (q["voisins"] is None or voisins(m, q["donne"]) == q["voisins"])]
+                 and (q["voisins"] is None or voisins(m, q["donne"]) == q["voisins"])
+                 and all(touchent(m, p[x]) == lieu for x, lieu in q["lieux"].items() if x in p)]
         choix = [c for c in choix if c[0]]
-        if len(choix) != 1:
-            echec("%d tilings fit what was said: %s" % (len(choix), question))
+        # Tilings alike around the given motif may both fit: they must then agree.
+        if not choix or len({c[0] for c in choix}) != 1:
+            echec("%d tilings fit what was said, with different answers: %s" % (len(choix), question))
         cible, motifs = choix[0]
         # The focus comes to the given motif with the question.
         attendre(r"^Motif %d\b" % q["donne"], n)
