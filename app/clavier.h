@@ -4,7 +4,6 @@
 #include <functional>
 
 class QGraphicsObject;
-class QObject;
 
 namespace platform {
 class Symbol;

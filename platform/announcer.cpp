@@ -4,7 +4,6 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QRegularExpression>
 
 namespace platform {
 

@@ -345,9 +345,14 @@ bool KeyboardNavigator::setFocused(QGraphicsObject *item)
     return true;
 }
 
+bool KeyboardNavigator::guided() const
+{
+    return keyboardUsed_ || QAccessible::isActive();
+}
+
 bool KeyboardNavigator::follow(QGraphicsObject *item)
 {
-    if (!item || (!keyboardUsed_ && !QAccessible::isActive()))
+    if (!item || !guided())
         return false;
     delete returning_.data();
     if (reachable(item)) {
@@ -361,7 +366,7 @@ bool KeyboardNavigator::follow(QGraphicsObject *item)
 
 void KeyboardNavigator::awaitFocus(QGraphicsObject *wanted)
 {
-    if ((!keyboardUsed_ && !QAccessible::isActive()) || returning_)
+    if (!guided() || returning_)
         return;
     // A layer closes over a few frames (a panel fading, then deleted), a screen
     // comes in over a few: the focus goes once its item can be reached, or not

@@ -116,6 +116,8 @@ private:
     // focused item went (a panel closed over it), back to the last item
     // focused on the layer then on top.
     void awaitFocus(QGraphicsObject *wanted);
+    // The pupil works by keys or hears a screen reader: the focus follows them.
+    bool guided() const;
 
     QGraphicsView *view_;
     QPointer<QGraphicsObject> focused_;
@@ -123,7 +125,7 @@ private:
     bool keyboardUsed_ = false;
     QHash<QString, QPointer<QGraphicsObject>> lastInGroup_;
     QHash<int, QPointer<QGraphicsObject>> lastInLayer_;
-    QPointer<QObject> returning_; // the ticker waiting to give the focus back
+    QPointer<QObject> returning_; // the ticker waiting to give the focus (see awaitFocus)
     QList<QMetaObject::Connection> watched_;
 };
 

@@ -98,8 +98,8 @@ void ExerciceGrille::nouvelleQuestion(std::optional<CodeTransfo> impose)
     cadre_.setSens(etatSens(questionGrille().transfo));
     // Read after the instruction; how coordinates count is said with the first question.
     const QString situation = situationLue(questionGrille(), bornes());
-    cadre_.setLecture(origineLue() + QLatin1Char(' ') + situation,
-                      cadre_.progres().numQuestion == 1 ? origineLue() + QLatin1Char(' ') + situation : situation);
+    const QString lue = origineLue() + QLatin1Char(' ') + situation;
+    cadre_.setLecture(lue, cadre_.progres().numQuestion == 1 ? lue : situation);
     app::suivre(cadre_.grille()->pointMobile(questionGrille().image(0)));
     cadre_.attacherValider([this] { correction(); });
     cadre_.addValider();
@@ -174,7 +174,7 @@ void ExerciceGrille::correction()
         tableau_->rejouer();
     }
     const QString lue = correctionLue(q, reponses);
-    cadre_.setLecture(origineLue() + QLatin1Char(' ') + situationLue(q, bornes()) + QLatin1Char(' ') + lue, lue);
+    cadre_.setLecture(cadre_.lecture() + QLatin1Char(' ') + lue, lue);
     cadre_.updateScore();
 }
 

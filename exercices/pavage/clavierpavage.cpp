@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace pavage {
 
@@ -94,16 +96,26 @@ QPointF centroide(const QPolygonF &p)
 
 } // namespace
 
+const QString &descriptionMotif(int pavage, int n)
+{
+    // The neighbours are found side against side, over every motif: worked out
+    // once for each tiling, whose data never change, not at each question.
+    static std::map<std::pair<int, int>, QString> faites;
+    auto [ici, neuve] = faites.try_emplace({pavage, n});
+    if (neuve)
+        ici->second = descriptionMotif(donneesPavage(pavage), n);
+    return ici->second;
+}
+
 void motifsAuClavier(DessinPavage &dessin, std::function<int()> choisi)
 {
-    const DonneesPavage &d = donneesPavage(dessin.numero());
     for (int n = 1; n <= dessin.nombreMotifs(); ++n) {
         Motif *m = dessin.motif(n);
         if (!m)
             continue;
         platform::Focusable f;
         f.name = [n] { return QStringLiteral("Motif %1").arg(n); };
-        f.description = [description = descriptionMotif(d, n)] { return description; };
+        f.description = [description = descriptionMotif(dessin.numero(), n)] { return description; };
         f.role = QAccessible::RadioButton;
         f.checked = [choisi, n] { return choisi() == n; };
         f.press = [m] { emit m->touche(m->numero()); };

@@ -24,6 +24,8 @@ QString formeLue(const QPolygonF &contour);
 QList<int> voisins(const DonneesPavage &d, int n);
 // "triangle équilatéral, voisin des motifs 11, 13 et 17"
 QString descriptionMotif(const DonneesPavage &d, int n);
+// The same for motif n of tiling `pavage` (1 to 5), kept once worked out.
+const QString &descriptionMotif(int pavage, int n);
 // Where a lettered point lies: "sommet commun aux motifs 10, 14 et 15",
 // "centre du motif 15", "sur le côté commun aux motifs 3 et 4", "hors du
 // pavage, près du motif 2".

@@ -181,7 +181,8 @@ void ExercicePavage::activePavage(int pavage, CodeTransfo code, std::optional<Le
         e->setVisible(true);
     if (avecSens)
         cadre_.setSens(question_.sens);
-    cadre_.setLecture(situationLue(), situationLue());
+    const QString situation = situationLue();
+    cadre_.setLecture(situation, situation);
     // The arrows start from the given motif, the one the instruction names.
     app::suivre(pavages_->motif(question_.donne));
 
@@ -318,11 +319,10 @@ void ExercicePavage::correction()
     reperer(solution, Repere::Juste);
     const QString correction = choisi == solution
                                    ? QStringLiteral("Le motif %1 est le bon.").arg(solution)
-                                   : QStringLiteral("Le bon motif est le motif %1 ; tu as touché le motif %2.")
+                                   : QStringLiteral("Le bon motif est le motif %1\u202F; tu as touché le motif %2.")
                                          .arg(solution)
-                                         .arg(choisi)
-                                         .replace(QStringLiteral(" ;"), QStringLiteral("\u202F;"));
-    cadre_.setLecture(situationLue() + QLatin1Char(' ') + correction, correction);
+                                         .arg(choisi);
+    cadre_.setLecture(cadre_.lecture() + QLatin1Char(' ') + correction, correction);
     cadre_.updateScore();
     nextQuestion3();
 }
@@ -334,7 +334,7 @@ QString ExercicePavage::situationLue() const
     if (!d)
         return {};
     const DonneesPavage &donnees = donneesPavage(d->numero());
-    QString t = QStringLiteral("Le motif %1\u202F: %2.").arg(question_.donne).arg(descriptionMotif(donnees, question_.donne));
+    QString t = QStringLiteral("Le motif %1\u202F: %2.").arg(question_.donne).arg(descriptionMotif(d->numero(), question_.donne));
     for (const QString &lettre : {question_.p, question_.q, question_.c})
         if (const PointDonnees *p = lettre.isEmpty() ? nullptr : donnees.point(lettre))
             t += QStringLiteral(" Point %1\u202F: %2.").arg(lettre, lieuLu(donnees, *p));
