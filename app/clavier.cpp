@@ -215,7 +215,7 @@ void clavierContinuer(CadreExercice &cadre, CoucheClic *couche)
 void clavierConfirmation(CadreExercice &cadre, platform::Symbol *popup)
 {
     texteFixe(popup,
-              QStringLiteral("Quitter l’exercice ? Veux-tu vraiment quitter l’exercice ? Tes réponses ne seront "
+              QStringLiteral("Quitter l’exercice\u202F? Veux-tu vraiment quitter l’exercice\u202F? Tes réponses ne seront "
                              "pas gardées."),
               0, couches::dialogue);
     annoncer(popup);

@@ -33,9 +33,14 @@ QString nombreParle(qreal v)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString coordonneesParlees(QPointF c)
+{
+    return nombreParle(c.x()) + QStringLiteral("\u202F; ") + nombreParle(c.y());
+}
+
 QString descriptionPoint(const QString &nom, QPointF c)
 {
-    return nomParle(nom) + QStringLiteral(", ") + nombreParle(c.x()) + QStringLiteral(" ; ") + nombreParle(c.y());
+    return nomParle(nom) + QStringLiteral(", ") + coordonneesParlees(c);
 }
 
 void pointAuClavier(PointMobile &mobile)

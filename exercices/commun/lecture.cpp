@@ -13,15 +13,10 @@ namespace commun {
 
 namespace {
 
-QString coordonnees(QPointF p)
-{
-    return geom::nombreParle(p.x()) + QStringLiteral("\u202F; ") + geom::nombreParle(p.y());
-}
-
 // "Point A : 2 ; 3.", "Centre O : 0 ; 0."
 QString point(const QString &quoi, const QString &nom, QPointF p)
 {
-    return quoi + QLatin1Char(' ') + geom::nomParle(nom) + QStringLiteral("\u202F: ") + coordonnees(p) +
+    return quoi + QLatin1Char(' ') + geom::nomParle(nom) + QStringLiteral("\u202F: ") + geom::coordonneesParlees(p) +
            QLatin1Char('.');
 }
 
@@ -66,8 +61,8 @@ QString situationLue(const QuestionGrille &q, Bornes bornes)
     case CodeTransfo::SA: {
         const QList<QPointF> axe = pointsDeLAxe(t.droite(), bornes);
         if (axe.size() == 2)
-            phrases << QStringLiteral("La droite rouge passe par les points de coordonnées ") + coordonnees(axe[0]) +
-                           QStringLiteral(" et ") + coordonnees(axe[1]) + QLatin1Char('.');
+            phrases << QStringLiteral("La droite rouge passe par les points de coordonnées ") + geom::coordonneesParlees(axe[0]) +
+                           QStringLiteral(" et ") + geom::coordonneesParlees(axe[1]) + QLatin1Char('.');
         break;
     }
     case CodeTransfo::T:
@@ -95,11 +90,11 @@ QString correctionLue(const QuestionGrille &q, const QList<QPointF> &reponses)
     for (int i = 0; i < q.nbPoints() && i < reponses.size(); ++i) {
         const QString image = geom::nomParle(q.image(i));
         if (reponses[i] == q.solutions[i])
-            phrases << image + QStringLiteral(" est à sa place, en ") + coordonnees(reponses[i]) + QLatin1Char('.');
+            phrases << image + QStringLiteral(" est à sa place, en ") + geom::coordonneesParlees(reponses[i]) + QLatin1Char('.');
         else
             phrases << QStringLiteral("L’image de ") + q.lettres[i] + QStringLiteral(" est en ") +
-                           coordonnees(q.solutions[i]) + QStringLiteral("\u202F; ton point ") + image +
-                           QStringLiteral(" est en ") + coordonnees(reponses[i]) + QLatin1Char('.');
+                           geom::coordonneesParlees(q.solutions[i]) + QStringLiteral("\u202F; ton point ") + image +
+                           QStringLiteral(" est en ") + geom::coordonneesParlees(reponses[i]) + QLatin1Char('.');
     }
     return phrases.join(QLatin1Char(' '));
 }

@@ -562,11 +562,11 @@ void TestClavier::descriptionDuPoint_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QPointF>("coordonnees");
     QTest::addColumn<QString>("lu");
-    QTest::newRow("a given point") << "A" << QPointF(3, -2) << "A, 3 ; -2";
-    QTest::newRow("an image") << "A'" << QPointF(3, -2) << "A prime, 3 ; -2";
-    QTest::newRow("a second image") << "B''" << QPointF(0, 5) << "B seconde, 0 ; 5";
-    QTest::newRow("halves and quarters") << "C'" << QPointF(0.5, -1.25) << "C prime, 0,5 ; -1,25";
-    QTest::newRow("no minus zero") << "D'" << QPointF(-0.001, 2.0004) << "D prime, 0 ; 2";
+    QTest::newRow("a given point") << "A" << QPointF(3, -2) << "A, 3\u202F; -2";
+    QTest::newRow("an image") << "A'" << QPointF(3, -2) << "A prime, 3\u202F; -2";
+    QTest::newRow("a second image") << "B''" << QPointF(0, 5) << "B seconde, 0\u202F; 5";
+    QTest::newRow("halves and quarters") << "C'" << QPointF(0.5, -1.25) << "C prime, 0,5\u202F; -1,25";
+    QTest::newRow("no minus zero") << "D'" << QPointF(-0.001, 2.0004) << "D prime, 0\u202F; 2";
 }
 
 // How a screen reader says a point and where it stands.
@@ -749,14 +749,14 @@ void TestClavier::pointAuClavier()
     QCOMPARE(nomLu(m), QStringLiteral("Point %1 prime").arg(lettre));
     // It starts at (xmax - 1, ymax - 1): two to the left, one down.
     p.touche(Qt::Key_Left);
-    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2 ; %3.").arg(lettre).arg(c.xmax() - 2).arg(c.ymax() - 1));
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2\u202F; %3.").arg(lettre).arg(c.xmax() - 2).arg(c.ymax() - 1));
     p.touche(Qt::Key_Left);
     p.touche(Qt::Key_Down);
     const int x = c.xmax() - 3, y = c.ymax() - 2;
     // Each press told as it moves the point.
-    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2 ; %3.").arg(lettre).arg(x).arg(y));
+    QCOMPARE(dits(p.app.vue()).constLast(), QStringLiteral("%1 prime, %2\u202F; %3.").arg(lettre).arg(x).arg(y));
     QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description),
-             QStringLiteral("%1 prime, %2 ; %3").arg(lettre).arg(x).arg(y));
+             QStringLiteral("%1 prime, %2\u202F; %3").arg(lettre).arg(x).arg(y));
     QCOMPARE(vue->focusChild()->object(), m);
     // The ring went along.
     const QPointF centre = p.nav().ring()->outline().boundingRect().center();
@@ -822,7 +822,7 @@ void TestClavier::resoluALOreille()
             const QString nom = QStringLiteral("Point %1 prime").arg(x);
             QVERIFY2(p.tabulerVers(nom), qPrintable(nom));
             // Its start, as read with its name.
-            const auto depart = QRegularExpression(QStringLiteral("prime, ") + kNombre + QStringLiteral(" ; ") + kNombre)
+            const auto depart = QRegularExpression(QStringLiteral("prime, ") + kNombre + QStringLiteral("\u202F; ") + kNombre)
                                     .match(QAccessible::queryAccessibleInterface(p.focus())->text(QAccessible::Description));
             QVERIFY(depart.hasMatch());
             const QPointF d = cible - lirePointDit(depart.captured(1), depart.captured(2));
@@ -832,7 +832,7 @@ void TestClavier::resoluALOreille()
                 p.touche(d.y() > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, 0);
             if (d != QPointF())
                 QCOMPARE(dits(p.app.vue()).constLast(),
-                         QStringLiteral("%1 prime, %2 ; %3.").arg(x, geom::nombreParle(cible.x()), geom::nombreParle(cible.y())));
+                         QStringLiteral("%1 prime, %2\u202F; %3.").arg(x, geom::nombreParle(cible.x()), geom::nombreParle(cible.y())));
             attendus << (cible == juste ? QStringLiteral("%1 prime est à sa place, en %2\u202F; %3.")
                                               .arg(x, geom::nombreParle(juste.x()), geom::nombreParle(juste.y()))
                                         : QStringLiteral("L’image de %1 est en %2\u202F; %3\u202F; ton point %1 prime est en %4\u202F; %5.")

@@ -50,10 +50,12 @@ done
 [ -n "$point" ] || echec "no point reached by Tab"
 description=${point#*$'\t'}
 nom=${description%%,*}
-read -r x y < <(echo "${description#*, }" | tr -d ';')
+# The place is said "3 ; -2", a narrow no-break space before the semicolon.
+fine=$'\xe2\x80\xaf'
+read -r x y < <(echo "${description#*, }" | sed "s/$fine//g" | tr -d ';')
 echo "focused: $description"
 # Told to the screen reader as it moves, and read the same when asked.
-attendue="$nom, $(( x - 2 )) ; $(( y - 1 ))"
+attendue="$nom, $(( x - 2 ))$fine; $(( y - 1 ))"
 lire annonce "$delai" "$attendue" xdotool key Left Left Down
 lire description "$delai" "$attendue"
 

@@ -154,17 +154,17 @@ def resoudre(k, nb, depuis):
         cible = tuple(round(c) for c in image(q, q["points"][x]))
         # The focus comes to the first image point by itself; Tab leads to the others.
         if n == 0:  # said as the focus came, just before or after the question
-            _, j = attendre(r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE, depuis)
+            _, j = attendre(r"^%s prime, " % x + NOMBRE + ESPACE + "; " + NOMBRE, depuis)
         else:
-            _, j = presser("Tab", r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE)
-        depart = re.search(r"^%s prime, " % x + NOMBRE + " ; " + NOMBRE, parole()[j])
+            _, j = presser("Tab", r"^%s prime, " % x + NOMBRE + ESPACE + "; " + NOMBRE)
+        depart = re.search(r"^%s prime, " % x + NOMBRE + ESPACE + "; " + NOMBRE, parole()[j])
         dx, dy = cible[0] - nombre(depart.group(1)), cible[1] - nombre(depart.group(2))
         for _ in range(int(abs(dx))):
             touche("Right" if dx > 0 else "Left")
         for _ in range(int(abs(dy))):
             touche("Up" if dy > 0 else "Down")
         if dx or dy:
-            attendre(r"^notification %s prime, %s ; %s\.$" % (x, dit_nombre(cible[0]), dit_nombre(cible[1])), j)
+            attendre(r"^notification %s prime, %s" % (x, dit_nombre(cible[0])) + ESPACE + r"; %s\.$" % dit_nombre(cible[1]), j)
     n = len(parole())
     touche("Return")
     verdict, v = attendre(r"^notification (Bravo, c’est juste|Ce n’est pas juste)", n)
